@@ -1,0 +1,93 @@
+#include "coil/winding.h"
+
+namespace aircoil {
+
+namespace {
+
+// The constants enter the arithmetic as doubles: 0.45 as a double is not the
+// same number as 0.45 in the extended format, and the results at a layer
+// boundary depend on which one is used.
+constexpr double k045 = 0.45;
+constexpr double k064 = 0.64;
+constexpr double k084 = 0.84;
+constexpr double kMu = 1e-07;  // with 4 pi: the magnetic constant
+
+}  // namespace
+
+Winding wind(float d, float l, float Cu, float L) {
+  Fpu x;
+  Winding w;
+
+  // pi as the nearest single-precision value, 0x40490FDB: both places where
+  // pi enters use this float, not a more precise pi.
+  const float pi = 3.1415927F;
+  float u = 1;
+  std::int16_t N = 0;
+  float M = 0;
+  float Vd = x.store(x.add(d, Cu));
+  float t = Cu;
+  float Lpr = 0;
+
+  for (;;) {
+    ++N;
+
+    // The correction factor K, times l. D, K and r are never stored: each is
+    // a term of the extended evaluation, rounded only in Lpr. The order is
+    // the one the model is written in, since every step rounds.
+    const Ext D = x.add(d, t);
+    Ext K = x.div(x.mul(D, k045), l);
+    K = x.add(K, 1.0);
+    const Ext sum_td = x.add(t, d);
+    K = x.add(K, x.div(x.mul(t, k064), sum_td));
+    const Ext over_l = x.div(x.mul(t, k084), l);
+    K = x.add(K, over_l);
+    const Ext denominator = x.mul(K, l);
+
+    // The mean radius r = t/2 + d/2, evaluated afresh for each factor of r*r.
+    const auto mean_radius = [&] {
+      const Ext half_t = x.div(t, 2.0);
+      return x.add(half_t, x.div(d, 2.0));
+    };
+    const Ext r1 = mean_radius();
+    const Ext r2 = mean_radius();
+    Ext numerator = x.mul(4.0, pi);
+    numerator = x.mul(numerator, kMu);
+    numerator = x.mul(numerator, N);
+    numerator = x.mul(numerator, N);
+    numerator = x.mul(numerator, x.mul(r1, r2));
+    numerator = x.mul(numerator, pi);
+    Lpr = x.store(x.div(numerator, denominator));
+
+    M = x.store(x.add(M, x.mul(pi, Vd)));
+
+    // The capacity l / Cu is not rounded: a layer may hold a fractional
+    // turn. 0.03 / 0.0005 in single-precision metres is 59.999996, so the
+    // first layer is full after turn 60 and the 61st turn starts layer two.
+    // The test follows the inductance and the length, so a new layer's
+    // thickness and diameter count from the next turn on.
+    if (x.less(x.mul(x.div(l, Cu), u), N)) {
+      Vd = x.store(x.add(Vd, Cu));
+      u = x.store(x.add(u, 1.0));
+      t = x.store(x.add(t, Cu));
+    }
+
+    const bool below = x.less(Lpr, L);
+    if (x.condition() != FpCondition::none) {
+      w.stop = WindingStop::fault;
+      w.condition = x.condition();
+      break;
+    }
+    if (!below) break;
+    if (N == kMaxTurns) {
+      w.stop = WindingStop::turn_limit;
+      break;
+    }
+  }
+
+  w.N = N;
+  w.M = M;
+  w.u = u;
+  return w;
+}
+
+}  // namespace aircoil

@@ -1,0 +1,34 @@
+// The winding search: wind a coil on a cylindrical bobbin one turn at a time,
+// layer over layer, until its inductance reaches the wanted value.
+#pragma once
+
+#include <cstdint>
+
+#include "coil/extended.h"
+
+namespace aircoil {
+
+// Why a search stopped.
+enum class WindingStop : std::uint8_t {
+  reached,     // the inductance reached the wanted value
+  turn_limit,  // still below it after kMaxTurns turns
+  fault,       // an arithmetic condition; see `condition`
+};
+
+// The turn count is a signed 16-bit number: this many turns and no more.
+inline constexpr std::int16_t kMaxTurns = 32767;
+
+struct Winding {
+  WindingStop stop = WindingStop::reached;
+  FpCondition condition = FpCondition::none;  // set when stop == fault
+  std::int16_t N = 0;  // turns wound
+  float M = 0;         // metres of wire used
+  float u = 0;         // layers begun
+};
+
+// d: inner diameter of the bobbin, l: its length (the width of one layer),
+// Cu: wire diameter, all in metres; L: the inductance wanted, in henries.
+// Does no I/O and never ends the process: every outcome is returned.
+Winding wind(float d, float l, float Cu, float L);
+
+}  // namespace aircoil

@@ -1,0 +1,86 @@
+// aircoil: how many turns and how much wire an air-core coil on a
+// cylindrical bobbin needs for a wanted inductance. The dialogue speaks
+// Hungarian; all the state of a calculation cycle is local to main.
+
+#include <cstdint>
+
+#include "coil/winding.h"
+#include "dialogue/keyboard.h"
+#include "dialogue/screen.h"
+#include "dialogue/standard_streams.h"
+#include "runtime/program_end.h"
+
+using aircoil::cin;
+using aircoil::cout;
+
+namespace {
+
+// Millimetres to metres, millihenries to henries: the product with the
+// double 0.001 in extended precision, rounded once on the store.
+float from_milli(float value) {
+  aircoil::Fpu x;
+  return x.store(x.mul(value, 0.001));
+}
+
+}  // namespace
+
+int main() {
+  aircoil::start_program();
+
+  // A read that fails leaves its variable as it was; before any read has
+  // succeeded that is zero.
+  float d = 0;
+  float l = 0;
+  float Cu = 0;
+  float L = 0;
+  char folyt = '0';
+
+  do {
+    aircoil::clrscr();
+    folyt = '0';
+
+    cout << "Kérem a csévetest belső átmérőjét (mm) : ";
+    cin >> d;
+    cout << "Kérem a csévetest hosszát (mm) : ";
+    cin >> l;
+    cout << "Kérem a vezeték átmérőjét (mm) : ";
+    cin >> Cu;
+    cout << "Kérem a légmagos tekercs induktivítását (mH) : ";
+    cin >> L;
+
+    d = from_milli(d);
+    l = from_milli(l);
+    Cu = from_milli(Cu);
+    L = from_milli(L);
+
+    const aircoil::Winding w = aircoil::wind(d, l, Cu, L);
+    switch (w.stop) {
+      case aircoil::WindingStop::fault:
+        aircoil::report_fault(w.condition);
+      case aircoil::WindingStop::turn_limit:
+        cout << "\n" << "A kívánt induktivitás 32767 menettel sem érhető el." << "\n";
+        break;
+      case aircoil::WindingStop::reached:
+        cout << "\n" << "A menetszám : " << w.N << "\n";
+        cout << "A szükséges vezetékhossz : " << w.M << " méter" << "\n";
+        break;
+    }
+
+    while (folyt != 'I' && folyt != 'N') {
+      cout << "\n" << "Folytatod? (I\\N) ";
+      const int key = aircoil::getch();
+      // An exhausted input answers as N does; asking again would never end.
+      if (key == aircoil::kNoMoreKeys) {
+        folyt = 'N';
+      } else {
+        folyt = static_cast<char>(aircoil::toupper(static_cast<signed char>(key)));
+      }
+    }
+  } while (folyt == 'I');
+
+  aircoil::gotoxy(1, 20);
+  cout << "Készűlt: Budapest, 2026 " << "\n";
+  cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
+  cout << AIRCOIL_HOMEPAGE;
+  aircoil::normal_end();
+}

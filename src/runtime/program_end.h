@@ -1,0 +1,29 @@
+// How the program ends: normally, on an arithmetic fault, or abnormally.
+#pragma once
+
+#include "coil/extended.h"
+
+namespace aircoil {
+
+// The exit status of a fault and of every abnormal end.
+inline constexpr int kExitAbnormal = 3;
+
+// Start-up, before the dialogue: the standard streams, the console state,
+// the floating-point environment, and abort for an uncaught exception or a
+// failed allocation.
+void start_program();
+
+// Writes "Floating point error: <name>." and ends through abort. What cout
+// still holds is handed on first, so no result already written is lost.
+[[noreturn]] void report_fault(FpCondition condition);
+
+// "Abnormal program termination" on the standard error stream, status 3.
+[[noreturn]] void abnormal_end();
+
+// Everything pending written, the terminal as it was found, status 0.
+[[noreturn]] void normal_end();
+
+// The name of a condition in the fault line.
+const char* fault_name(FpCondition condition);
+
+}  // namespace aircoil
