@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "dialogue/posix_io.h"
 
@@ -24,6 +25,9 @@ class InStream {
 
   bool fail() const { return failed_; }
   bool eof() const { return eof_; }
+
+  // The bytes taken into the buffer that no read has used yet.
+  std::string_view unread() const { return {buffer_.data() + pos_, size_ - pos_}; }
 
  private:
   static constexpr int kEnd = -1;

@@ -1,0 +1,163 @@
+#include "coil/winding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue/float_text.h"
+
+namespace aircoil {
+namespace {
+
+// The dialogue's conversion: the double 0.001 in extended precision, one
+// rounding on the store.
+float from_milli(float v) {
+  Fpu x;
+  return x.store(x.mul(v, 0.001));
+}
+
+Winding wind_typed(float d, float l, float Cu, float L) {
+  return wind(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L));
+}
+
+struct Reached {
+  float d, l, Cu, L;  // as typed: mm, mm, mm, mH
+  int N;
+  const char* M;  // as the dialogue writes it
+  float u;
+};
+
+// Every turn count and length here sits on a rounding decision: a layer
+// capacity just below a whole number (59.999996, 66.666662, 49.99999...),
+// a wire thicker than the bobbin, the first turn alone.
+class WindingReachesInductance : public testing::TestWithParam<Reached> {};
+
+TEST_P(WindingReachesInductance, TurnsLengthAndLayersExact) {
+  const Reached& c = GetParam();
+  const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
+  EXPECT_EQ(w.stop, WindingStop::reached);
+  EXPECT_EQ(w.N, c.N);
+  EXPECT_EQ(FloatText(w.M).view(), c.M);
+  EXPECT_EQ(w.u, c.u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Examples, WindingReachesInductance, testing::Values(
+  //      d     l    Cu      L      N   M             u
+  Reached{20,   30,  0.5F,   1,     298, "20.121885",  5},
+  Reached{10,   20,  0.3F,   0.1F,  151, "4.981313",   3},
+  Reached{20,   30,  0.5F,   0.001F, 10, "0.644026",   1},
+  Reached{20,   30,  0.5F,   100,  2220, "205.743607", 38},
+  Reached{5,    10,  1,      0.01F,  48, "1.193805",   5},
+  Reached{10,   10,  20,     1,      41, "55.386276",  42},
+  Reached{20,   30,  0.5F,   0,       1, "0.064403",   1},
+  Reached{20,   30,  0.5F,  -5,       1, "0.064403",   1},
+  Reached{5,    10,  0.2F,   0.01F,  68, "1.122176",   2},
+  Reached{50,   100, 1,      10,    660, "111.589325", 7},
+  Reached{0,    20,  0.5F,   1,     721, "10.774127",  19},
+  // An inner diameter below the normal range is a number like any other.
+  Reached{1e-40F, 20, 0.5F,  1,     721, "10.774127",  19}));
+// clang-format on
+
+struct Faulting {
+  float d, l, Cu, L;
+  FpCondition condition;
+  int N;  // the turn in which it arose
+};
+
+// Which condition a bad input meets depends on which operation sees the zero
+// first; the name in the fault line follows from it.
+class WindingFaults : public testing::TestWithParam<Faulting> {};
+
+TEST_P(WindingFaults, FirstConditionInEvaluationOrder) {
+  const Faulting& c = GetParam();
+  const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
+  EXPECT_EQ(w.stop, WindingStop::fault);
+  EXPECT_EQ(w.condition, c.condition);
+  EXPECT_EQ(w.N, c.N);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(BadInputs, WindingFaults, testing::Values(
+  //       d      l   Cu     L      condition                     N
+  Faulting{10,    0,  0.5F,  1,     FpCondition::divide_by_zero,  1},
+  Faulting{10,    0,  0,     1,     FpCondition::divide_by_zero,  1},
+  Faulting{5,     20, 0,     1,     FpCondition::divide_by_zero,  1},
+  Faulting{0,     0,  0,     0,     FpCondition::invalid,         1},
+  Faulting{0,     20, 0,     1,     FpCondition::invalid,         1},
+  Faulting{-0.5F, 0,  0.5F,  1,     FpCondition::invalid,         1},
+  Faulting{-0.5F, 20, 0.5F,  1,     FpCondition::divide_by_zero,  1},
+  // The wire length leaves the single-precision range at turn 27.
+  Faulting{1,     10, 3e38F, 3e38F, FpCondition::overflow,        27},
+  Faulting{3e38F, 10, 0.5F,  3e38F, FpCondition::overflow,        362}));
+// clang-format on
+
+// Without a limit these searches would never end: the wanted inductance is
+// out of reach, or a negative bobbin length keeps the inductance negative.
+TEST(WindingTurnLimit, StopsAfterTheLastTurnASixteenBitCountHolds) {
+  for (const Reached& c : {Reached{20, 30, 0.5F, 1000000, 0, "", 0},
+                           Reached{20, -1000, 0.001F, 1, 0, "", 0}}) {
+    SCOPED_TRACE(testing::Message() << c.d << ", " << c.l << ", " << c.Cu << ", " << c.L);
+    const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
+    EXPECT_EQ(w.stop, WindingStop::turn_limit);
+    EXPECT_EQ(w.N, kMaxTurns);
+  }
+}
+
+TEST(WindingTurnLimit, ReachingOnTheLastTurnIsNoLimit) {
+  // Find an inductance reached exactly at turn 32767: the inductance after
+  // it, as the search computes it, is a wanted value it reaches there.
+  const Winding at_limit = wind_typed(20, 30, 0.5F, 1000000);
+  ASSERT_EQ(at_limit.stop, WindingStop::turn_limit);
+  float lo = 0;
+  float hi = 1000000;
+  for (int i = 0; i < 200; ++i) {
+    const float mid = lo + (hi - lo) / 2;
+    if (wind_typed(20, 30, 0.5F, mid).stop == WindingStop::turn_limit) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  const Winding w = wind_typed(20, 30, 0.5F, lo);
+  EXPECT_EQ(w.stop, WindingStop::reached);
+  EXPECT_EQ(w.N, kMaxTurns);
+}
+
+// The arithmetic unit keeps the first condition it meets.
+TEST(FpuConditions, FirstOneStays) {
+  Fpu x;
+  x.div(1.0F, 0.0F);
+  x.div(0.0F, 0.0F);
+  x.store(x.mul(3e38F, 10.0F));
+  EXPECT_EQ(x.condition(), FpCondition::divide_by_zero);
+}
+
+TEST(FpuConditions, StoreOverflowsOnlyWhenTheRoundedValueIsInfinite) {
+  constexpr float kMax = 3.40282347e+38F;
+  Fpu x;
+  // Just above the largest float but below the halfway point to 2^128: it
+  // rounds down to the largest float.
+  EXPECT_EQ(x.store(x.mul(kMax, 1.0000000075)), kMax);
+  EXPECT_EQ(x.condition(), FpCondition::none);
+  x.store(x.mul(kMax, 2.0));
+  EXPECT_EQ(x.condition(), FpCondition::overflow);
+}
+
+TEST(FpuConditions, SubnormalResultsAreNoCondition) {
+  Fpu x;
+  const float tiny = x.store(x.mul(1e-38F, 1e-5));
+  EXPECT_GT(tiny, 0.0F);
+  EXPECT_LT(tiny, 1.17549435e-38F);
+  EXPECT_EQ(x.condition(), FpCondition::none);
+}
+
+// The constants are doubles: 0.45 as a double differs from 0.45 in the
+// extended format, and the product with a float shows it after the store.
+TEST(FpuConstants, DoubleConstantsAreNotExtendedLiterals) {
+  EXPECT_NE(static_cast<long double>(0.45), 0.45L);
+  EXPECT_NE(Ext(0.001).value(), 0.001L);
+}
+
+}  // namespace
+}  // namespace aircoil
