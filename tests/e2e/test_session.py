@@ -1,1 +1,145 @@
+"""Sessions through pipes and files: the exact bytes the program writes."""
+
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+import time
 import unittest
+
+from aircoil_driver import (BIN, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env, results,
+                            run_piped, sign_off_text)
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def wait_for(path, wanted, timeout=TIMEOUT):
+    """Waits until the file at `path` holds `wanted` (bytes)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if wanted in read_file(path):
+            return
+        time.sleep(0.02)
+    raise AssertionError("%r never reached %s" % (wanted, path))
+
+
+class PipedSessions(unittest.TestCase):
+    def test_one_cycle_then_the_end_of_input_answers_n(self):
+        out, err, rc = run_piped(b"20\n30\n0.5\n1\n")
+        self.assertEqual(out, crlf(cycle_text(298, "20.121885") + sign_off_text()))
+        self.assertEqual(err, b"")
+        self.assertEqual(rc, 0)
+
+    def test_four_values_on_one_line(self):
+        out, _, rc = run_piped(b"  50 100 1 10   \n")
+        self.assertEqual(out, crlf(cycle_text(660, "111.589325") + sign_off_text()))
+        self.assertEqual(rc, 0)
+
+    def test_carriage_returns_in_the_input_are_dropped(self):
+        out, _, rc = run_piped(b"20\r\n30\r\n0.5\r\n0.001\r\n")
+        self.assertIn(crlf(results(10, "0.644026")), out)
+        self.assertEqual(rc, 0)
+
+    def test_turn_limit_is_reported_and_the_dialogue_goes_on(self):
+        out, err, rc = run_piped(b"20 30 0.5 1000000\n")
+        expected = ("".join(PROMPTS) + "\nA kívánt induktivitás 32767 menettel sem érhető el.\n" +
+                    "\n" + QUESTION + sign_off_text())
+        self.assertEqual(out, crlf(expected))
+        self.assertEqual((err, rc), (b"", 0))
+
+    # Nothing from a 1A byte on is read: the wire diameter and the inductance
+    # keep their start values, zero, and a zero wire diameter faults.
+    def test_control_z_ends_the_input(self):
+        out, err, rc = run_piped(b"20 30\x1a 0.5 1\n")
+        self.assertEqual(out, crlf("".join(PROMPTS)))
+        self.assertEqual(err, b"Floating point error: Divide by 0.\r\nAbnormal program termination\r\n")
+        self.assertEqual(rc, 3)
+
+    def test_empty_input_faults_on_the_zero_start_values(self):
+        out, err, rc = run_piped(b"")
+        self.assertEqual(out, crlf("".join(PROMPTS)))
+        self.assertTrue(err.startswith(b"Floating point error: Domain."))
+        self.assertEqual(rc, 3)
+
+
+class FileOutput(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.path = os.path.join(self.dir, "out")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def test_every_line_end_is_crlf_and_the_last_line_has_none(self):
+        with open(self.path, "wb") as f:
+            _, _, rc = run_piped(b"20\n30\n0.5\n1\n", stdout=f)
+        data = read_file(self.path)
+        self.assertEqual(rc, 0)
+        self.assertEqual(data, crlf(cycle_text(298, "20.121885") + sign_off_text()))
+        self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
+        self.assertTrue(data.endswith(sign_off_text().split("\n")[-1].encode()))
+
+    # The second cycle's first read fails on "abc": that cycle runs without
+    # waiting, on the first cycle's values converted once more.
+    def test_failed_read_in_the_second_cycle(self):
+        with open(self.path, "wb") as f:
+            p = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=f, stderr=subprocess.PIPE,
+                                 env=env(), start_new_session=True)
+        try:
+            p.stdin.write(b"20 30 0.5 1\n")
+            p.stdin.flush()
+            # The fourth prompt is handed on before the fourth read: by then
+            # the line is in the reader's buffer and the next byte is a key.
+            wait_for(self.path, PROMPTS[3].encode())
+            p.stdin.write(b"I")
+            p.stdin.flush()
+            wait_for(self.path, (QUESTION + PROMPTS[0]).encode())
+            _, err = p.communicate(b"abc\n", timeout=TIMEOUT)
+            self.assertEqual((err, p.returncode), (b"", 0))
+        finally:
+            if p.poll() is None:
+                p.kill()
+        expected = cycle_text(298, "20.121885") + cycle_text(298, "0.020122") + sign_off_text()
+        self.assertEqual(read_file(self.path), crlf(expected))
+
+
+class FailedOutput(unittest.TestCase):
+    # /dev/full takes nothing: the program goes on to its normal end and says
+    # nothing about it.
+    def test_full_device_is_silent(self):
+        with open("/dev/full", "wb") as f:
+            _, err, rc = run_piped(b"20 30 0.5 1\n", stdout=f)
+        self.assertEqual((err, rc), (b"", 0))
+
+
+class Encodings(unittest.TestCase):
+    def test_c_and_posix_locales_get_utf8(self):
+        for locale in ("C", "POSIX", "C.UTF-8"):
+            with self.subTest(locale=locale):
+                out, _, _ = run_piped(b"20 30 0.5 1\n", env=env(LC_ALL=locale))
+                self.assertEqual(out, crlf(cycle_text(298, "20.121885") + sign_off_text()))
+
+    # Locales with a single-byte charset, made for the test with localedef.
+    def test_latin2_and_code_page_852_locales(self):
+        if shutil.which("localedef") is None:
+            self.skipTest("localedef is not installed")
+        with tempfile.TemporaryDirectory() as locales:
+            for name, charmap, codec in (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
+                                         ("hu_HU.IBM852", "IBM852", "cp852")):
+                with self.subTest(charmap=charmap):
+                    made = subprocess.run(["localedef", "-i", "hu_HU", "-f", charmap,
+                                           os.path.join(locales, name)],
+                                          capture_output=True)
+                    self.assertTrue(os.path.isdir(os.path.join(locales, name)), made.stderr)
+                    out, _, _ = run_piped(b"20 30 0.5 1\n",
+                                          env=env(LOCPATH=locales, LC_ALL=name))
+                    text = cycle_text(298, "20.121885") + sign_off_text()
+                    self.assertEqual(out, text.replace("\n", "\r\n").encode(codec))
+
+
+if __name__ == "__main__":
+    unittest.main()

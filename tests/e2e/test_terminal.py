@@ -1,1 +1,180 @@
+"""Sessions at a real pseudo-terminal: what is on the screen while the
+program waits, how keys answer, and the terminal left as it was found."""
+
+import os
+import signal
+import tempfile
 import unittest
+
+from aircoil_driver import (CLEAR, PROMPTS, QUESTION, SIGN_OFF, Pty, crlf, results)
+
+# The terminal's own output processing turns each LF into CR LF, so a CR LF
+# from the program reaches the screen as CR CR LF; typed lines are echoed
+# with CR LF.
+def screen(text):
+    return text.replace("\n", "\r\r\n").encode("utf-8")
+
+
+class TerminalTest(unittest.TestCase):
+    rows = 25
+
+    def setUp(self):
+        self.t = Pty(rows=self.rows)
+        self.addCleanup(self.t.close)
+
+    def type_cycle(self, values=("20", "30", "0.5", "1"), first_prompt_seen=False):
+        for i, (prompt, value) in enumerate(zip(PROMPTS, values)):
+            if i > 0 or not first_prompt_seen:
+                self.t.read_until(prompt)
+            self.t.send(value + "\n")
+        self.t.read_until(QUESTION)
+
+    def finish(self, key="n"):
+        self.t.send(key)
+        self.t.read_until(SIGN_OFF[2])
+        self.assertEqual(self.t.wait(), 0)
+        self.assertEqual(self.t.settings(), self.t.before)
+
+
+class Dialogue(TerminalTest):
+    def test_each_prompt_and_the_question_wait_on_the_screen(self):
+        first = self.t.read_until(PROMPTS[0])
+        self.assertEqual(first, CLEAR + PROMPTS[0].encode())
+        self.assertEqual(self.t.quiet_for(), b"", "nothing after the prompt while it waits")
+        self.t.send("20\n")
+        self.assertEqual(self.t.read_until(PROMPTS[1]), b"20\r\n" + PROMPTS[1].encode())
+        self.t.send("30\n")
+        self.t.read_until(PROMPTS[2])
+        self.t.send("0.5\n")
+        self.t.read_until(PROMPTS[3])
+        self.t.send("1\n")
+        got = self.t.read_until(QUESTION)
+        self.assertEqual(got, b"1\r\n" + screen(results(298, "20.121885") + "\n" + QUESTION))
+        self.assertEqual(self.t.quiet_for(), b"")
+        self.t.send("n")
+        # The answer key is not echoed: the cursor move comes first.
+        tail = self.t.read_until(SIGN_OFF[2])
+        self.assertEqual(tail, b"\x1b[20;1H" + screen("\n".join(SIGN_OFF)))
+        self.assertEqual(self.t.wait(), 0)
+
+    def test_four_values_on_one_line_at_the_first_prompt(self):
+        self.t.read_until(PROMPTS[0])
+        self.t.send("20 30 0.5 1\n")
+        got = self.t.read_until(QUESTION)
+        self.assertEqual(got, b"20 30 0.5 1\r\n" + "".join(PROMPTS[1:]).encode() +
+                         screen(results(298, "20.121885") + "\n" + QUESTION))
+        self.finish()
+
+    def test_i_repeats_the_cycle_on_a_cleared_screen(self):
+        self.type_cycle()
+        for key in ("i", "I"):
+            with self.subTest(key=key):
+                self.t.send(key)
+                self.assertEqual(self.t.read_until(PROMPTS[0]), CLEAR + PROMPTS[0].encode())
+                self.type_cycle(first_prompt_seen=True)
+        self.finish("N")
+
+
+class Keys(TerminalTest):
+    # Each of these keys asks the question once more per value it gives.
+    def test_keys_that_do_not_answer(self):
+        cases = [
+            ("a wrong key", "x", 1),
+            ("Ctrl-C", "\x03", 1),
+            ("Escape", "\x1b", 1),
+            ("a cursor key", "\x1b[A", 2),
+            ("F1", "\x1bOP", 2),
+            ("the accented i, UTF-8", "í", 2),
+            ("the accented I, code page 852", b"\xd6", 1),
+            ("an unknown sequence", "\x1b[Z", 1),
+        ]
+        self.type_cycle()
+        for name, key, repeats in cases:
+            with self.subTest(name):
+                self.t.send(key)
+                got = self.t.read_until(QUESTION)
+                for _ in range(repeats - 1):
+                    got += self.t.read_until(QUESTION)
+                self.assertEqual(got, screen("\n" + QUESTION) * repeats)
+                self.assertEqual(self.t.quiet_for(), b"")
+        self.finish()
+
+    # PgUp's scan code 49 is "I": it gives 0, then the code, which answers.
+    def test_page_up_answers_as_i(self):
+        self.type_cycle()
+        self.t.send("\x1b[5~")
+        got = self.t.read_until(PROMPTS[0])
+        self.assertEqual(got, screen("\n" + QUESTION) + CLEAR + PROMPTS[0].encode())
+        self.type_cycle(first_prompt_seen=True)
+        self.finish()
+
+    # Keys typed with the values, before the question, are on the terminal's
+    # input already and answer it.
+    def test_answer_typed_ahead(self):
+        self.t.read_until(PROMPTS[0])
+        self.t.send("20 30 0.5 1\n")
+        self.t.send("n")
+        self.t.read_until(SIGN_OFF[2])
+        self.assertEqual(self.t.wait(), 0)
+
+
+class EndOfInput(TerminalTest):
+    # Ctrl-D at the first prompt of the second cycle: that cycle runs on the
+    # values converted once more, and the keys still answer.
+    def test_ctrl_d_ends_the_number_input(self):
+        self.type_cycle()
+        self.t.send("i")
+        self.t.read_until(PROMPTS[0])
+        self.t.send("\x04")
+        got = self.t.read_until(QUESTION)
+        self.assertEqual(got, "".join(PROMPTS[1:]).encode() +
+                         screen(results(298, "0.020122") + "\n" + QUESTION))
+        self.finish()
+
+
+class TerminalGivenBack(TerminalTest):
+    def test_sigterm_at_the_question(self):
+        self.type_cycle()
+        self.t.signal(signal.SIGTERM)
+        self.assertEqual(self.t.wait(), -signal.SIGTERM)
+        self.assertEqual(self.t.settings(), self.t.before)
+
+    def test_sighup_at_the_question(self):
+        self.type_cycle()
+        self.t.signal(signal.SIGHUP)
+        self.assertEqual(self.t.wait(), -signal.SIGHUP)
+        self.assertEqual(self.t.settings(), self.t.before)
+
+    # The interrupt key while a value is typed ends the program at once.
+    def test_interrupt_key_while_typing_a_value(self):
+        self.t.read_until(PROMPTS[0])
+        self.t.send("12\x03")
+        self.assertEqual(self.t.wait(), -signal.SIGINT)
+        self.assertEqual(self.t.settings(), self.t.before)
+
+
+class RedirectedOutput(unittest.TestCase):
+    # With output in a file, the screen is still cleared and the keys still
+    # read from the terminal; the file holds only the text.
+    def test_file_holds_the_text_and_the_screen_the_clears(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "out")
+            with open(path, "wb") as f:
+                t = Pty(stdout=f)
+            self.addCleanup(t.close)
+            t.read_until(CLEAR)
+            t.send("20 30 0.5 1\n")
+            t.send("x")
+            t.send("n")
+            self.assertEqual(t.wait(), 0)
+            self.assertEqual(t.settings(), t.before)
+            self.assertIn(b"\x1b[20;1H", t.output)
+            with open(path, "rb") as f:
+                data = f.read()
+            text = ("".join(PROMPTS) + results(298, "20.121885") + ("\n" + QUESTION) * 2 +
+                    "\n".join(SIGN_OFF))
+            self.assertEqual(data, crlf(text))
+
+
+if __name__ == "__main__":
+    unittest.main()

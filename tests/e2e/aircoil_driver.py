@@ -1,0 +1,188 @@
+"""Drives the built aircoil as a user does: through pipes and files, and
+through a real pseudo-terminal.
+
+The program is named by the AIRCOIL environment variable; the sign-off's
+contact and web address by AIRCOIL_CONTACT and AIRCOIL_HOMEPAGE.
+"""
+
+import errno
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import subprocess
+import termios
+import time
+
+BIN = os.environ.get("AIRCOIL", "aircoil")
+CONTACT = os.environ.get("AIRCOIL_CONTACT", "aircoil@example.org")
+HOMEPAGE = os.environ.get("AIRCOIL_HOMEPAGE", "https://example.org/aircoil")
+
+PROMPTS = [
+    "Kérem a csévetest belső átmérőjét (mm) : ",
+    "Kérem a csévetest hosszát (mm) : ",
+    "Kérem a vezeték átmérőjét (mm) : ",
+    "Kérem a légmagos tekercs induktivítását (mH) : ",
+]
+QUESTION = "Folytatod? (I\\N) "
+SIGN_OFF = ["Készűlt: Budapest, 2026 ", "E-mail: " + CONTACT, HOMEPAGE]
+CLEAR = b"\x1b[2J\x1b[H"
+FAULT_TAIL = "Abnormal program termination\r\n"
+TIMEOUT = 10.0
+
+
+def env(**extra):
+    e = dict(os.environ)
+    e.setdefault("LC_ALL", "C.UTF-8")
+    e.update(extra)
+    return e
+
+
+def results(turns, metres):
+    """The two result lines of a cycle, with the line break before them."""
+    return "\nA menetszám : %s\nA szükséges vezetékhossz : %s méter\n" % (turns, metres)
+
+
+def cycle_text(turns, metres, wrong_keys=0):
+    """What one cycle writes to standard output, line ends as LF."""
+    return "".join(PROMPTS) + results(turns, metres) + ("\n" + QUESTION) * (1 + wrong_keys)
+
+
+def sign_off_text():
+    return "\n".join(SIGN_OFF)
+
+
+def crlf(text):
+    return text.replace("\n", "\r\n").encode("utf-8")
+
+
+def run_piped(stdin_bytes, stdout=subprocess.PIPE, **kw):
+    """One run with standard input a pipe holding `stdin_bytes` and no
+    controlling terminal, so the screen operations have nothing to act on."""
+    p = subprocess.run(
+        [BIN],
+        input=stdin_bytes,
+        stdout=stdout,
+        stderr=subprocess.PIPE,
+        env=kw.pop("env", env()),
+        start_new_session=True,
+        timeout=TIMEOUT,
+        **kw,
+    )
+    return p.stdout, p.stderr, p.returncode
+
+
+class Pty:
+    """The program on the slave side of a new pseudo-terminal, as its
+    controlling terminal, with standard input, output and error on it unless
+    redirected."""
+
+    def __init__(self, rows=25, columns=80, stdout=None, extra_env=None):
+        self.master, self.slave = pty.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.before = termios.tcgetattr(self.slave)
+        slave = self.slave
+
+        def become_session_leader():
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+
+        self.proc = subprocess.Popen(
+            [BIN],
+            stdin=slave,
+            stdout=stdout if stdout is not None else slave,
+            stderr=slave,
+            env=env(**(extra_env or {})),
+            preexec_fn=become_session_leader,
+            close_fds=True,
+        )
+        self.output = b""
+
+    def read_until(self, wanted, timeout=TIMEOUT):
+        """Reads the screen's bytes until `wanted` has come; returns all that
+        came since the last call that found something."""
+        if isinstance(wanted, str):
+            wanted = wanted.encode("utf-8")
+        deadline = time.monotonic() + timeout
+        while wanted not in self.output:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError("%r did not come; got %r" % (wanted, self.output[-300:]))
+            ready, _, _ = select.select([self.master], [], [], left)
+            if ready:
+                try:
+                    chunk = os.read(self.master, 4096)
+                except OSError as e:
+                    if e.errno != errno.EIO:
+                        raise
+                    chunk = b""
+                if not chunk:
+                    raise AssertionError("ended before %r; got %r" % (wanted, self.output[-300:]))
+                self.output += chunk
+        end = self.output.index(wanted) + len(wanted)
+        taken, self.output = self.output[:end], self.output[end:]
+        return taken
+
+    def quiet_for(self, seconds=0.3):
+        """What comes within `seconds` without waiting for anything in
+        particular; used to show that nothing comes."""
+        deadline = time.monotonic() + seconds
+        got = b""
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return got
+            ready, _, _ = select.select([self.master], [], [], left)
+            if not ready:
+                return got
+            try:
+                chunk = os.read(self.master, 4096)
+            except OSError:
+                return got
+            if not chunk:
+                return got
+            got += chunk
+
+    def send(self, data):
+        if isinstance(data, str):
+            data = data.encode("utf-8")
+        os.write(self.master, data)
+
+    def settings(self):
+        return termios.tcgetattr(self.slave)
+
+    def wait(self):
+        """Waits for the end; returns the exit status (negative: a signal)."""
+        try:
+            rc = self.proc.wait(timeout=TIMEOUT)
+        finally:
+            if self.proc.poll() is None:
+                self.proc.kill()
+        # Whatever is still on its way to the screen.
+        while True:
+            ready, _, _ = select.select([self.master], [], [], 0.2)
+            if not ready:
+                break
+            try:
+                chunk = os.read(self.master, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self.output += chunk
+        return rc
+
+    def signal(self, sig=signal.SIGTERM):
+        self.proc.send_signal(sig)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        for fd in (self.master, self.slave):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
