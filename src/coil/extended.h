@@ -86,8 +86,8 @@ class Fpu {
   // operation (infinity minus infinity, zero times infinity, ...); a
   // not-a-number operand only passes through.
   Ext checked(long double r, Ext a, Ext b) {
-    if (std::isnan(r) && !std::isnan(a.v_) && !std::isnan(b.v_)) {
-      raise(FpCondition::invalid);
+    if (std::isnan(r)) [[unlikely]] {
+      if (!std::isnan(a.v_) && !std::isnan(b.v_)) raise(FpCondition::invalid);
     }
     return Ext(r, 0);
   }

@@ -43,18 +43,15 @@ Winding wind(float d, float l, float Cu, float L) {
     K = x.add(K, over_l);
     const Ext denominator = x.mul(K, l);
 
-    // The mean radius r = t/2 + d/2, evaluated afresh for each factor of r*r.
-    const auto mean_radius = [&] {
-      const Ext half_t = x.div(t, 2.0);
-      return x.add(half_t, x.div(d, 2.0));
-    };
-    const Ext r1 = mean_radius();
-    const Ext r2 = mean_radius();
+    // The mean radius r = t/2 + d/2. Both factors of r * r are this one
+    // value: evaluating r twice gives the same bits each time.
+    const Ext half_t = x.div(t, 2.0);
+    const Ext r = x.add(half_t, x.div(d, 2.0));
     Ext numerator = x.mul(4.0, pi);
     numerator = x.mul(numerator, kMu);
     numerator = x.mul(numerator, N);
     numerator = x.mul(numerator, N);
-    numerator = x.mul(numerator, x.mul(r1, r2));
+    numerator = x.mul(numerator, x.mul(r, r));
     numerator = x.mul(numerator, pi);
     Lpr = x.store(x.div(numerator, denominator));
 

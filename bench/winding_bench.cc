@@ -1,0 +1,31 @@
+// The cost of one search, and of one turn of it.
+#include <benchmark/benchmark.h>
+
+#include "coil/winding.h"
+
+namespace {
+
+using aircoil::wind;
+
+void run(benchmark::State& state, float d, float l, float Cu, float L) {
+  int turns = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(d);
+    const aircoil::Winding w = wind(d, l, Cu, L);
+    benchmark::DoNotOptimize(w);
+    turns = w.N;
+  }
+  // Seconds per turn, next to the time of the whole search.
+  state.counters["per_turn"] = benchmark::Counter(
+      turns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// 20 mm, 30 mm, 0.5 mm, 1 mH: 298 turns.
+void BM_Search298Turns(benchmark::State& state) { run(state, 0.02F, 0.03F, 0.0005F, 0.001F); }
+BENCHMARK(BM_Search298Turns);
+
+// 1000 H are out of reach: the search runs to its 32767-turn limit.
+void BM_SearchToTurnLimit(benchmark::State& state) { run(state, 0.02F, 0.03F, 0.0005F, 1000.0F); }
+BENCHMARK(BM_SearchToTurnLimit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
