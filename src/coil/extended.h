@@ -35,9 +35,9 @@ enum class FpCondition : std::uint8_t {
 // float, every double and every turn count is representable.
 class Ext {
  public:
-  constexpr Ext(float v) : v_(v) {}        // NOLINT(google-explicit-constructor)
-  constexpr Ext(double v) : v_(v) {}       // NOLINT(google-explicit-constructor)
-  constexpr Ext(std::int16_t v) : v_(v) {} // NOLINT(google-explicit-constructor)
+  constexpr Ext(float v) : v_(v) {}         // NOLINT(google-explicit-constructor)
+  constexpr Ext(double v) : v_(v) {}        // NOLINT(google-explicit-constructor)
+  constexpr Ext(std::int16_t v) : v_(v) {}  // NOLINT(google-explicit-constructor)
 
   constexpr long double value() const { return v_; }
 

@@ -41,10 +41,12 @@ Key by_letter(int c) {
 // The number of ESC [ number ~ (VT220 and xterm).
 Key by_number(int n) {
   switch (n) {
-    case 1: case 7: return scan(kHome);
+    case 1:
+    case 7: return scan(kHome);
     case 2: return scan(kIns);
     case 3: return scan(kDel);
-    case 4: case 8: return scan(kEnd);
+    case 4:
+    case 8: return scan(kEnd);
     case 5: return scan(kPgUp);
     case 6: return scan(kPgDn);
     case 11: return scan(kF1);

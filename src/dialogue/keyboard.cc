@@ -1,7 +1,6 @@
 #include "dialogue/keyboard.h"
 
 #include <poll.h>
-
 #include <unistd.h>
 
 #include <cerrno>

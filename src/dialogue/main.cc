@@ -35,6 +35,8 @@ int main() {
   float L = 0;
   char folyt = '0';
 
+  // The texts stand as the dialogue writes them, a line break a piece.
+  // clang-format off
   do {
     aircoil::clrscr();
     folyt = '0';
@@ -54,16 +56,12 @@ int main() {
     L = from_milli(L);
 
     const aircoil::Winding w = aircoil::wind(d, l, Cu, L);
-    switch (w.stop) {
-      case aircoil::WindingStop::fault:
-        aircoil::report_fault(w.condition);
-      case aircoil::WindingStop::turn_limit:
-        cout << "\n" << "A kívánt induktivitás 32767 menettel sem érhető el." << "\n";
-        break;
-      case aircoil::WindingStop::reached:
-        cout << "\n" << "A menetszám : " << w.N << "\n";
-        cout << "A szükséges vezetékhossz : " << w.M << " méter" << "\n";
-        break;
+    if (w.stop == aircoil::WindingStop::fault) aircoil::report_fault(w.condition);
+    if (w.stop == aircoil::WindingStop::turn_limit) {
+      cout << "\n" << "A kívánt induktivitás 32767 menettel sem érhető el." << "\n";
+    } else {
+      cout << "\n" << "A menetszám : " << w.N << "\n";
+      cout << "A szükséges vezetékhossz : " << w.M << " méter" << "\n";
     }
 
     while (folyt != 'I' && folyt != 'N') {
@@ -77,10 +75,13 @@ int main() {
       }
     }
   } while (folyt == 'I');
+  // clang-format on
 
   aircoil::gotoxy(1, 20);
+  // clang-format off
   cout << "Készűlt: Budapest, 2026 " << "\n";
   cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
   cout << AIRCOIL_HOMEPAGE;
+  // clang-format on
   aircoil::normal_end();
 }

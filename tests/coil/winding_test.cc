@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, WindingFaults, testing::Values(
 // Without a limit these searches would never end: the wanted inductance is
 // out of reach, or a negative bobbin length keeps the inductance negative.
 TEST(WindingTurnLimit, StopsAfterTheLastTurnASixteenBitCountHolds) {
-  for (const Reached& c : {Reached{20, 30, 0.5F, 1000000, 0, "", 0},
-                           Reached{20, -1000, 0.001F, 1, 0, "", 0}}) {
+  for (const Reached& c :
+       {Reached{20, 30, 0.5F, 1000000, 0, "", 0}, Reached{20, -1000, 0.001F, 1, 0, "", 0}}) {
     SCOPED_TRACE(testing::Message() << c.d << ", " << c.l << ", " << c.Cu << ", " << c.L);
     const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
     EXPECT_EQ(w.stop, WindingStop::turn_limit);

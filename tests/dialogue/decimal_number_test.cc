@@ -1,5 +1,6 @@
 // Correct rounding of typed numbers, checked through the reader so that the
 // grammar and the conversion are tested together.
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,7 +14,6 @@
 #include <random>
 #include <string>
 
-#include "dialogue/decimal_number.h"
 #include "dialogue/in_stream.h"
 #include "fake_posix.h"
 

@@ -20,7 +20,7 @@ struct Call {
 };
 
 struct FakeWrite {
-  std::deque<Call> script;  // used up front to back; empty means accept all
+  std::deque<Call> script;          // used up front to back; empty means accept all
   std::vector<std::string> writes;  // what each successful call took
   std::string all() const {
     std::string s;
@@ -41,7 +41,8 @@ inline ssize_t write_fake(int /*fd*/, const void* buf, std::size_t count) {
     errno = call.error;
     return -1;
   }
-  const std::size_t n = call.accept < 0 ? count : std::min(count, static_cast<std::size_t>(call.accept));
+  const std::size_t n =
+      call.accept < 0 ? count : std::min(count, static_cast<std::size_t>(call.accept));
   fake_write->writes.emplace_back(static_cast<const char*>(buf), n);
   return static_cast<ssize_t>(n);
 }

@@ -79,12 +79,14 @@ TEST(Toupper, OnlyAsciiLettersFold) {
   struct {
     std::int16_t in, out;
   } const rows[] = {
+      // clang-format off
       {'a', 'A'}, {'i', 'I'}, {'n', 'N'}, {'z', 'Z'}, {'I', 'I'}, {'N', 'N'},
-      {'`', '`'}, {'{', '{'}, {'0', '0'}, {0, 0},     {3, 3},
+      {'`', '`'}, {'{', '{'}, {'0', '0'}, {0, 0}, {3, 3},
       // The accented i of code page 852 and of Latin-2 stay as they are.
       {0xA1, 0xA1}, {0xD6, 0xD6}, {0xED, 0xED}, {0xFF, 0xFF},
       // Only the low byte counts: a signed char 0xA1 is -95.
       {-95, 0xA1}, {0x161, 'A'}, {-1, -1},
+      // clang-format on
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.in);

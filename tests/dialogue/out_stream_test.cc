@@ -52,7 +52,8 @@ TEST_F(OutStreamTest, BufferedHandsOnWhenFullAndOnFlush) {
 
 TEST_F(OutStreamTest, TextIsEncodedOnTheWayOut) {
   OutStream out = stream(false, Charset::cp852);
-  out << " méter" << "\n";
+  out << " méter"
+      << "\n";
   out.flush();
   EXPECT_EQ(sink.all(), " m\x82ter\r\n");
 }
