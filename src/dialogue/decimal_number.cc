@@ -41,7 +41,8 @@ void DecimalNumber::add_fraction_digit(char digit) {
 }
 
 void DecimalNumber::add_exponent_digit(char digit) {
-  exponent_ = saturate(exponent_ * 10 + (digit - '0'));
+  // Once saturated the exponent stays there: the product must not wrap.
+  exponent_ = exponent_ >= kSaturated / 10 ? kSaturated : exponent_ * 10 + (digit - '0');
 }
 
 float DecimalNumber::to_float() const {

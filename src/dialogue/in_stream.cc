@@ -21,7 +21,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 InStream::InStream(int fd, OutStream* tie, ReadFn read)
-    : fd_(fd), tie_(tie), read_(read ? read : ::read) {}
+    : fd_(fd), tie_(tie), read_(read != nullptr ? read : ::read) {}
 
 // Refills the empty buffer with the next piece of input: a typed line at a
 // terminal, up to kBufferSize bytes from a file or a pipe.

@@ -9,7 +9,7 @@
 
 namespace aircoil {
 
-OutStream::OutStream(int fd, WriteFn write) : fd_(fd), write_(write ? write : ::write) {}
+OutStream::OutStream(int fd, WriteFn write) : fd_(fd), write_(write != nullptr ? write : ::write) {}
 
 void OutStream::configure(Charset charset, bool unit_buffered) {
   charset_ = charset;
