@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built, checked by lintian, installed
+# into a scratch root with its own dpkg database, used, and removed again.
+# Usage: tests/package/test_package.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:?build directory}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+cmake --build "$build" --target package >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/aircoil_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
+
+fail() { echo "package: $*" >&2; exit 1; }
+
+# cmake --install puts the program and both manual pages under a prefix.
+prefix=$(mktemp -d)
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for path in bin/aircoil share/man/man1/aircoil.1.gz share/man/hu/man1/aircoil.1.gz; do
+  [ -f "$prefix/$path" ] || fail "cmake --install does not put $path"
+done
+rm -rf "$prefix"
+
+info=$(dpkg-deb --info "$deb")
+for field in "Package: aircoil" "Version: $version" "Section: electronics" "Depends: libc6" \
+             "Maintainer: " "Homepage: " "Description: "; do
+  grep -q "^ $field" <<<"$info" || fail "control lacks '$field'"
+done
+contents=$(dpkg-deb --contents "$deb")
+for path in ./usr/bin/aircoil ./usr/share/man/man1/aircoil.1.gz ./usr/share/man/hu/man1/aircoil.1.gz \
+            ./usr/share/doc/aircoil/copyright ./usr/share/doc/aircoil/changelog.gz; do
+  grep -q " $path\$" <<<"$contents" || fail "no $path in the package"
+done
+
+# lintian's errors fail the package; its warnings are shown.
+report=$(lintian --allow-root "$deb" 2>&1 || true)
+[ -z "$report" ] || echo "$report"
+! grep -q '^E:' <<<"$report" || fail "lintian reports errors"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Both manual pages render without a warning.
+for page in usr/share/man/man1/aircoil.1.gz usr/share/man/hu/man1/aircoil.1.gz; do
+  mkdir -p "$scratch/x" && dpkg-deb -x "$deb" "$scratch/x"
+  warnings=$(zcat "$scratch/x/$page" | groff -man -Tutf8 -K utf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/x/$page" 2>&1 >/dev/null)
+  [ -z "$rendered" ] || fail "$page: $rendered"
+done
+
+# Install into a root of its own, with its own dpkg database; the libraries
+# the binary needs are the machine's.
+root="$scratch/root"
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --force-depends
+           --log=/dev/null)
+"${dpkg_root[@]}" -i "$deb" >/dev/null
+[ -x "$root/usr/bin/aircoil" ] || fail "aircoil is not installed in bin"
+PATH="$root/usr/bin:$PATH" command -v aircoil | grep -q "^$root/usr/bin/aircoil$" || fail "not on PATH"
+# man finds the pages from the program's place on the PATH; the Hungarian one
+# under a Hungarian locale, made here for the purpose.
+localedef -i hu_HU -f UTF-8 "$scratch/hu_HU.UTF-8" 2>/dev/null || true
+on_path() { env PATH="$root/usr/bin:$PATH" LOCPATH="$scratch" "$@"; }
+on_path LC_ALL=C.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/man1/aircoil.1.gz" ||
+  fail "man aircoil does not find the English page"
+on_path LC_ALL=hu_HU.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/hu/man1/aircoil.1.gz" ||
+  fail "man aircoil does not find the Hungarian page"
+
+# A session with the installed program.
+(cd "$here/../e2e" && AIRCOIL="$root/usr/bin/aircoil" python3 -m unittest -q test_session)
+
+"${dpkg_root[@]}" -r aircoil >/dev/null
+left=$(find "$root/usr" -type f 2>/dev/null || true)
+[ -z "$left" ] || fail "files left after removal: $left"
+echo "package: $(basename "$deb") installs, works and removes cleanly"
