@@ -1,11 +1,11 @@
 // Extended-precision arithmetic for the winding search.
 //
 // Every right-hand side of the search is evaluated in the 80-bit extended
-// format (64-bit significand, 15-bit exponent, round to nearest, ties to
-// even) and rounded to single precision only when it is stored. This header
-// is the only place that knows how that format is obtained: here it is the
-// x86 `long double`. A machine without it needs another implementation of
-// the same small vocabulary below, and nothing else in the tree changes.
+// format (64-bit significand, round to nearest, ties to even) and rounded to
+// single precision only when it is stored. Two implementations give the
+// same bits: the x86 `long double` (extended_x87.h), and an integer one for
+// every other machine (extended_soft.h). This header picks one, as `Ext`;
+// AIRCOIL_SOFT_EXTENDED forces the integer one anywhere.
 //
 // The three conditions that stop a search (an invalid operation, a division
 // by zero, an overflow on a store) are raised as sticky flags in `Fpu`, in
@@ -15,14 +15,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "aircoil needs long double to be the 80-bit extended format "
-              "(64-bit significand); this machine's long double is not");
+#include "coil/extended_soft.h"
+#include "coil/extended_x87.h"
 
 namespace aircoil {
+
+#if defined(AIRCOIL_SOFT_EXTENDED)
+using Ext = SoftExtended;
+#else
+static_assert(kLongDoubleIsExtended,
+              "long double is not the 80-bit extended format on this machine: "
+              "configure with -DAIRCOIL_SOFT_EXTENDED=ON");
+using Ext = X87Extended;
+#endif
 
 enum class FpCondition : std::uint8_t {
   none,
@@ -31,52 +37,39 @@ enum class FpCondition : std::uint8_t {
   overflow,        // a store whose single-precision result would be infinite
 };
 
-// A value in the extended format. Conversions into it are exact: every
-// float, every double and every turn count is representable.
-class Ext {
+// The arithmetic unit over an implementation X of the extended format: each
+// operation rounds once and records the first condition it meets. Later
+// conditions do not replace the first, so the recorded one is the one the
+// evaluation order met first. Conversions into X are exact: every float,
+// every double and every turn count is representable.
+template <class X>
+class BasicFpu {
  public:
-  constexpr Ext(float v) : v_(v) {}         // NOLINT(google-explicit-constructor)
-  constexpr Ext(double v) : v_(v) {}        // NOLINT(google-explicit-constructor)
-  constexpr Ext(std::int16_t v) : v_(v) {}  // NOLINT(google-explicit-constructor)
+  X add(X a, X b) { return checked(X::add(a, b), a, b); }
+  X sub(X a, X b) { return checked(X::sub(a, b), a, b); }
+  X mul(X a, X b) { return checked(X::mul(a, b), a, b); }
 
-  constexpr long double value() const { return v_; }
-
- private:
-  friend class Fpu;
-  constexpr explicit Ext(long double v, int /*raw*/) : v_(v) {}
-  long double v_;
-};
-
-// The arithmetic unit: each operation rounds once to the extended format and
-// records the first condition it meets. Later conditions do not replace the
-// first, so the recorded one is the one the evaluation order met first.
-class Fpu {
- public:
-  Ext add(Ext a, Ext b) { return checked(a.v_ + b.v_, a, b); }
-  Ext sub(Ext a, Ext b) { return checked(a.v_ - b.v_, a, b); }
-  Ext mul(Ext a, Ext b) { return checked(a.v_ * b.v_, a, b); }
-
-  Ext div(Ext a, Ext b) {
-    if (b.v_ == 0 && !std::isnan(a.v_)) {
-      raise(a.v_ == 0 ? FpCondition::invalid : FpCondition::divide_by_zero);
+  X div(X a, X b) {
+    if (b.is_zero() && !a.is_nan()) {
+      raise(a.is_zero() ? FpCondition::invalid : FpCondition::divide_by_zero);
     }
-    return checked(a.v_ / b.v_, a, b);
+    return checked(X::div(a, b), a, b);
   }
 
   // The one rounding to single precision on a store.
-  float store(Ext a) {
-    const auto f = static_cast<float>(a.v_);
-    if (std::isinf(f) && !std::isinf(a.v_)) raise(FpCondition::overflow);
+  float store(X a) {
+    const float f = a.to_float();
+    if (std::isinf(f) && !a.is_infinite()) raise(FpCondition::overflow);
     return f;
   }
 
   // An ordered comparison: a not-a-number operand is an invalid operation.
-  bool less(Ext a, Ext b) {
-    if (std::isnan(a.v_) || std::isnan(b.v_)) {
+  bool less(X a, X b) {
+    if (a.is_nan() || b.is_nan()) {
       raise(FpCondition::invalid);
       return false;
     }
-    return a.v_ < b.v_;
+    return X::less(a, b);
   }
 
   FpCondition condition() const { return condition_; }
@@ -85,11 +78,9 @@ class Fpu {
   // A not-a-number result from operands that are numbers is an invalid
   // operation (infinity minus infinity, zero times infinity, ...); a
   // not-a-number operand only passes through.
-  Ext checked(long double r, Ext a, Ext b) {
-    if (std::isnan(r)) [[unlikely]] {
-      if (!std::isnan(a.v_) && !std::isnan(b.v_)) raise(FpCondition::invalid);
-    }
-    return Ext(r, 0);
+  X checked(X r, X a, X b) {
+    if (r.is_nan() && !a.is_nan() && !b.is_nan()) raise(FpCondition::invalid);
+    return r;
   }
 
   void raise(FpCondition c) {
@@ -98,5 +89,7 @@ class Fpu {
 
   FpCondition condition_ = FpCondition::none;
 };
+
+using Fpu = BasicFpu<Ext>;
 
 }  // namespace aircoil

@@ -14,8 +14,9 @@ constexpr double kMu = 1e-07;  // with 4 pi: the magnetic constant
 
 }  // namespace
 
-Winding wind(float d, float l, float Cu, float L) {
-  Fpu x;
+template <class X>
+Winding wind_in(float d, float l, float Cu, float L) {
+  BasicFpu<X> x;
   Winding w;
 
   // pi as the nearest single-precision value, 0x40490FDB: both places where
@@ -34,20 +35,20 @@ Winding wind(float d, float l, float Cu, float L) {
     // The correction factor K, times l. D, K and r are never stored: each is
     // a term of the extended evaluation, rounded only in Lpr. The order is
     // the one the model is written in, since every step rounds.
-    const Ext D = x.add(d, t);
-    Ext K = x.div(x.mul(D, k045), l);
+    const X D = x.add(d, t);
+    X K = x.div(x.mul(D, k045), l);
     K = x.add(K, 1.0);
-    const Ext sum_td = x.add(t, d);
+    const X sum_td = x.add(t, d);
     K = x.add(K, x.div(x.mul(t, k064), sum_td));
-    const Ext over_l = x.div(x.mul(t, k084), l);
+    const X over_l = x.div(x.mul(t, k084), l);
     K = x.add(K, over_l);
-    const Ext denominator = x.mul(K, l);
+    const X denominator = x.mul(K, l);
 
     // The mean radius r = t/2 + d/2. Both factors of r * r are this one
     // value: evaluating r twice gives the same bits each time.
-    const Ext half_t = x.div(t, 2.0);
-    const Ext r = x.add(half_t, x.div(d, 2.0));
-    Ext numerator = x.mul(4.0, pi);
+    const X half_t = x.div(t, 2.0);
+    const X r = x.add(half_t, x.div(d, 2.0));
+    X numerator = x.mul(4.0, pi);
     numerator = x.mul(numerator, kMu);
     numerator = x.mul(numerator, N);
     numerator = x.mul(numerator, N);
@@ -86,5 +87,8 @@ Winding wind(float d, float l, float Cu, float L) {
   w.u = u;
   return w;
 }
+
+template Winding wind_in<X87Extended>(float d, float l, float Cu, float L);
+template Winding wind_in<SoftExtended>(float d, float l, float Cu, float L);
 
 }  // namespace aircoil

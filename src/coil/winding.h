@@ -28,7 +28,13 @@ struct Winding {
 
 // d: inner diameter of the bobbin, l: its length (the width of one layer),
 // Cu: wire diameter, all in metres; L: the inductance wanted, in henries.
-// Does no I/O and never ends the process: every outcome is returned.
-Winding wind(float d, float l, float Cu, float L);
+// Does no I/O and never ends the process: every outcome is returned. X is
+// the implementation of the extended format; both give the same bits.
+template <class X>
+Winding wind_in(float d, float l, float Cu, float L);
+extern template Winding wind_in<X87Extended>(float d, float l, float Cu, float L);
+extern template Winding wind_in<SoftExtended>(float d, float l, float Cu, float L);
+
+inline Winding wind(float d, float l, float Cu, float L) { return wind_in<Ext>(d, l, Cu, L); }
 
 }  // namespace aircoil

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "dialogue/float_text.h"
 
@@ -16,8 +20,18 @@ float from_milli(float v) {
   return x.store(x.mul(v, 0.001));
 }
 
-Winding wind_typed(float d, float l, float Cu, float L) {
-  return wind(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L));
+using Search = Winding (*)(float, float, float, float);
+
+// Both implementations of the extended format where the hardware one works,
+// whichever the program uses; the program's alone elsewhere. Every result
+// below must come out of each.
+std::vector<Search> searches() {
+  if (kLongDoubleIsExtended) return {wind_in<X87Extended>, wind_in<SoftExtended>};
+  return {wind};
+}
+
+Winding wind_typed(float d, float l, float Cu, float L, Search search = wind) {
+  return search(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L));
 }
 
 struct Reached {
@@ -34,11 +48,13 @@ class WindingReachesInductance : public testing::TestWithParam<Reached> {};
 
 TEST_P(WindingReachesInductance, TurnsLengthAndLayersExact) {
   const Reached& c = GetParam();
-  const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
-  EXPECT_EQ(w.stop, WindingStop::reached);
-  EXPECT_EQ(w.N, c.N);
-  EXPECT_EQ(FloatText(w.M).view(), c.M);
-  EXPECT_EQ(w.u, c.u);
+  for (const Search search : searches()) {
+    const Winding w = wind_typed(c.d, c.l, c.Cu, c.L, search);
+    EXPECT_EQ(w.stop, WindingStop::reached);
+    EXPECT_EQ(w.N, c.N);
+    EXPECT_EQ(FloatText(w.M).view(), c.M);
+    EXPECT_EQ(w.u, c.u);
+  }
 }
 
 // clang-format off
@@ -71,10 +87,12 @@ class WindingFaults : public testing::TestWithParam<Faulting> {};
 
 TEST_P(WindingFaults, FirstConditionInEvaluationOrder) {
   const Faulting& c = GetParam();
-  const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
-  EXPECT_EQ(w.stop, WindingStop::fault);
-  EXPECT_EQ(w.condition, c.condition);
-  EXPECT_EQ(w.N, c.N);
+  for (const Search search : searches()) {
+    const Winding w = wind_typed(c.d, c.l, c.Cu, c.L, search);
+    EXPECT_EQ(w.stop, WindingStop::fault);
+    EXPECT_EQ(w.condition, c.condition);
+    EXPECT_EQ(w.N, c.N);
+  }
 }
 
 // clang-format off
@@ -98,9 +116,14 @@ TEST(WindingTurnLimit, StopsAfterTheLastTurnASixteenBitCountHolds) {
   for (const Reached& c :
        {Reached{20, 30, 0.5F, 1000000, 0, "", 0}, Reached{20, -1000, 0.001F, 1, 0, "", 0}}) {
     SCOPED_TRACE(testing::Message() << c.d << ", " << c.l << ", " << c.Cu << ", " << c.L);
-    const Winding w = wind_typed(c.d, c.l, c.Cu, c.L);
-    EXPECT_EQ(w.stop, WindingStop::turn_limit);
-    EXPECT_EQ(w.N, kMaxTurns);
+    const Winding first = wind_typed(c.d, c.l, c.Cu, c.L);
+    for (const Search search : searches()) {
+      const Winding w = wind_typed(c.d, c.l, c.Cu, c.L, search);
+      EXPECT_EQ(w.stop, WindingStop::turn_limit);
+      EXPECT_EQ(w.N, kMaxTurns);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(w.M), std::bit_cast<std::uint32_t>(first.M));
+      EXPECT_EQ(w.u, first.u);
+    }
   }
 }
 
@@ -122,6 +145,33 @@ TEST(WindingTurnLimit, ReachingOnTheLastTurnIsNoLimit) {
   const Winding w = wind_typed(20, 30, 0.5F, lo);
   EXPECT_EQ(w.stop, WindingStop::reached);
   EXPECT_EQ(w.N, kMaxTurns);
+}
+
+// Random coils, typed as a user might type them, wound by both
+// implementations: every turn count, every bit of the length, every layer
+// count and every fault condition the same.
+TEST(WindingImplementations, SameResultsOnRandomCoils) {
+  const std::vector<Search> all = searches();
+  if (all.size() < 2) GTEST_SKIP() << "one implementation of the extended format on this machine";
+  std::mt19937 random(20261222);
+  const auto pick = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  int failures = 0;
+  for (int i = 0; i < 3000 && failures < 5; ++i) {
+    const float d = random() % 20 == 0 ? 0.0F : pick(0, 60);
+    const float l = random() % 20 == 0 ? 0.0F : pick(-5, 100);
+    const float Cu = random() % 20 == 0 ? 0.0F : pick(0.02F, 3);
+    const float L = pick(-0.1F, 5);
+    const Winding a = wind_typed(d, l, Cu, L, all[0]);
+    const Winding b = wind_typed(d, l, Cu, L, all[1]);
+    if (a.stop != b.stop || a.condition != b.condition || a.N != b.N ||
+        std::bit_cast<std::uint32_t>(a.M) != std::bit_cast<std::uint32_t>(b.M) || a.u != b.u) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << d << ", " << l << ", " << Cu << ", " << L << ": " << a.N
+                    << " " << a.M << " vs " << b.N << " " << b.M;
+    }
+  }
 }
 
 // The arithmetic unit keeps the first condition it meets.
@@ -150,13 +200,6 @@ TEST(FpuConditions, SubnormalResultsAreNoCondition) {
   EXPECT_GT(tiny, 0.0F);
   EXPECT_LT(tiny, 1.17549435e-38F);
   EXPECT_EQ(x.condition(), FpCondition::none);
-}
-
-// The constants are doubles: 0.45 as a double differs from 0.45 in the
-// extended format, and the product with a float shows it after the store.
-TEST(FpuConstants, DoubleConstantsAreNotExtendedLiterals) {
-  EXPECT_NE(static_cast<long double>(0.45), 0.45L);
-  EXPECT_NE(Ext(0.001).value(), 0.001L);
 }
 
 }  // namespace
