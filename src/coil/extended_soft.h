@@ -6,7 +6,10 @@
 // the range needs emulating.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace aircoil {
 
@@ -48,10 +51,245 @@ class SoftExtended {
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
   static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
 
+  static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+
   Kind kind_;
   bool negative_;
   std::int32_t exp_;
   std::uint64_t sig_;
 };
+
+// Defined here, not in a source file of their own, so that the search inlines
+// them: each is a few integer operations.
+inline SoftExtended::SoftExtended(double v) : kind_(Kind::zero), negative_(false), exp_(0), sig_(0) {
+  // Step 1: decode the double's bits.
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  negative_ = (bits >> 63) != 0;
+  const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (field == 0x7FF) {
+    kind_ = fraction == 0 ? Kind::infinite : Kind::nan;
+    return;
+  }
+  if (field == 0) {
+    if (fraction == 0) return;
+    // A subnormal double, fraction * 2^-1074: normal in this format.
+    const int shift = std::countl_zero(fraction);
+    kind_ = Kind::finite;
+    sig_ = fraction << shift;
+    exp_ = -1011 - shift;
+    return;
+  }
+  // Step 2: a normal double, (2^52 + fraction) * 2^(field - 1075).
+  kind_ = Kind::finite;
+  sig_ = ((std::uint64_t{1} << 52) | fraction) << 11;
+  exp_ = field - 1023;
+}
+
+inline SoftExtended::SoftExtended(float v)
+    : kind_(Kind::zero), negative_(false), exp_(0), sig_(0) {
+  const auto bits = std::bit_cast<std::uint32_t>(v);
+  negative_ = (bits >> 31) != 0;
+  const auto field = static_cast<std::int32_t>((bits >> 23) & 0xFF);
+  const std::uint64_t fraction = bits & 0x7FFFFFU;
+  if (field == 0xFF) {
+    kind_ = fraction == 0 ? Kind::infinite : Kind::nan;
+    return;
+  }
+  if (field == 0) {
+    if (fraction == 0) return;
+    // A subnormal float, fraction * 2^-149.
+    const int shift = std::countl_zero(fraction);
+    kind_ = Kind::finite;
+    sig_ = fraction << shift;
+    exp_ = -86 - shift;
+    return;
+  }
+  kind_ = Kind::finite;
+  sig_ = (std::uint64_t{0x800000} | fraction) << 40;
+  exp_ = field - 127;
+}
+
+inline SoftExtended::SoftExtended(std::int16_t v) : kind_(Kind::zero), negative_(v < 0), exp_(0), sig_(0) {
+  if (v == 0) return;
+  const std::uint64_t magnitude = negative_ ? -static_cast<std::int64_t>(v) : v;
+  const int shift = std::countl_zero(magnitude);
+  kind_ = Kind::finite;
+  sig_ = magnitude << shift;
+  exp_ = 63 - shift;
+}
+
+// The value wide * 2^exp_of_bit0, wide nonzero, rounded to a 64-bit
+// significand: the bits below the top 64 decide, the highest of them being
+// the round bit and the rest the sticky bits.
+inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide) {
+  const auto high = static_cast<std::uint64_t>(wide >> 64);
+  const int shift = high != 0 ? std::countl_zero(high)
+                              : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
+  wide <<= shift;
+  std::int32_t exp = exp_of_bit0 + 127 - shift;
+  std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
+  const auto low = static_cast<std::uint64_t>(wide);
+  const bool round = (low & kTop) != 0;
+  const bool sticky = (low & (kTop - 1)) != 0;
+  if (round && (sticky || (sig & 1) != 0)) {
+    if (++sig == 0) {
+      sig = kTop;
+      ++exp;
+    }
+  }
+  return {Kind::finite, negative, exp, sig};
+}
+
+// a + b, or a - b when negate_b: both finite and nonzero.
+inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b) {
+  if (negate_b) b.negative_ = !b.negative_;
+  // Order by magnitude, so the difference of magnitudes is never negative.
+  if (b.exp_ > a.exp_ || (b.exp_ == a.exp_ && b.sig_ > a.sig_)) std::swap(a, b);
+  // Each significand sits at bits 126..63: room above for the carry of a
+  // sum, and 63 guard bits below.
+  const Wide big = Wide{a.sig_} << 63;
+  Wide small = Wide{b.sig_} << 63;
+  const std::int64_t distance = std::int64_t{a.exp_} - b.exp_;
+  if (distance >= 127) {
+    small = 1;  // only a sticky bit is left of it
+  } else if (distance > 0) {
+    // Shifts of up to 63 lose nothing; beyond, what is lost is below the
+    // round bit even after the one bit a cancellation can take, so it is
+    // kept as a sticky bit in bit 0.
+    const Wide lost = small & ((Wide{1} << distance) - 1);
+    small >>= distance;
+    if (lost != 0) small |= 1;
+  }
+  if (a.negative_ == b.negative_) return round_and_pack(a.negative_, a.exp_ - 126, big + small);
+  const Wide difference = big - small;
+  if (difference == 0) return {Kind::zero, false};  // x - x is +0 when rounding to nearest
+  return round_and_pack(a.negative_, a.exp_ - 126, difference);
+}
+
+inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
+  if (a.is_nan()) return a;
+  if (b.is_nan()) return b;
+  if (a.kind_ == Kind::infinite) {
+    if (b.kind_ == Kind::infinite && a.negative_ != b.negative_) return {Kind::nan, false};
+    return a;
+  }
+  if (b.kind_ == Kind::infinite) return b;
+  if (b.is_zero()) {
+    // -0 + -0 is -0; +0 + -0 is +0.
+    if (a.is_zero()) return {Kind::zero, a.negative_ && b.negative_};
+    return a;
+  }
+  if (a.is_zero()) return b;
+  return add_magnitudes(a, b, false);
+}
+
+inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {
+  if (b.is_nan()) return b;
+  b.negative_ = !b.negative_;
+  return add(a, b);
+}
+
+inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
+  if (a.is_nan()) return a;
+  if (b.is_nan()) return b;
+  const bool negative = a.negative_ != b.negative_;
+  if (a.kind_ == Kind::infinite || b.kind_ == Kind::infinite) {
+    if (a.is_zero() || b.is_zero()) return {Kind::nan, false};
+    return {Kind::infinite, negative};
+  }
+  if (a.is_zero() || b.is_zero()) return {Kind::zero, negative};
+  // The product of two 64-bit significands is exact in 128 bits.
+  return round_and_pack(negative, a.exp_ + b.exp_ - 126, Wide{a.sig_} * b.sig_);
+}
+
+inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
+  if (a.is_nan()) return a;
+  if (b.is_nan()) return b;
+  const bool negative = a.negative_ != b.negative_;
+  if (a.kind_ == Kind::infinite) {
+    if (b.kind_ == Kind::infinite) return {Kind::nan, false};
+    return {Kind::infinite, negative};
+  }
+  if (b.kind_ == Kind::infinite) return {Kind::zero, negative};
+  if (b.is_zero()) {
+    if (a.is_zero()) return {Kind::nan, false};
+    return {Kind::infinite, negative};
+  }
+  if (a.is_zero()) return {Kind::zero, negative};
+
+  // Step 1: a first quotient of exactly 64 bits. With a.sig >= b.sig the
+  // ratio is in [1, 2), so the dividend is shifted by 63; otherwise it is in
+  // (1/2, 1) and shifted by 64.
+  const int shift = a.sig_ >= b.sig_ ? 63 : 64;
+  const Wide dividend = Wide{a.sig_} << shift;
+  // The remainders come from a product, which is cheaper than a second
+  // 128-bit division.
+  const auto q1 = static_cast<std::uint64_t>(dividend / b.sig_);
+  const auto r1 = static_cast<std::uint64_t>(dividend - Wide{q1} * b.sig_);
+  // Step 2: 64 more quotient bits from the remainder, and whether anything
+  // is left after them, as a sticky bit.
+  const Wide next = Wide{r1} << 64;
+  const auto q2 = static_cast<std::uint64_t>(next / b.sig_);
+  const bool rest = next != Wide{q2} * b.sig_;
+  const Wide quotient = (Wide{q1} << 64) | q2 | (rest ? 1U : 0U);
+  return round_and_pack(negative, a.exp_ - b.exp_ - shift - 64, quotient);
+}
+
+inline bool SoftExtended::less(SoftExtended a, SoftExtended b) {
+  // Zeros of either sign are equal.
+  if (a.is_zero() && b.is_zero()) return false;
+  const auto magnitude_less = [](const SoftExtended& x, const SoftExtended& y) {
+    const auto rank = [](Kind k) { return k == Kind::zero ? 0 : (k == Kind::finite ? 1 : 2); };
+    if (rank(x.kind_) != rank(y.kind_)) return rank(x.kind_) < rank(y.kind_);
+    if (x.kind_ != Kind::finite) return false;
+    return x.exp_ < y.exp_ || (x.exp_ == y.exp_ && x.sig_ < y.sig_);
+  };
+  const bool a_negative = a.negative_ && !a.is_zero();
+  const bool b_negative = b.negative_ && !b.is_zero();
+  if (a_negative != b_negative) return a_negative;
+  return a_negative ? magnitude_less(b, a) : magnitude_less(a, b);
+}
+
+inline float SoftExtended::to_float() const {
+  const std::uint32_t sign = negative_ ? 0x80000000U : 0U;
+  switch (kind_) {
+    case Kind::zero: return std::bit_cast<float>(sign);
+    case Kind::infinite: return std::bit_cast<float>(sign | 0x7F800000U);
+    case Kind::nan: return std::numeric_limits<float>::quiet_NaN();
+    case Kind::finite: break;
+  }
+  // The value is sig * 2^(exp - 63). Step 1: the weight of the last bit
+  // kept, 2^lsb: 24 bits for a normal float, fewer below 2^-126, where every
+  // float is a multiple of 2^-149.
+  const std::int32_t lsb = exp_ - 23 < -149 ? -149 : exp_ - 23;
+  const std::int64_t shift = std::int64_t{lsb} - exp_ + 63;  // at least 40
+  // Step 2: the kept bits, the round bit and the sticky bits.
+  std::uint64_t kept = 0;
+  bool round = false;
+  bool sticky = false;
+  if (shift >= 65) {
+    sticky = true;  // all of sig lies below the round bit
+  } else if (shift == 64) {
+    round = true;  // bit 63 is set
+    sticky = (sig_ & (kTop - 1)) != 0;
+  } else {
+    kept = sig_ >> shift;
+    round = ((sig_ >> (shift - 1)) & 1) != 0;
+    sticky = (sig_ & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
+  }
+  if (round && (sticky || (kept & 1) != 0)) ++kept;
+  // Step 3: pack. Below 2^-126 the kept bits are the float's bits as they
+  // stand; a subnormal that rounds up to 2^23 is the smallest normal float.
+  if (lsb == -149 && exp_ < -126) return std::bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
+  std::int32_t exp = exp_;
+  if (kept == (std::uint64_t{1} << 24)) {
+    kept >>= 1;
+    ++exp;
+  }
+  if (exp > 127) return std::bit_cast<float>(sign | 0x7F800000U);
+  const auto biased = static_cast<std::uint32_t>(exp + 127);
+  return std::bit_cast<float>(sign | (biased << 23) | (static_cast<std::uint32_t>(kept) & 0x7FFFFFU));
+}
 
 }  // namespace aircoil

@@ -45,9 +45,11 @@ Winding wind_in(float d, float l, float Cu, float L) {
     const X denominator = x.mul(K, l);
 
     // The mean radius r = t/2 + d/2. Both factors of r * r are this one
-    // value: evaluating r twice gives the same bits each time.
-    const X half_t = x.div(t, 2.0);
-    const X r = x.add(half_t, x.div(d, 2.0));
+    // value: evaluating r twice gives the same bits each time. Halving is
+    // exact in the extended format, whose range holds half of every float,
+    // so it is the product with 0.5, which costs less than a division.
+    const X half_t = x.mul(t, 0.5);
+    const X r = x.add(half_t, x.mul(d, 0.5));
     X numerator = x.mul(4.0, pi);
     numerator = x.mul(numerator, kMu);
     numerator = x.mul(numerator, N);
