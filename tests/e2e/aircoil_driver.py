@@ -1,8 +1,10 @@
 """Drives the built aircoil as a user does: through pipes and files, and
 through a real pseudo-terminal.
 
-The program is named by the AIRCOIL environment variable; the sign-off's
-contact and web address by AIRCOIL_CONTACT and AIRCOIL_HOMEPAGE.
+The program is named by the AIRCOIL environment variable, and a program
+built for another machine is run through the emulator in AIRCOIL_EMULATOR;
+the sign-off's contact and web address are AIRCOIL_CONTACT and
+AIRCOIL_HOMEPAGE.
 """
 
 import errno
@@ -10,6 +12,7 @@ import fcntl
 import os
 import pty
 import select
+import shlex
 import signal
 import struct
 import subprocess
@@ -17,6 +20,7 @@ import termios
 import time
 
 BIN = os.environ.get("AIRCOIL", "aircoil")
+COMMAND = shlex.split(os.environ.get("AIRCOIL_EMULATOR", "")) + [BIN]
 CONTACT = os.environ.get("AIRCOIL_CONTACT", "aircoil@example.org")
 HOMEPAGE = os.environ.get("AIRCOIL_HOMEPAGE", "https://example.org/aircoil")
 
@@ -62,7 +66,7 @@ def run_piped(stdin_bytes, stdout=subprocess.PIPE, **kw):
     """One run with standard input a pipe holding `stdin_bytes` and no
     controlling terminal, so the screen operations have nothing to act on."""
     p = subprocess.run(
-        [BIN],
+        COMMAND,
         input=stdin_bytes,
         stdout=stdout,
         stderr=subprocess.PIPE,
@@ -72,6 +76,17 @@ def run_piped(stdin_bytes, stdout=subprocess.PIPE, **kw):
         **kw,
     )
     return p.stdout, p.stderr, p.returncode
+
+
+def wait_until_raw(fd, timeout=TIMEOUT):
+    """Waits until the terminal on `fd` has echo and line editing off."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        lflag = termios.tcgetattr(fd)[3]
+        if not lflag & (termios.ECHO | termios.ICANON):
+            return
+        time.sleep(0.005)
+    raise AssertionError("the terminal never became raw")
 
 
 class Pty:
@@ -90,7 +105,7 @@ class Pty:
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
 
         self.proc = subprocess.Popen(
-            [BIN],
+            COMMAND,
             stdin=slave,
             stdout=stdout if stdout is not None else slave,
             stderr=slave,
@@ -149,6 +164,13 @@ class Pty:
         if isinstance(data, str):
             data = data.encode("utf-8")
         os.write(self.master, data)
+
+    def answer(self, key):
+        """Sends a key once the program waits for one: the terminal is raw
+        then. A key that came earlier would be echoed by the terminal, and
+        Ctrl-C would interrupt, as at any prompt."""
+        wait_until_raw(self.slave)
+        self.send(key)
 
     def settings(self):
         return termios.tcgetattr(self.slave)

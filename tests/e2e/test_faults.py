@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from aircoil_driver import (BIN, FAULT_TAIL, PROMPTS, QUESTION, TIMEOUT, Pty, crlf, env,
+from aircoil_driver import (COMMAND, FAULT_TAIL, PROMPTS, QUESTION, TIMEOUT, Pty, crlf, env,
                             run_piped)
 
 
@@ -68,7 +68,7 @@ class NothingWrittenIsLost(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             path = os.path.join(d, "out")
             with open(path, "wb") as f:
-                p = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=f,
+                p = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=f,
                                      stderr=subprocess.PIPE, env=env(), start_new_session=True)
             try:
                 p.stdin.write(b"20 30 0.5 1\n")

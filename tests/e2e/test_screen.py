@@ -6,7 +6,7 @@ import subprocess
 import time
 import unittest
 
-from aircoil_driver import BIN, PROMPTS, QUESTION, SIGN_OFF, TIMEOUT
+from aircoil_driver import COMMAND, PROMPTS, QUESTION, SIGN_OFF, TIMEOUT, wait_until_raw
 
 
 @unittest.skipIf(shutil.which("tmux") is None, "tmux is not installed")
@@ -16,7 +16,7 @@ class Screen(unittest.TestCase):
         # The pane stays after the program ends, without a message of tmux's
         # own on the screen.
         self.tmux("-f", "/dev/null", "new-session", "-d", "-x", str(columns), "-y", str(rows),
-                  "sh", "-c", '"$0"; exec sleep 60', BIN)
+                  "sh", "-c", '"$@"; exec sleep 60', "sh", *COMMAND)
         self.addCleanup(self.tmux, "kill-server", check=False)
 
     def tmux(self, *args, check=True):
@@ -42,6 +42,17 @@ class Screen(unittest.TestCase):
 
     def keys(self, *keys):
         self.tmux("send-keys", "-l", *keys)
+
+    def answer(self, key):
+        """Sends a key once the program waits for one, with the pane's
+        terminal raw: a key sent earlier would be echoed."""
+        tty = self.tmux("display-message", "-p", "#{pane_tty}").stdout.decode().strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            wait_until_raw(fd)
+        finally:
+            os.close(fd)
+        self.keys(key)
 
     def type_cycle(self):
         for row, (prompt, value) in enumerate(zip(PROMPTS, ("20", "30", "0.5", "1")), start=1):
@@ -70,9 +81,9 @@ class Screen(unittest.TestCase):
         self.start(25)
         self.type_cycle()
         for row in range(10, 24):
-            self.keys("x")
+            self.answer("x")
             self.wait_for_row(row, QUESTION)
-        self.keys("n")
+        self.answer("n")
         rows = self.wait_for_row(22, SIGN_OFF[2])
         self.assertEqual(rows[19:23], [r.rstrip() for r in SIGN_OFF] + [QUESTION.rstrip()])
         self.assertEqual(rows[18], QUESTION.rstrip())
@@ -81,7 +92,7 @@ class Screen(unittest.TestCase):
     def test_tall_terminal_still_signs_off_on_row_20(self):
         self.start(50)
         self.type_cycle()
-        self.keys("n")
+        self.answer("n")
         rows = self.wait_for_row(22, SIGN_OFF[2])
         self.assertEqual(rows[19:22], [r.rstrip() for r in SIGN_OFF])
         self.assertEqual(rows[9:19], [""] * 10)
@@ -90,11 +101,10 @@ class Screen(unittest.TestCase):
         self.start(25)
         self.type_cycle()
         for row in range(10, 26):
-            self.keys("x")
+            self.answer("x")
             self.wait_for_row(row, QUESTION)
         # Four more rows: the screen moves up by four.
-        for _ in range(4):
-            self.keys("x")
+        self.answer("xxxx")
         deadline = time.monotonic() + TIMEOUT
         while not self.rows()[0] == "" and time.monotonic() < deadline:
             time.sleep(0.05)
@@ -107,7 +117,7 @@ class Screen(unittest.TestCase):
     def test_short_terminal_ignores_the_move(self):
         self.start(15)
         self.type_cycle()
-        self.keys("n")
+        self.answer("n")
         rows = self.wait_for_row(11, SIGN_OFF[2])
         self.assertEqual(rows[8:11], [(QUESTION + SIGN_OFF[0]).rstrip(), SIGN_OFF[1], SIGN_OFF[2]])
 

@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from aircoil_driver import (BIN, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env, results,
+from aircoil_driver import (COMMAND, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env, results,
                             run_piped, sign_off_text)
 
 
@@ -87,7 +87,7 @@ class FileOutput(unittest.TestCase):
     # waiting, on the first cycle's values converted once more.
     def test_failed_read_in_the_second_cycle(self):
         with open(self.path, "wb") as f:
-            p = subprocess.Popen([BIN], stdin=subprocess.PIPE, stdout=f, stderr=subprocess.PIPE,
+            p = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=f, stderr=subprocess.PIPE,
                                  env=env(), start_new_session=True)
         try:
             p.stdin.write(b"20 30 0.5 1\n")

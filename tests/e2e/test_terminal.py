@@ -30,7 +30,7 @@ class TerminalTest(unittest.TestCase):
         self.t.read_until(QUESTION)
 
     def finish(self, key="n"):
-        self.t.send(key)
+        self.t.answer(key)
         self.t.read_until(SIGN_OFF[2])
         self.assertEqual(self.t.wait(), 0)
         self.assertEqual(self.t.settings(), self.t.before)
@@ -51,7 +51,7 @@ class Dialogue(TerminalTest):
         got = self.t.read_until(QUESTION)
         self.assertEqual(got, b"1\r\n" + screen(results(298, "20.121885") + "\n" + QUESTION))
         self.assertEqual(self.t.quiet_for(), b"")
-        self.t.send("n")
+        self.t.answer("n")
         # The answer key is not echoed: the cursor move comes first.
         tail = self.t.read_until(SIGN_OFF[2])
         self.assertEqual(tail, b"\x1b[20;1H" + screen("\n".join(SIGN_OFF)))
@@ -69,7 +69,7 @@ class Dialogue(TerminalTest):
         self.type_cycle()
         for key in ("i", "I"):
             with self.subTest(key=key):
-                self.t.send(key)
+                self.t.answer(key)
                 self.assertEqual(self.t.read_until(PROMPTS[0]), CLEAR + PROMPTS[0].encode())
                 self.type_cycle(first_prompt_seen=True)
         self.finish("N")
@@ -91,7 +91,7 @@ class Keys(TerminalTest):
         self.type_cycle()
         for name, key, repeats in cases:
             with self.subTest(name):
-                self.t.send(key)
+                self.t.answer(key)
                 got = self.t.read_until(QUESTION)
                 for _ in range(repeats - 1):
                     got += self.t.read_until(QUESTION)
@@ -102,7 +102,7 @@ class Keys(TerminalTest):
     # PgUp's scan code 49 is "I": it gives 0, then the code, which answers.
     def test_page_up_answers_as_i(self):
         self.type_cycle()
-        self.t.send("\x1b[5~")
+        self.t.answer("\x1b[5~")
         got = self.t.read_until(PROMPTS[0])
         self.assertEqual(got, screen("\n" + QUESTION) + CLEAR + PROMPTS[0].encode())
         self.type_cycle(first_prompt_seen=True)
@@ -123,7 +123,7 @@ class EndOfInput(TerminalTest):
     # values converted once more, and the keys still answer.
     def test_ctrl_d_ends_the_number_input(self):
         self.type_cycle()
-        self.t.send("i")
+        self.t.answer("i")
         self.t.read_until(PROMPTS[0])
         self.t.send("\x04")
         got = self.t.read_until(QUESTION)
@@ -164,8 +164,9 @@ class RedirectedOutput(unittest.TestCase):
             self.addCleanup(t.close)
             t.read_until(CLEAR)
             t.send("20 30 0.5 1\n")
-            t.send("x")
-            t.send("n")
+            # Both keys come while the first is awaited: the second waits in
+            # the terminal for the second question.
+            t.answer("xn")
             self.assertEqual(t.wait(), 0)
             self.assertEqual(t.settings(), t.before)
             self.assertIn(b"\x1b[20;1H", t.output)
