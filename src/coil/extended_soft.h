@@ -49,6 +49,7 @@ class SoftExtended {
       : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {}
   __extension__ using Wide = unsigned __int128;
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
+  static SoftExtended decode(std::uint64_t bits, int fraction_bits, int exponent_bits);
   static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
@@ -61,56 +62,34 @@ class SoftExtended {
 
 // Defined here, not in a source file of their own, so that the search inlines
 // them: each is a few integer operations.
-inline SoftExtended::SoftExtended(double v) : kind_(Kind::zero), negative_(false), exp_(0), sig_(0) {
-  // Step 1: decode the double's bits.
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  negative_ = (bits >> 63) != 0;
-  const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (field == 0x7FF) {
-    kind_ = fraction == 0 ? Kind::infinite : Kind::nan;
-    return;
-  }
+// A float and a double decode alike: a sign bit, an exponent field (all
+// ones: infinity or NaN; the bias: 2^0) and a fraction. Every value of
+// either is exact in this format.
+inline SoftExtended SoftExtended::decode(std::uint64_t bits, int fraction_bits, int exponent_bits) {
+  const bool negative = ((bits >> (fraction_bits + exponent_bits)) & 1) != 0;
+  const auto max_field = static_cast<std::int32_t>((1U << exponent_bits) - 1);
+  const auto field = static_cast<std::int32_t>(bits >> fraction_bits) & max_field;
+  const std::int32_t bias = max_field >> 1;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << fraction_bits) - 1);
+  if (field == max_field) return {fraction == 0 ? Kind::infinite : Kind::nan, negative};
   if (field == 0) {
-    if (fraction == 0) return;
-    // A subnormal double, fraction * 2^-1074: normal in this format.
+    if (fraction == 0) return {Kind::zero, negative};
+    // A subnormal, fraction * 2^(1 - bias - fraction_bits): normal here.
     const int shift = std::countl_zero(fraction);
-    kind_ = Kind::finite;
-    sig_ = fraction << shift;
-    exp_ = -1011 - shift;
-    return;
+    return {Kind::finite, negative, 1 - bias - fraction_bits + 63 - shift, fraction << shift};
   }
-  // Step 2: a normal double, (2^52 + fraction) * 2^(field - 1075).
-  kind_ = Kind::finite;
-  sig_ = ((std::uint64_t{1} << 52) | fraction) << 11;
-  exp_ = field - 1023;
+  const std::uint64_t sig = (std::uint64_t{1} << fraction_bits) | fraction;
+  return {Kind::finite, negative, field - bias, sig << (63 - fraction_bits)};
 }
+
+inline SoftExtended::SoftExtended(double v)
+    : SoftExtended(decode(std::bit_cast<std::uint64_t>(v), 52, 11)) {}
 
 inline SoftExtended::SoftExtended(float v)
-    : kind_(Kind::zero), negative_(false), exp_(0), sig_(0) {
-  const auto bits = std::bit_cast<std::uint32_t>(v);
-  negative_ = (bits >> 31) != 0;
-  const auto field = static_cast<std::int32_t>((bits >> 23) & 0xFF);
-  const std::uint64_t fraction = bits & 0x7FFFFFU;
-  if (field == 0xFF) {
-    kind_ = fraction == 0 ? Kind::infinite : Kind::nan;
-    return;
-  }
-  if (field == 0) {
-    if (fraction == 0) return;
-    // A subnormal float, fraction * 2^-149.
-    const int shift = std::countl_zero(fraction);
-    kind_ = Kind::finite;
-    sig_ = fraction << shift;
-    exp_ = -86 - shift;
-    return;
-  }
-  kind_ = Kind::finite;
-  sig_ = (std::uint64_t{0x800000} | fraction) << 40;
-  exp_ = field - 127;
-}
+    : SoftExtended(decode(std::bit_cast<std::uint32_t>(v), 23, 8)) {}
 
-inline SoftExtended::SoftExtended(std::int16_t v) : kind_(Kind::zero), negative_(v < 0), exp_(0), sig_(0) {
+inline SoftExtended::SoftExtended(std::int16_t v)
+    : kind_(Kind::zero), negative_(v < 0), exp_(0), sig_(0) {
   if (v == 0) return;
   const std::uint64_t magnitude = negative_ ? -static_cast<std::int64_t>(v) : v;
   const int shift = std::countl_zero(magnitude);
@@ -122,10 +101,11 @@ inline SoftExtended::SoftExtended(std::int16_t v) : kind_(Kind::zero), negative_
 // The value wide * 2^exp_of_bit0, wide nonzero, rounded to a 64-bit
 // significand: the bits below the top 64 decide, the highest of them being
 // the round bit and the rest the sticky bits.
-inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide) {
+inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
+                                                 Wide wide) {
   const auto high = static_cast<std::uint64_t>(wide >> 64);
-  const int shift = high != 0 ? std::countl_zero(high)
-                              : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
+  const int shift =
+      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
   wide <<= shift;
   std::int32_t exp = exp_of_bit0 + 127 - shift;
   std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
@@ -281,7 +261,8 @@ inline float SoftExtended::to_float() const {
   if (round && (sticky || (kept & 1) != 0)) ++kept;
   // Step 3: pack. Below 2^-126 the kept bits are the float's bits as they
   // stand; a subnormal that rounds up to 2^23 is the smallest normal float.
-  if (lsb == -149 && exp_ < -126) return std::bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
+  if (lsb == -149 && exp_ < -126)
+    return std::bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
   std::int32_t exp = exp_;
   if (kept == (std::uint64_t{1} << 24)) {
     kept >>= 1;
@@ -289,7 +270,8 @@ inline float SoftExtended::to_float() const {
   }
   if (exp > 127) return std::bit_cast<float>(sign | 0x7F800000U);
   const auto biased = static_cast<std::uint32_t>(exp + 127);
-  return std::bit_cast<float>(sign | (biased << 23) | (static_cast<std::uint32_t>(kept) & 0x7FFFFFU));
+  return std::bit_cast<float>(sign | (biased << 23) |
+                              (static_cast<std::uint32_t>(kept) & 0x7FFFFFU));
 }
 
 }  // namespace aircoil

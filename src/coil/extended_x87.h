@@ -9,8 +9,9 @@
 
 namespace aircoil {
 
-inline constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64 &&
-                                              std::numeric_limits<long double>::max_exponent == 16384;
+inline constexpr bool kLongDoubleIsExtended =
+    std::numeric_limits<long double>::digits == 64 &&
+    std::numeric_limits<long double>::max_exponent == 16384;
 
 class X87Extended {
  public:

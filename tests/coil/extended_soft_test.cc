@@ -91,7 +91,7 @@ class Operands {
     // Exponents from below the subnormals to above the largest float, with
     // significands cut to a tie of the float below, or random.
     const int e = (random_() % 2 != 0) ? -152 + static_cast<int>(random_() % 30)
-                                        : 124 + static_cast<int>(random_() % 6);
+                                       : 124 + static_cast<int>(random_() % 6);
     std::uint64_t sig = random_() | (std::uint64_t{1} << 63);
     if (random_() % 3 == 0) {
       const int cut = 40 + static_cast<int>(random_() % 30);  // a round bit, nothing after
@@ -162,25 +162,31 @@ void compare(const char* name, std::uint64_t seed, HwOp hw_op, SoftOp soft_op) {
 }
 
 TEST(SoftExtendedAgainstHardware, Add) {
-  compare("add", 1, [](long double a, long double b) { return a + b; }, SoftExtended::add);
+  compare(
+      "add", 1, [](long double a, long double b) { return a + b; }, SoftExtended::add);
 }
 
 TEST(SoftExtendedAgainstHardware, Sub) {
-  compare("sub", 2, [](long double a, long double b) { return a - b; }, SoftExtended::sub);
+  compare(
+      "sub", 2, [](long double a, long double b) { return a - b; }, SoftExtended::sub);
 }
 
 TEST(SoftExtendedAgainstHardware, Mul) {
-  compare("mul", 3, [](long double a, long double b) { return a * b; }, SoftExtended::mul);
+  compare(
+      "mul", 3, [](long double a, long double b) { return a * b; }, SoftExtended::mul);
 }
 
 TEST(SoftExtendedAgainstHardware, Div) {
-  compare("div", 4, [](long double a, long double b) { return a / b; }, SoftExtended::div);
+  compare(
+      "div", 4, [](long double a, long double b) { return a / b; }, SoftExtended::div);
 }
 
 TEST(SoftExtendedAgainstHardware, Less) {
   compare(
       "less", 5, [](long double a, long double b) -> long double { return a < b ? 1 : 0; },
-      [](SoftExtended a, SoftExtended b) { return SoftExtended(SoftExtended::less(a, b) ? 1.0 : 0.0); });
+      [](SoftExtended a, SoftExtended b) {
+        return SoftExtended(SoftExtended::less(a, b) ? 1.0 : 0.0);
+      });
 }
 
 // The store: the one rounding to single precision, at the edges of the
@@ -200,15 +206,15 @@ TEST(SoftExtendedAgainstHardware, ToFloat) {
 }
 
 TEST(SoftExtendedConversions, ExactFromFloatDoubleAndTurnCount) {
-  const double doubles[] = {0.45, 0.64, 0.84, 1e-07, 0.001, -0.0, 4.9406564584124654e-324,
-                            1.7976931348623157e308};
+  const double doubles[] = {
+      0.45, 0.64, 0.84, 1e-07, 0.001, -0.0, 4.9406564584124654e-324, 1.7976931348623157e308};
   for (const double d : doubles) {
     EXPECT_TRUE(same(as_long_double(SoftExtended(d)), d)) << d;
   }
   const float floats[] = {3.1415927F, 1e-45F, -3.4028235e38F, 1.17549435e-38F};
   for (const float f : floats) EXPECT_TRUE(same(as_long_double(SoftExtended(f)), f)) << f;
-  for (const std::int16_t n : {std::int16_t{1}, std::int16_t{298}, std::int16_t{32767},
-                               std::int16_t{-32768}}) {
+  for (const std::int16_t n :
+       {std::int16_t{1}, std::int16_t{298}, std::int16_t{32767}, std::int16_t{-32768}}) {
     EXPECT_TRUE(same(as_long_double(SoftExtended(n)), n)) << n;
   }
 }
