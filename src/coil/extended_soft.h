@@ -98,11 +98,12 @@ inline SoftExtended::SoftExtended(std::int16_t v)
   exp_ = 63 - shift;
 }
 
-// The value wide * 2^exp_of_bit0, wide nonzero, rounded to a 64-bit
-// significand: the bits below the top 64 decide, the highest of them being
-// the round bit and the rest the sticky bits.
+// The value wide * 2^exp_of_bit0 rounded to a 64-bit significand: the bits
+// below the top 64 decide, the highest of them being the round bit and the
+// rest the sticky bits.
 inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
                                                  Wide wide) {
+  if (wide == 0) return {Kind::zero, negative};
   const auto high = static_cast<std::uint64_t>(wide >> 64);
   const int shift =
       high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
@@ -261,8 +262,9 @@ inline float SoftExtended::to_float() const {
   if (round && (sticky || (kept & 1) != 0)) ++kept;
   // Step 3: pack. Below 2^-126 the kept bits are the float's bits as they
   // stand; a subnormal that rounds up to 2^23 is the smallest normal float.
-  if (lsb == -149 && exp_ < -126)
+  if (lsb == -149 && exp_ < -126) {
     return std::bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
+  }
   std::int32_t exp = exp_;
   if (kept == (std::uint64_t{1} << 24)) {
     kept >>= 1;
