@@ -94,7 +94,7 @@ class Operands {
                                        : 124 + static_cast<int>(random_() % 6);
     std::uint64_t sig = random_() | (std::uint64_t{1} << 63);
     if (random_() % 3 == 0) {
-      const int cut = 40 + static_cast<int>(random_() % 30);  // a round bit, nothing after
+      const int cut = 40 + static_cast<int>(random_() % 24);  // a round bit, nothing after
       sig = (sig >> cut << cut) | (std::uint64_t{1} << (cut - 1));
       sig &= ~((std::uint64_t{1} << (cut - 1)) - 1);
     }
@@ -133,7 +133,7 @@ class Operands {
   long double near_cancel(long double other) {
     if (!std::isfinite(other) || other == 0) return full(0);
     SoftExtended s = as_soft(other);
-    std::uint64_t sig = s.sig() ^ (random_() >> (random_() % 64 + 1));
+    std::uint64_t sig = s.sig() ^ (random_() >> (random_() % 63 + 1));
     sig |= std::uint64_t{1} << 63;
     const int e = s.exp() + static_cast<int>(random_() % 3) - 1;
     return -std::ldexp(static_cast<long double>(sig), e - 63) * (s.negative() ? -1 : 1);
