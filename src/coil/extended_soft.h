@@ -50,6 +50,7 @@ class SoftExtended {
   __extension__ using Wide = unsigned __int128;
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
   static SoftExtended decode(std::uint64_t bits, int fraction_bits, int exponent_bits);
+  static SoftExtended divide_special(SoftExtended a, SoftExtended b);
   static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
@@ -134,10 +135,11 @@ inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b,
   const std::int64_t distance = std::int64_t{a.exp_} - b.exp_;
   if (distance >= 127) {
     small = 1;  // only a sticky bit is left of it
-  } else if (distance > 0) {
-    // Shifts of up to 63 lose nothing; beyond, what is lost is below the
-    // round bit even after the one bit a cancellation can take, so it is
-    // kept as a sticky bit in bit 0.
+  } else if (distance <= 63) {
+    small >>= distance;  // into the guard bits: nothing is lost
+  } else {
+    // What is lost lies below the round bit even after the one bit a
+    // cancellation can take, so it is kept as a sticky bit in bit 0.
     const Wide lost = small & ((Wide{1} << distance) - 1);
     small >>= distance;
     if (lost != 0) small |= 1;
@@ -149,6 +151,10 @@ inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b,
 }
 
 inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
+  // Two nonzero numbers are what the search adds nearly always.
+  if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
+    return add_magnitudes(a, b, false);
+  }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
   if (a.kind_ == Kind::infinite) {
@@ -172,6 +178,10 @@ inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {
 }
 
 inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
+  if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
+    // The product of two 64-bit significands is exact in 128 bits.
+    return round_and_pack(a.negative_ != b.negative_, a.exp_ + b.exp_ - 126, Wide{a.sig_} * b.sig_);
+  }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
   const bool negative = a.negative_ != b.negative_;
@@ -179,12 +189,11 @@ inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
     if (a.is_zero() || b.is_zero()) return {Kind::nan, false};
     return {Kind::infinite, negative};
   }
-  if (a.is_zero() || b.is_zero()) return {Kind::zero, negative};
-  // The product of two 64-bit significands is exact in 128 bits.
-  return round_and_pack(negative, a.exp_ + b.exp_ - 126, Wide{a.sig_} * b.sig_);
+  return {Kind::zero, negative};
 }
 
-inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
+// Division with a zero, an infinity or a NaN among the operands.
+inline SoftExtended SoftExtended::divide_special(SoftExtended a, SoftExtended b) {
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
   const bool negative = a.negative_ != b.negative_;
@@ -197,7 +206,14 @@ inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
     if (a.is_zero()) return {Kind::nan, false};
     return {Kind::infinite, negative};
   }
-  if (a.is_zero()) return {Kind::zero, negative};
+  return {Kind::zero, negative};  // 0 / finite
+}
+
+inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
+  if (a.kind_ != Kind::finite || b.kind_ != Kind::finite) [[unlikely]] {
+    return divide_special(a, b);
+  }
+  const bool negative = a.negative_ != b.negative_;
 
   // Step 1: a first quotient of exactly 64 bits. With a.sig >= b.sig the
   // ratio is in [1, 2), so the dividend is shifted by 63; otherwise it is in

@@ -22,7 +22,9 @@ class Screen(unittest.TestCase):
     def tmux(self, *args, check=True):
         return subprocess.run(["tmux", "-u", "-L", self.socket] + list(args),
                               capture_output=True, check=check,
-                              env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=TIMEOUT)
+                              env=dict(os.environ, LC_ALL="C.UTF-8",
+                                       TERM=os.environ.get("TERM", "xterm")),
+                              timeout=TIMEOUT)
 
     def rows(self):
         out = self.tmux("capture-pane", "-p").stdout.decode("utf-8")
