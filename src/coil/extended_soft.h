@@ -49,6 +49,7 @@ class SoftExtended {
       : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {}
   __extension__ using Wide = unsigned __int128;
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
+  static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, Wide wide);
   static SoftExtended decode(std::uint64_t bits, int fraction_bits, int exponent_bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
   static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
@@ -123,6 +124,25 @@ inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp
   return {Kind::finite, negative, exp, sig};
 }
 
+// The same rounding for a product or a sum of like signs, whose top bit is
+// bit 127 or 126 of `wide`: exp_at_bit127 is the exponent when it is 127.
+inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_bit127, Wide wide) {
+  std::int32_t exp = exp_at_bit127;
+  if ((static_cast<std::uint64_t>(wide >> 64) & kTop) == 0) {
+    wide <<= 1;
+    --exp;
+  }
+  std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
+  const auto low = static_cast<std::uint64_t>(wide);
+  if ((low & kTop) != 0 && ((low & (kTop - 1)) != 0 || (sig & 1) != 0)) {
+    if (++sig == 0) {
+      sig = kTop;
+      ++exp;
+    }
+  }
+  return {Kind::finite, negative, exp, sig};
+}
+
 // a + b, or a - b when negate_b: both finite and nonzero.
 inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b) {
   if (negate_b) b.negative_ = !b.negative_;
@@ -144,7 +164,7 @@ inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b,
     small >>= distance;
     if (lost != 0) small |= 1;
   }
-  if (a.negative_ == b.negative_) return round_and_pack(a.negative_, a.exp_ - 126, big + small);
+  if (a.negative_ == b.negative_) return round_top(a.negative_, a.exp_ + 1, big + small);
   const Wide difference = big - small;
   if (difference == 0) return {Kind::zero, false};  // x - x is +0 when rounding to nearest
   return round_and_pack(a.negative_, a.exp_ - 126, difference);
@@ -180,7 +200,7 @@ inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {
 inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
     // The product of two 64-bit significands is exact in 128 bits.
-    return round_and_pack(a.negative_ != b.negative_, a.exp_ + b.exp_ - 126, Wide{a.sig_} * b.sig_);
+    return round_top(a.negative_ != b.negative_, a.exp_ + b.exp_ + 1, Wide{a.sig_} * b.sig_);
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -215,22 +235,24 @@ inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
   }
   const bool negative = a.negative_ != b.negative_;
 
-  // Step 1: a first quotient of exactly 64 bits. With a.sig >= b.sig the
-  // ratio is in [1, 2), so the dividend is shifted by 63; otherwise it is in
+  // Step 1: the quotient of exactly 64 bits. With a.sig >= b.sig the ratio
+  // is in [1, 2), so the dividend is shifted by 63; otherwise it is in
   // (1/2, 1) and shifted by 64.
   const int shift = a.sig_ >= b.sig_ ? 63 : 64;
   const Wide dividend = Wide{a.sig_} << shift;
-  // The remainders come from a product, which is cheaper than a second
-  // 128-bit division.
-  const auto q1 = static_cast<std::uint64_t>(dividend / b.sig_);
-  const auto r1 = static_cast<std::uint64_t>(dividend - Wide{q1} * b.sig_);
-  // Step 2: 64 more quotient bits from the remainder, and whether anything
-  // is left after them, as a sticky bit.
-  const Wide next = Wide{r1} << 64;
-  const auto q2 = static_cast<std::uint64_t>(next / b.sig_);
-  const bool rest = next != Wide{q2} * b.sig_;
-  const Wide quotient = (Wide{q1} << 64) | q2 | (rest ? 1U : 0U);
-  return round_and_pack(negative, a.exp_ - b.exp_ - shift - 64, quotient);
+  std::uint64_t q = static_cast<std::uint64_t>(dividend / b.sig_);
+  const auto r = static_cast<std::uint64_t>(dividend - Wide{q} * b.sig_);
+  // Step 2: the remainder rounds. What is left is r / b.sig of a unit in the
+  // last place: more than half when r > b.sig - r, exactly half when equal.
+  std::int32_t exp = a.exp_ - b.exp_ + 63 - shift;
+  const std::uint64_t rest = b.sig_ - r;
+  if (r > rest || (r == rest && (q & 1) != 0)) {
+    if (++q == 0) {
+      q = kTop;
+      ++exp;
+    }
+  }
+  return {Kind::finite, negative, exp, q};
 }
 
 inline bool SoftExtended::less(SoftExtended a, SoftExtended b) {
