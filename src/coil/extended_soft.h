@@ -50,7 +50,8 @@ class SoftExtended {
   __extension__ using Wide = unsigned __int128;
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
   static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, Wide wide);
-  static SoftExtended decode(std::uint64_t bits, int fraction_bits, int exponent_bits);
+  template <int fraction_bits, int exponent_bits>
+  [[gnu::always_inline]] static SoftExtended decode(std::uint64_t bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
   static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
 
@@ -67,7 +68,8 @@ class SoftExtended {
 // A float and a double decode alike: a sign bit, an exponent field (all
 // ones: infinity or NaN; the bias: 2^0) and a fraction. Every value of
 // either is exact in this format.
-inline SoftExtended SoftExtended::decode(std::uint64_t bits, int fraction_bits, int exponent_bits) {
+template <int fraction_bits, int exponent_bits>
+inline SoftExtended SoftExtended::decode(std::uint64_t bits) {
   const bool negative = ((bits >> (fraction_bits + exponent_bits)) & 1) != 0;
   const auto max_field = static_cast<std::int32_t>((1U << exponent_bits) - 1);
   const auto field = static_cast<std::int32_t>(bits >> fraction_bits) & max_field;
@@ -85,10 +87,10 @@ inline SoftExtended SoftExtended::decode(std::uint64_t bits, int fraction_bits, 
 }
 
 inline SoftExtended::SoftExtended(double v)
-    : SoftExtended(decode(std::bit_cast<std::uint64_t>(v), 52, 11)) {}
+    : SoftExtended(decode<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
 
 inline SoftExtended::SoftExtended(float v)
-    : SoftExtended(decode(std::bit_cast<std::uint32_t>(v), 23, 8)) {}
+    : SoftExtended(decode<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
 
 inline SoftExtended::SoftExtended(std::int16_t v)
     : kind_(Kind::zero), negative_(v < 0), exp_(0), sig_(0) {
