@@ -157,7 +157,11 @@ void compare(const char* name, std::uint64_t seed, HwOp hw_op, SoftOp soft_op) {
       ADD_FAILURE() << name << "(" << hex(a) << ", " << hex(b) << "): " << hex(got) << ", not "
                     << hex(want);
     }
-    if (std::isfinite(want) && want != 0) previous = want;
+    // A result feeds the next operands only within a range far inside the
+    // hardware's: products of products would otherwise grow towards its
+    // limits, which the integer implementation does not share.
+    const long double magnitude = std::fabs(want);
+    if (magnitude > 0x1p-1000L && magnitude < 0x1p1000L) previous = want;
   }
 }
 
