@@ -53,7 +53,7 @@ class SoftExtended {
   template <int fraction_bits, int exponent_bits>
   [[gnu::always_inline]] static SoftExtended decode(std::uint64_t bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
-  static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b);
+  static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
@@ -65,6 +65,7 @@ class SoftExtended {
 
 // Defined here, not in a source file of their own, so that the search inlines
 // them: each is a few integer operations.
+
 // A float and a double decode alike: a sign bit, an exponent field (all
 // ones: infinity or NaN; the bias: 2^0) and a fraction. Every value of
 // either is exact in this format.
@@ -102,32 +103,10 @@ inline SoftExtended::SoftExtended(std::int16_t v)
   exp_ = 63 - shift;
 }
 
-// The value wide * 2^exp_of_bit0 rounded to a 64-bit significand: the bits
-// below the top 64 decide, the highest of them being the round bit and the
-// rest the sticky bits.
-inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
-                                                 Wide wide) {
-  if (wide == 0) return {Kind::zero, negative};
-  const auto high = static_cast<std::uint64_t>(wide >> 64);
-  const int shift =
-      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
-  wide <<= shift;
-  std::int32_t exp = exp_of_bit0 + 127 - shift;
-  std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
-  const auto low = static_cast<std::uint64_t>(wide);
-  const bool round = (low & kTop) != 0;
-  const bool sticky = (low & (kTop - 1)) != 0;
-  if (round && (sticky || (sig & 1) != 0)) {
-    if (++sig == 0) {
-      sig = kTop;
-      ++exp;
-    }
-  }
-  return {Kind::finite, negative, exp, sig};
-}
-
-// The same rounding for a product or a sum of like signs, whose top bit is
-// bit 127 or 126 of `wide`: exp_at_bit127 is the exponent when it is 127.
+// The rounding to a 64-bit significand of a value whose top bit is bit 127
+// or 126 of `wide` (a product, or a sum of like signs): exp_at_bit127 is the
+// exponent when it is 127. The bits below the top 64 decide, the highest of
+// them being the round bit and the rest the sticky bits.
 inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_bit127, Wide wide) {
   std::int32_t exp = exp_at_bit127;
   if ((static_cast<std::uint64_t>(wide >> 64) & kTop) == 0) {
@@ -145,9 +124,19 @@ inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_b
   return {Kind::finite, negative, exp, sig};
 }
 
-// a + b, or a - b when negate_b: both finite and nonzero.
-inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b, bool negate_b) {
-  if (negate_b) b.negative_ = !b.negative_;
+// The value wide * 2^exp_of_bit0, with its top bit anywhere (a difference
+// that cancelled): shifted up to bit 127 first.
+inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
+                                                 Wide wide) {
+  if (wide == 0) return {Kind::zero, negative};
+  const auto high = static_cast<std::uint64_t>(wide >> 64);
+  const int shift =
+      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
+  return round_top(negative, exp_of_bit0 + 127 - shift, wide << shift);
+}
+
+// a + b, both finite and nonzero.
+inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b) {
   // Order by magnitude, so the difference of magnitudes is never negative.
   if (b.exp_ > a.exp_ || (b.exp_ == a.exp_ && b.sig_ > a.sig_)) std::swap(a, b);
   // Each significand sits at bits 126..63: room above for the carry of a
@@ -175,7 +164,7 @@ inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b,
 inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
   // Two nonzero numbers are what the search adds nearly always.
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
-    return add_magnitudes(a, b, false);
+    return add_magnitudes(a, b);
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -189,8 +178,7 @@ inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
     if (a.is_zero()) return {Kind::zero, a.negative_ && b.negative_};
     return a;
   }
-  if (a.is_zero()) return b;
-  return add_magnitudes(a, b, false);
+  return b;  // a is zero, b is not
 }
 
 inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {

@@ -30,8 +30,6 @@ class X87Extended {
   bool is_zero() const { return v_ == 0; }
   bool is_infinite() const { return std::isinf(v_); }
 
-  long double value() const { return v_; }
-
  private:
   struct Raw {
     long double v;

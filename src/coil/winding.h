@@ -20,10 +20,11 @@ inline constexpr std::int16_t kMaxTurns = 32767;
 
 struct Winding {
   WindingStop stop = WindingStop::reached;
-  FpCondition condition = FpCondition::none;  // set when stop == fault
-  std::int16_t N = 0;                         // turns wound
-  float M = 0;                                // metres of wire used
-  float u = 0;                                // layers begun
+  // The condition that stopped it, when stop is fault.
+  FpCondition condition = FpCondition::none;
+  std::int16_t N = 0;  // turns wound
+  float M = 0;         // metres of wire used
+  float u = 0;         // layers begun
 };
 
 // d: inner diameter of the bobbin, l: its length (the width of one layer),

@@ -41,8 +41,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Both manual pages render without a warning.
+dpkg-deb -x "$deb" "$scratch/x"
 for page in usr/share/man/man1/aircoil.1.gz usr/share/man/hu/man1/aircoil.1.gz; do
-  mkdir -p "$scratch/x" && dpkg-deb -x "$deb" "$scratch/x"
   warnings=$(zcat "$scratch/x/$page" | groff -man -Tutf8 -K utf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
   rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$scratch/x/$page" 2>&1 >/dev/null)
