@@ -13,6 +13,10 @@ inline constexpr bool kLongDoubleIsExtended =
     std::numeric_limits<long double>::digits == 64 &&
     std::numeric_limits<long double>::max_exponent == 16384;
 
+// The one rounding of an extended value to single precision, for every
+// store of the search.
+inline float x87_store(long double v) { return static_cast<float>(v); }
+
 class X87Extended {
  public:
   X87Extended(float v) : v_(v) {}         // NOLINT(google-explicit-constructor)
@@ -25,7 +29,7 @@ class X87Extended {
   static X87Extended div(X87Extended a, X87Extended b) { return Raw{a.v_ / b.v_}; }
   static bool less(X87Extended a, X87Extended b) { return a.v_ < b.v_; }
 
-  float to_float() const { return static_cast<float>(v_); }
+  float to_float() const { return x87_store(v_); }
   bool is_nan() const { return std::isnan(v_); }
   bool is_zero() const { return v_ == 0; }
   bool is_infinite() const { return std::isinf(v_); }

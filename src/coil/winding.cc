@@ -1,5 +1,7 @@
 #include "coil/winding.h"
 
+#include "coil/winding_fast.h"
+
 namespace aircoil {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr double kMu = 1e-07;  // with 4 pi: the magnetic constant
 }  // namespace
 
 template <class X>
-Winding wind_in(float d, float l, float Cu, float L) {
+Winding wind_checked(float d, float l, float Cu, float L) {
   BasicFpu<X> x;
   Winding w;
 
@@ -90,7 +92,19 @@ Winding wind_in(float d, float l, float Cu, float L) {
   return w;
 }
 
-template Winding wind_in<X87Extended>(float d, float l, float Cu, float L);
-template Winding wind_in<SoftExtended>(float d, float l, float Cu, float L);
+template Winding wind_checked<X87Extended>(float d, float l, float Cu, float L);
+template Winding wind_checked<SoftExtended>(float d, float l, float Cu, float L);
+
+template <>
+Winding wind_in<X87Extended>(float d, float l, float Cu, float L) {
+  if (const auto w = wind_fast_x87(d, l, Cu, L)) return *w;
+  return wind_checked<X87Extended>(d, l, Cu, L);
+}
+
+template <>
+Winding wind_in<SoftExtended>(float d, float l, float Cu, float L) {
+  if (const auto w = wind_fast_soft(d, l, Cu, L)) return *w;
+  return wind_checked<SoftExtended>(d, l, Cu, L);
+}
 
 }  // namespace aircoil

@@ -33,8 +33,18 @@ struct Winding {
 // the implementation of the extended format; both give the same bits.
 template <class X>
 Winding wind_in(float d, float l, float Cu, float L);
-extern template Winding wind_in<X87Extended>(float d, float l, float Cu, float L);
-extern template Winding wind_in<SoftExtended>(float d, float l, float Cu, float L);
+template <>
+Winding wind_in<X87Extended>(float d, float l, float Cu, float L);
+template <>
+Winding wind_in<SoftExtended>(float d, float l, float Cu, float L);
+
+// The same search with a check at every operation, which names the first
+// condition met; wind_in runs it only when its faster run cannot vouch for
+// the result.
+template <class X>
+Winding wind_checked(float d, float l, float Cu, float L);
+extern template Winding wind_checked<X87Extended>(float d, float l, float Cu, float L);
+extern template Winding wind_checked<SoftExtended>(float d, float l, float Cu, float L);
 
 inline Winding wind(float d, float l, float Cu, float L) { return wind_in<Ext>(d, l, Cu, L); }
 
