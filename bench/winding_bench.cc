@@ -1,6 +1,17 @@
-// The cost of one search, and of one turn of it, with each implementation
-// of the extended format.
+// The cost of the search with each implementation of the extended format,
+// against a baseline measured in the same run: a plain loop of the same
+// arithmetic on the hardware's long double, with float stores and no check
+// of any kind, which gives the same bits. Absolute times are not stable on
+// a shared machine; the ratios printed at the end are.
 #include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "coil/winding.h"
 
@@ -8,12 +19,98 @@ namespace {
 
 using aircoil::Winding;
 
-template <class X>
-void run(benchmark::State& state, float d, float l, float Cu, float L) {
+struct Coil {
+  const char* name;
+  float d, l, Cu, L;  // metres and henries
+};
+
+const std::vector<Coil> kCoils = {
+    // 20 mm, 30 mm, 0.5 mm, 1 mH: 298 turns in five layers.
+    {"298_turns", 0.02F, 0.03F, 0.0005F, 0.001F},
+    // 1000 H are out of reach: the search runs to its 32767-turn limit.
+    {"turn_limit", 0.02F, 0.03F, 0.0005F, 1000.0F},
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+
+constexpr double k045 = 0.45;
+constexpr double k064 = 0.64;
+constexpr double k084 = 0.84;
+constexpr double kMu = 1e-07;
+
+// The checked search with every check taken out and nothing else changed:
+// each turn evaluates the whole model again.
+[[gnu::noinline]] Winding plain_loop(float d, float l, float Cu, float L) {
+  using E = long double;
+  const float pi = 3.1415927F;
+  float u = 1;
+  std::int16_t N = 0;
+  float M = 0;
+  float Vd = aircoil::x87_store(E{d} + Cu);
+  float t = Cu;
+  Winding w;
+  for (;;) {
+    ++N;
+    const E D = E{d} + t;
+    E K = D * k045 / l;
+    K = K + 1.0;
+    const E sum_td = E{t} + d;
+    K = K + E{t} * k064 / sum_td;
+    const E over_l = E{t} * k084 / l;
+    K = K + over_l;
+    const E denominator = K * l;
+    const E r = E{t} * 0.5 + E{d} * 0.5;
+    E numerator = E{4.0} * pi;
+    numerator = numerator * kMu;
+    numerator = numerator * N;
+    numerator = numerator * N;
+    numerator = numerator * (r * r);
+    numerator = numerator * pi;
+    const float Lpr = aircoil::x87_store(numerator / denominator);
+    M = aircoil::x87_store(M + E{pi} * Vd);
+    if (E{l} / Cu * u < N) {
+      Vd = aircoil::x87_store(E{Vd} + Cu);
+      u = aircoil::x87_store(E{u} + 1.0);
+      t = aircoil::x87_store(E{t} + Cu);
+    }
+    if (!(Lpr < L)) break;
+    if (N == aircoil::kMaxTurns) {
+      w.stop = aircoil::WindingStop::turn_limit;
+      break;
+    }
+  }
+  w.N = N;
+  w.M = M;
+  w.u = u;
+  return w;
+}
+
+#endif
+
+using Search = Winding (*)(float, float, float, float);
+
+bool same(const Winding& a, const Winding& b) {
+  return a.stop == b.stop && a.condition == b.condition && a.N == b.N &&
+         std::bit_cast<std::uint32_t>(a.M) == std::bit_cast<std::uint32_t>(b.M) &&
+         std::bit_cast<std::uint32_t>(a.u) == std::bit_cast<std::uint32_t>(b.u);
+}
+
+void run(benchmark::State& state, Search search, const Coil& c) {
+  // Every contender must give the checked search's bits, or its time means
+  // nothing.
+  if (!same(search(c.d, c.l, c.Cu, c.L),
+            aircoil::wind_checked<aircoil::Ext>(c.d, c.l, c.Cu, c.L))) {
+    state.SkipWithError("not the checked search's result");
+    return;
+  }
   int turns = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(d);
-    const Winding w = aircoil::wind_in<X>(d, l, Cu, L);
+    // The coil through a pointer the compiler cannot see through: given a
+    // float itself, DoNotOptimize lets g++ pass it through an integer
+    // register, which garbles it.
+    const Coil* coil = &c;
+    benchmark::DoNotOptimize(coil);
+    const Winding w = search(coil->d, coil->l, coil->Cu, coil->L);
     benchmark::DoNotOptimize(w);
     turns = w.N;
   }
@@ -22,22 +119,72 @@ void run(benchmark::State& state, float d, float l, float Cu, float L) {
       turns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// 20 mm, 30 mm, 0.5 mm, 1 mH: 298 turns.
-template <class X>
-void BM_Search298Turns(benchmark::State& state) {
-  run<X>(state, 0.02F, 0.03F, 0.0005F, 0.001F);
-}
+struct Contender {
+  const char* name;
+  Search search;
+};
 
-// 1000 H are out of reach: the search runs to its 32767-turn limit.
-template <class X>
-void BM_SearchToTurnLimit(benchmark::State& state) {
-  run<X>(state, 0.02F, 0.03F, 0.0005F, 1000.0F);
-}
-
-BENCHMARK(BM_Search298Turns<aircoil::Ext>);
-BENCHMARK(BM_SearchToTurnLimit<aircoil::SoftExtended>)->Unit(benchmark::kMicrosecond);
+std::vector<Contender> contenders() {
+  std::vector<Contender> all;
 #if defined(__x86_64__) || defined(__i386__)
-BENCHMARK(BM_SearchToTurnLimit<aircoil::X87Extended>)->Unit(benchmark::kMicrosecond);
+  all.push_back({"plain_loop", plain_loop});
+  all.push_back({"x87_checked", aircoil::wind_checked<aircoil::X87Extended>});
+  all.push_back({"x87_search", aircoil::wind_in<aircoil::X87Extended>});
 #endif
+  all.push_back({"soft_search", aircoil::wind_in<aircoil::SoftExtended>});
+  return all;
+}
+
+// The console table as usual, then each ratio of CPU times from this run:
+// the medians when repetitions were asked for, else the single runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool wanted =
+          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Coil& c : kCoils) {
+      ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
+      ratio(c, "x87_checked", "plain_loop", "each operation checked");
+      ratio(c, "soft_search", "x87_search", "goal at most 3");
+    }
+  }
+
+ private:
+  void ratio(const Coil& c, const std::string& top, const std::string& bottom, const char* note) {
+    const auto a = times_.find(top + "/" + c.name);
+    const auto b = times_.find(bottom + "/" + c.name);
+    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
+    char line[128];
+    std::snprintf(line, sizeof line, "%-10s  %-11s / %-10s  %6.3f   (%s)\n", c.name, top.c_str(),
+                  bottom.c_str(), a->second / b->second, note);
+    GetOutputStream() << line;
+  }
+
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (const Coil& c : kCoils) {
+    for (const Contender& k : contenders()) {
+      const std::string name = std::string(k.name) + "/" + c.name;
+      benchmark::RegisterBenchmark(name.c_str(), run, k.search, c)->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,223 @@
+// The hardware search without per-operation checks against the checked
+// search: the same turns, length, layers and stop, bit for bit, whenever it
+// answers; no answer whenever the checked search ends in a fault; and, for
+// finite operands, an answer whenever the checked search does not fault, so
+// the fallback stays the exception.
+#include "coil/winding_fast.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <vector>
+
+namespace aircoil {
+namespace {
+
+struct Coil {
+  float d, l, Cu, L;  // metres and henries, as the search takes them
+};
+
+std::ostream& operator<<(std::ostream& out, const Coil& c) {
+  return out << std::hexfloat << c.d << ", " << c.l << ", " << c.Cu << ", " << c.L
+             << std::defaultfloat;
+}
+
+// The dialogue's conversion of a typed value: the double 0.001 in extended
+// precision, one rounding on the store.
+float from_milli(float v) { return x87_store(static_cast<long double>(v) * 0.001); }
+
+Coil typed(float d, float l, float Cu, float L) {
+  return {from_milli(d), from_milli(l), from_milli(Cu), from_milli(L)};
+}
+
+bool same_bits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool same(const Winding& a, const Winding& b) {
+  return a.stop == b.stop && a.condition == b.condition && a.N == b.N && same_bits(a.M, b.M) &&
+         same_bits(a.u, b.u);
+}
+
+testing::AssertionResult agrees(const Coil& c) {
+  const Winding checked = wind_checked<X87Extended>(c.d, c.l, c.Cu, c.L);
+  const std::optional<Winding> fast = wind_fast_x87(c.d, c.l, c.Cu, c.L);
+  const bool finite =
+      std::isfinite(c.d) && std::isfinite(c.l) && std::isfinite(c.Cu) && std::isfinite(c.L);
+  const bool fault = checked.stop == WindingStop::fault;
+  if (fast && fault) {
+    return testing::AssertionFailure() << c << ": answered past a fault in turn " << checked.N;
+  }
+  if (fast && !same(*fast, checked)) {
+    return testing::AssertionFailure()
+           << c << ": " << fast->N << " " << std::hexfloat << fast->M << " " << fast->u << " vs "
+           << checked.N << " " << checked.M << " " << checked.u;
+  }
+  if (!fast && finite && !fault) {
+    return testing::AssertionFailure() << c << ": fell back without a fault";
+  }
+  return testing::AssertionSuccess();
+}
+
+// The example coils of the search's own tests, as typed in mm and mH: layer
+// boundaries on a rounding decision, a wire thicker than the bobbin, the
+// first turn alone, a subnormal diameter, the turn limit.
+TEST(FastX87Search, AgreesOnTheExampleCoils) {
+  // clang-format off
+  const std::vector<Coil> coils = {
+    //    d       l      Cu     L
+    typed(20,     30,    0.5F,  1),
+    typed(10,     20,    0.3F,  0.1F),
+    typed(20,     30,    0.5F,  0.001F),
+    typed(20,     30,    0.5F,  100),
+    typed(5,      10,    1,     0.01F),
+    typed(10,     10,    20,    1),
+    typed(20,     30,    0.5F,  0),
+    typed(20,     30,    0.5F,  -5),
+    typed(5,      10,    0.2F,  0.01F),
+    typed(50,     100,   1,     10),
+    typed(0,      20,    0.5F,  1),
+    typed(1e-40F, 20,    0.5F,  1),
+    typed(20,     30,    0.5F,  1000000),
+    typed(20,     -1000, 0.001F, 1),
+  };
+  // clang-format on
+  for (const Coil& c : coils) EXPECT_TRUE(agrees(c));
+}
+
+struct Faulting {
+  Coil coil;
+  FpCondition condition;
+  int N;
+};
+
+// Two conditions often arise in one turn, in either order; the sticky flags
+// cannot tell which came first, so the fallback must name it.
+class FastX87SearchFaults : public testing::TestWithParam<Faulting> {};
+
+TEST_P(FastX87SearchFaults, FallsBackToTheFirstCondition) {
+  const Faulting& f = GetParam();
+  const Coil& c = f.coil;
+  EXPECT_EQ(wind_fast_x87(c.d, c.l, c.Cu, c.L), std::nullopt);
+  const Winding w = wind_in<X87Extended>(c.d, c.l, c.Cu, c.L);
+  EXPECT_EQ(w.stop, WindingStop::fault);
+  EXPECT_EQ(w.condition, f.condition);
+  EXPECT_EQ(w.N, f.N);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(BadInputs, FastX87SearchFaults, testing::Values(
+  //                d       l   Cu     L         condition                     N
+  // Invalid and divide-by-zero in one turn, divide-by-zero first.
+  Faulting{typed(10,     0,  0.5F,  1),     FpCondition::divide_by_zero,  1},
+  // The same pair, invalid first.
+  Faulting{typed(0,      20, 0,     1),     FpCondition::invalid,         1},
+  Faulting{typed(0,      0,  0,     0),     FpCondition::invalid,         1},
+  Faulting{typed(5,      20, 0,     1),     FpCondition::divide_by_zero,  1},
+  Faulting{typed(-0.5F,  0,  0.5F,  1),     FpCondition::invalid,         1},
+  Faulting{typed(-0.5F,  20, 0.5F,  1),     FpCondition::divide_by_zero,  1},
+  // t + d is zero once the second layer begins, at turn 61.
+  Faulting{typed(-1,     30, 0.5F,  1),     FpCondition::divide_by_zero,  61},
+  // The wire length leaves the single-precision range.
+  Faulting{typed(1,      10, 3e38F, 3e38F), FpCondition::overflow,        27},
+  Faulting{typed(3e38F,  10, 0.5F,  3e38F), FpCondition::overflow,        362},
+  // Only the new layer's Vd and t overflow, in the turn that reaches the
+  // inductance: a store whose value is never used again still counts.
+  Faulting{Coil{-1.5e38F, 1, 2.5e38F, 1},   FpCondition::overflow,        1}));
+// clang-format on
+
+// With a bobbin diameter of minus two wire diameters, the second layer's
+// t + d is zero: its first turn divides by zero. A search that reaches its
+// inductance in the turn before must not compute that layer's values.
+TEST(FastX87Search, ComputesNoValueOfALayerThatNeverBegins) {
+  const Coil bad = typed(-1, 30, 0.5F, 1);
+  const auto stop_at = [&](float L) { return wind_checked<X87Extended>(bad.d, bad.l, bad.Cu, L); };
+  // Bisect for the largest inductance reached before the fault.
+  float lo = 0;
+  float hi = bad.L;
+  ASSERT_EQ(stop_at(hi).stop, WindingStop::fault);
+  for (int i = 0; i < 200; ++i) {
+    const float mid = lo + (hi - lo) / 2;
+    (stop_at(mid).stop == WindingStop::fault ? hi : lo) = mid;
+  }
+  const Winding last = stop_at(lo);
+  ASSERT_EQ(last.stop, WindingStop::reached);
+  ASSERT_EQ(last.N, 60);
+  ASSERT_EQ(last.u, 2);  // the second layer was begun in that turn
+  EXPECT_TRUE(agrees({bad.d, bad.l, bad.Cu, lo}));
+}
+
+// Flags raised before the search, by whatever ran earlier, say nothing
+// about it.
+TEST(FastX87Search, IgnoresFlagsRaisedBeforeIt) {
+  const Coil c = typed(20, 30, 0.5F, 1);
+  std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  const std::optional<Winding> fast = wind_fast_x87(c.d, c.l, c.Cu, c.L);
+  ASSERT_TRUE(fast.has_value());
+  EXPECT_EQ(fast->N, 298);
+}
+
+// Not-a-number and infinite operands raise no flag on their way through the
+// arithmetic; the checked search decides them.
+TEST(FastX87Search, LeavesNonFiniteOperandsToTheCheckedSearch) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float ok_d = from_milli(20);
+  const float ok_l = from_milli(30);
+  const float ok_Cu = from_milli(0.5F);
+  const float ok_L = from_milli(1);
+  for (const Coil& c : {Coil{nan, ok_l, ok_Cu, ok_L}, Coil{ok_d, nan, ok_Cu, ok_L},
+                        Coil{ok_d, ok_l, -inf, ok_L}, Coil{ok_d, ok_l, ok_Cu, inf}}) {
+    EXPECT_EQ(wind_fast_x87(c.d, c.l, c.Cu, c.L), std::nullopt) << c;
+    EXPECT_TRUE(agrees(c));
+  }
+}
+
+// Weighted random coils: sizes a user types, zeros, negative values,
+// subnormals, values near the top of the range, and arbitrary bit patterns.
+class RandomCoils {
+ public:
+  explicit RandomCoils(std::uint32_t seed) : random_(seed) {}
+
+  Coil next() { return {value(0.06F), value(0.1F), value(0.003F), value(0.005F)}; }
+
+ private:
+  float value(float typical) {
+    switch (random_() % 10) {
+      case 0: return 0;
+      case 1: return -uniform(0, typical);
+      case 2: return std::bit_cast<float>(static_cast<std::uint32_t>(random_() % 0x800000U));
+      case 3: return uniform(1e37F, 3.4e38F) * (random_() % 2 == 0 ? 1.0F : -1.0F);
+      case 4: return std::bit_cast<float>(static_cast<std::uint32_t>(random_()));
+      default: return uniform(0, typical);
+    }
+  }
+
+  float uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random_);
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(FastX87Search, AgreesOnRandomCoils) {
+  RandomCoils coils(20261222);
+  int failures = 0;
+  for (int i = 0; i < 5000 && failures < 5; ++i) {
+    const testing::AssertionResult result = agrees(coils.next());
+    if (!result) {
+      ++failures;
+      ADD_FAILURE() << result.message();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace aircoil
