@@ -98,6 +98,8 @@ struct Faulting {
   int N;
 };
 
+std::ostream& operator<<(std::ostream& out, const Faulting& f) { return out << f.coil; }
+
 // Two conditions often arise in one turn, in either order; the sticky flags
 // cannot tell which came first, so the fallback must name it.
 class FastX87SearchFaults : public testing::TestWithParam<Faulting> {};
