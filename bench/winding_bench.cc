@@ -4,6 +4,7 @@
 // of any kind, which gives the same bits. Absolute times are not stable on
 // a shared machine; the ratios printed at the end are.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -139,6 +140,10 @@ std::vector<Contender> contenders() {
 // the medians when repetitions were asked for, else the single runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal: the reporter given to the library does not
+  // follow --benchmark_color.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -153,8 +158,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     for (const Coil& c : kCoils) {
       ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
-      ratio(c, "x87_checked", "plain_loop", "each operation checked");
+      ratio(c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
       ratio(c, "soft_search", "x87_search", "goal at most 3");
+      ratio(c, "soft_search", "x87_checked", "against the hardware fallback");
     }
   }
 
@@ -164,7 +170,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto b = times_.find(bottom + "/" + c.name);
     if (a == times_.end() || b == times_.end() || b->second <= 0) return;
     char line[128];
-    std::snprintf(line, sizeof line, "%-10s  %-11s / %-10s  %6.3f   (%s)\n", c.name, top.c_str(),
+    std::snprintf(line, sizeof line, "%-10s  %-11s / %-11s  %6.3f   (%s)\n", c.name, top.c_str(),
                   bottom.c_str(), a->second / b->second, note);
     GetOutputStream() << line;
   }
