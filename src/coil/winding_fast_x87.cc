@@ -44,7 +44,9 @@ constexpr int kConditionFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // they are the same operations on the same operands as in every turn of the
 // checked search, so the same bits, and, the flags being sticky, the same
 // flags, since that first turn is one the checked search runs too. Nothing
-// is computed for a layer whose first turn never comes.
+// is computed for a layer whose first turn never comes. l / Cu and the
+// constant factor 4 pi 1e-7 are computed once, before the first turn, which
+// every search runs.
 std::optional<Winding> wind_fast_x87(float d, float l, float Cu, float L) {
   if constexpr (!kLongDoubleIsExtended) return std::nullopt;
   // A NaN operand passes through the arithmetic without a flag, and an
