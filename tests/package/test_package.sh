@@ -54,8 +54,13 @@ done
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
-dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --force-depends
-           --log=/dev/null)
+# The machine's entries for the packages the program depends on: with them
+# dpkg checks the dependencies rather than being told to ignore them, which
+# it would warn about on every run.
+for dep in $(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g'); do
+  { dpkg-query --status "$dep"; echo; } >>"$root/var/lib/dpkg/status"
+done
+dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --log=/dev/null)
 "${dpkg_root[@]}" -i "$deb" >/dev/null
 [ -x "$root/usr/bin/aircoil" ] || fail "aircoil is not installed in bin"
 PATH="$root/usr/bin:$PATH" command -v aircoil | grep -q "^$root/usr/bin/aircoil$" || fail "not on PATH"
@@ -67,6 +72,10 @@ on_path LC_ALL=C.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/man1/airco
   fail "man aircoil does not find the English page"
 on_path LC_ALL=hu_HU.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/hu/man1/aircoil.1.gz" ||
   fail "man aircoil does not find the Hungarian page"
+
+# The installed program tells its version, the package's.
+[ "$(on_path aircoil --version | head -n 1)" = "aircoil $version" ] ||
+  fail "aircoil --version does not say $version"
 
 # A session with the installed program.
 (cd "$here/../e2e" && AIRCOIL="$root/usr/bin/aircoil" python3 -m unittest -q test_session)
