@@ -20,7 +20,7 @@ enum class Request : std::uint8_t { dialogue, help, version, calculate, wrong };
 
 struct CommandLine {
   Request request = Request::dialogue;
-  std::array<float, 4> values{};  // d, l, Cu, L as given: mm, mm, mm, mH
+  std::array<float, 4> values{};              // d, l, Cu, L as given: mm, mm, mm, mH
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view culprit;                   // the option or argument at fault
   std::size_t count = 0;                      // the arguments given

@@ -67,7 +67,8 @@ constexpr std::string_view kHelpHungarian =
 
 // The version is the build's, from its project version.
 constexpr std::string_view kVersion =
-    "aircoil " AIRCOIL_VERSION "\n"
+    "aircoil " AIRCOIL_VERSION
+    "\n"
     "Copyright (c) 2026 The aircoil developers\n"
     "License: MIT (Expat) <https://opensource.org/license/mit>\n"
     "This is free software: you are free to change and redistribute it.\n"

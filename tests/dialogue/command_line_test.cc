@@ -13,9 +13,7 @@ namespace {
 
 CommandLine parse(std::vector<std::string_view> args) { return parse_command_line(args); }
 
-TEST(CommandLine, NoArgumentsIsTheDialogue) {
-  EXPECT_EQ(parse({}).request, Request::dialogue);
-}
+TEST(CommandLine, NoArgumentsIsTheDialogue) { EXPECT_EQ(parse({}).request, Request::dialogue); }
 
 TEST(CommandLine, FourNumbersInTheOrderOfThePrompts) {
   const CommandLine c = parse({"20", "30", "0.5", "1"});
@@ -70,8 +68,8 @@ const Row kRows[] = {
 
 TEST(CommandLine, WhatTheArgumentsAskFor) {
   for (const Row& row : kRows) {
-    SCOPED_TRACE(testing::Message() << row.args.size() << " arguments, first '"
-                                    << row.args.front() << "'");
+    SCOPED_TRACE(testing::Message()
+                 << row.args.size() << " arguments, first '" << row.args.front() << "'");
     const CommandLine c = parse(row.args);
     EXPECT_EQ(c.request, row.request);
     EXPECT_EQ(c.count, row.args.size());
@@ -102,9 +100,9 @@ TEST(MessageLanguage, FirstSetVariableDecides) {
   };
   // clang-format on
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << (r.lc_all ? r.lc_all : "-") << " "
-                                    << (r.lc_messages ? r.lc_messages : "-") << " "
-                                    << (r.lang ? r.lang : "-"));
+    SCOPED_TRACE(testing::Message()
+                 << (r.lc_all ? r.lc_all : "-") << " " << (r.lc_messages ? r.lc_messages : "-")
+                 << " " << (r.lang ? r.lang : "-"));
     EXPECT_EQ(language_of(r.lc_all, r.lc_messages, r.lang), r.want);
   }
 }
