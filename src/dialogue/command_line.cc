@@ -22,6 +22,7 @@ namespace aircoil {
 
 namespace {
 
+// "-" and a digit or a point starts a negative number, not an option.
 bool is_option(std::string_view arg) {
   if (!arg.starts_with('-')) return false;
   if (arg.size() == 1) return true;
@@ -38,7 +39,8 @@ float from_milli(float value) {
 }
 
 // `text` (UTF-8) in the locale's charset with its line feeds kept as they
-// are: a script reads these lines, not a DOS console.
+// are: the dialogue's CR LF is for the screen, and a script reads plain
+// lines.
 std::string in_charset(std::string_view text, Charset charset) {
   std::string out;
   for (std::size_t start = 0; start < text.size();) {
