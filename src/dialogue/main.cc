@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "coil/winding.h"
+#include "dialogue/command_line.h"
 #include "dialogue/keyboard.h"
 #include "dialogue/screen.h"
 #include "dialogue/standard_streams.h"
@@ -24,7 +25,9 @@ float from_milli(float value) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Arguments ask for help, the version or one calculation, never the dialogue.
+  if (argc > 1) return aircoil::run_command_line(argc, argv);
   aircoil::start_program();
 
   // A read that fails leaves its variable as it was; before any read has

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "dialogue/float_text.h"
 
 namespace aircoil {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, WindingReachesInductance, testing::Values(
   Reached{50,   100, 1,      10,    660, "111.589325", 7},
   Reached{0,    20,  0.5F,   1,     721, "10.774127",  19},
   // An inner diameter below the normal range is a number like any other.
-  Reached{1e-40F, 20, 0.5F,  1,     721, "10.774127",  19}));
+  Reached{1e-40F, 20, 0.5F,  1,     721, "10.774127",  19}),
+  testing_names::CoilName());
 // clang-format on
 
 struct Faulting {
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(BadInputs, WindingFaults, testing::Values(
   Faulting{-0.5F, 20, 0.5F,  1,     FpCondition::divide_by_zero,  1},
   // The wire length leaves the single-precision range at turn 27.
   Faulting{1,     10, 3e38F, 3e38F, FpCondition::overflow,        27},
-  Faulting{3e38F, 10, 0.5F,  3e38F, FpCondition::overflow,        362}));
+  Faulting{3e38F, 10, 0.5F,  3e38F, FpCondition::overflow,        362}),
+  testing_names::CoilName());
 // clang-format on
 
 // Without a limit these searches would never end: the wanted inductance is

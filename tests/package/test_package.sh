@@ -6,7 +6,13 @@ set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-cmake --build "$build" --target package >/dev/null
+# Quiet when it works; everything it said when it does not.
+quietly() {
+  local out
+  out=$("$@" 2>&1) || { echo "$out" >&2; return 1; }
+}
+
+quietly cmake --build "$build" --target package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/aircoil_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 1; }
@@ -54,8 +60,16 @@ done
 root="$scratch/root"
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
-dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --force-depends
-           --log=/dev/null)
+# The machine's entries for the packages the program depends on: with them
+# dpkg checks the dependencies rather than being told to ignore them, which
+# it would warn about on every run.
+# Their file lists are empty here: the files are the machine's, not the
+# scratch root's.
+for dep in $(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/ //g'); do
+  { dpkg-query --status "$dep"; echo; } >>"$root/var/lib/dpkg/status"
+  touch "$root/var/lib/dpkg/info/$(dpkg-query --showformat='${binary:Package}' --show "$dep").list"
+done
+dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless --log=/dev/null)
 "${dpkg_root[@]}" -i "$deb" >/dev/null
 [ -x "$root/usr/bin/aircoil" ] || fail "aircoil is not installed in bin"
 PATH="$root/usr/bin:$PATH" command -v aircoil | grep -q "^$root/usr/bin/aircoil$" || fail "not on PATH"
@@ -68,8 +82,13 @@ on_path LC_ALL=C.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/man1/airco
 on_path LC_ALL=hu_HU.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/hu/man1/aircoil.1.gz" ||
   fail "man aircoil does not find the Hungarian page"
 
+# The installed program tells its version, the package's.
+[ "$(on_path aircoil --version | head -n 1)" = "aircoil $version" ] ||
+  fail "aircoil --version does not say $version"
+
 # A session with the installed program.
-(cd "$here/../e2e" && AIRCOIL="$root/usr/bin/aircoil" python3 -m unittest -q test_session)
+(cd "$here/../e2e" && AIRCOIL="$root/usr/bin/aircoil" quietly python3 -m unittest -q test_session) ||
+  fail "the session tests fail with the installed program"
 
 "${dpkg_root[@]}" -r aircoil >/dev/null
 left=$(find "$root/usr" -type f 2>/dev/null || true)

@@ -1,0 +1,34 @@
+// The texts of the command line: the help, the version, and the line that
+// names what is wrong with a command line.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace aircoil {
+
+enum class Language : std::uint8_t { english, hungarian };
+
+// The language of the messages, looked up as the C library looks up the
+// locale's: LC_ALL, else LC_MESSAGES, else LANG, the first that is set and
+// not empty. Hungarian when it begins with "hu", English otherwise.
+Language language_of(const char* lc_all, const char* lc_messages, const char* lang);
+Language language_from_environment();
+
+// What --help writes, LF line ends, UTF-8.
+std::string_view help_text(Language language);
+
+// What --version writes: the name and version, then the licence.
+std::string_view version_text();
+
+// What can be wrong with a command line.
+enum class Problem : std::uint8_t { unknown_option, argument_count, not_a_number };
+
+// The words of the line naming the problem, UTF-8, up to what follows
+// them: the option or argument at fault, or the number of arguments given.
+std::string_view problem_text(Problem problem, Language language);
+
+// The line that follows it: where to find out more.
+std::string_view try_help_line(Language language);
+
+}  // namespace aircoil

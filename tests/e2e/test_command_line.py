@@ -1,0 +1,229 @@
+"""The command line: --help, --version, one calculation from four
+arguments, and a wrong command line; each with its exact bytes, its exit
+status, and the terminal left alone."""
+
+import fcntl
+import os
+import pty
+import select
+import shutil
+import subprocess
+import tempfile
+import termios
+import unittest
+
+from aircoil_driver import COMMAND, FAULT_TAIL, TIMEOUT, env
+
+
+def run(*args, **extra_env):
+    """One run with the given arguments, standard input empty, no terminal."""
+    p = subprocess.run(COMMAND + list(args), stdin=subprocess.DEVNULL, capture_output=True,
+                       env=env(**extra_env), start_new_session=True, timeout=TIMEOUT)
+    return p.stdout, p.stderr, p.returncode
+
+
+def result_lines(turns, metres):
+    return "A menetszám : %s\nA szükséges vezetékhossz : %s méter\n" % (turns, metres)
+
+
+LIMIT_LINE = "A kívánt induktivitás 32767 menettel sem érhető el.\n"
+
+
+def try_help(problem):
+    return ("aircoil: %s\nTry 'aircoil --help'.\n" % problem).encode()
+
+
+class Help(unittest.TestCase):
+    def test_english_outside_a_hungarian_locale(self):
+        for extra in ({"LC_ALL": "C.UTF-8"}, {"LC_ALL": "", "LANG": "en_US.UTF-8"},
+                      {"LC_ALL": "C", "LANG": "hu_HU.UTF-8"}):
+            with self.subTest(env=extra):
+                out, err, rc = run("--help", **extra)
+                self.assertEqual((err, rc), (b"", 0))
+                self.assertTrue(out.startswith(b"Usage: aircoil\n"), out[:40])
+                self.assertIn(b"\n       aircoil D L CU IND\n", out)
+                self.assertTrue(out.endswith(b"Example: aircoil 20 30 0.5 1\n"))
+                self.assertNotIn(b"\r", out)
+
+    # LC_ALL, else LC_MESSAGES, else LANG: the first one set and not empty.
+    def test_hungarian_under_a_hungarian_locale(self):
+        for extra in ({"LC_ALL": "hu_HU.UTF-8"}, {"LC_ALL": "", "LANG": "hu_HU.UTF-8"},
+                      {"LC_ALL": "", "LC_MESSAGES": "hu_HU.UTF-8", "LANG": "en_US.UTF-8"}):
+            with self.subTest(env=extra):
+                out, err, rc = run("--help", **extra)
+                self.assertEqual((err, rc), (b"", 0))
+                self.assertTrue(out.startswith("Használat: aircoil\n".encode()), out[:40])
+                self.assertTrue(out.endswith("Példa: aircoil 20 30 0.5 1\n".encode()))
+                self.assertNotIn(b"\r", out)
+
+    def test_help_wins_over_everything_after_it(self):
+        out, err, rc = run("--help", "--bogus", "20x", LC_ALL="C.UTF-8")
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertTrue(out.startswith(b"Usage: aircoil\n"))
+
+
+class Version(unittest.TestCase):
+    def test_version_and_licence(self):
+        out, err, rc = run("--version")
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertRegex(out, rb"\Aaircoil [0-9]+\.[0-9]+\.[0-9]+\n")
+        self.assertIn(b"\nLicense: MIT (Expat)", out)
+        self.assertTrue(out.endswith(b"\n"))
+        self.assertNotIn(b"\r", out)
+
+
+class Calculation(unittest.TestCase):
+    def test_result_lines(self):
+        cases = [
+            # d       l     Cu     L       turns  metres
+            ("20",   "30",  "0.5", "1",    298,   "20.121885"),
+            ("10",   "20",  "0.3", "0.1",  151,   "4.981313"),
+            ("5",    "10",  "0.2", "0.01", 68,    "1.122176"),
+            ("50",   "100", "1",   "10",   660,   "111.589325"),
+            ("20",   "30",  "0.5", "0.001", 10,   "0.644026"),
+            # The dialogue's number syntax, a sign and an exponent included.
+            ("+2e1", "30.", ".5",  "1e0",  298,   "20.121885"),
+            # A negative first value is a number, not an option.
+            ("-0.1", "20",  "0.5", "1",    721,   "10.547565"),
+            ("20",   "30",  "0.5", "-5",   1,     "0.064403"),
+        ]
+        for *values, turns, metres in cases:
+            with self.subTest(values=values):
+                out, err, rc = run(*values)
+                self.assertEqual((out, err, rc), (result_lines(turns, metres).encode(), b"", 0))
+
+    def test_single_byte_locales(self):
+        if shutil.which("localedef") is None:
+            self.skipTest("localedef is not installed")
+        with tempfile.TemporaryDirectory() as locales:
+            for name, charmap, codec in (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
+                                         ("hu_HU.IBM852", "IBM852", "cp852")):
+                with self.subTest(charmap=charmap):
+                    made = subprocess.run(["localedef", "-i", "hu_HU", "-f", charmap,
+                                           os.path.join(locales, name)], capture_output=True)
+                    self.assertTrue(os.path.isdir(os.path.join(locales, name)), made.stderr)
+                    out, _, rc = run("20", "30", "0.5", "1", LOCPATH=locales, LC_ALL=name)
+                    self.assertEqual((out, rc), (result_lines(298, "20.121885").encode(codec), 0))
+                    out, _, rc = run("--help", LOCPATH=locales, LC_ALL=name)
+                    self.assertTrue(out.startswith("Használat: aircoil\n".encode(codec)))
+                    self.assertIn("vesszővel".encode(codec), out)
+                    # The culprit is quoted as it came, in the locale's own
+                    # charset; only the program's words are converted.
+                    out, err, rc = run(*["é".encode(codec), "30", "0.5", "1"],
+                                       LOCPATH=locales, LC_ALL=name)
+                    self.assertEqual((out, rc), (b"", 2))
+                    self.assertEqual(err, "aircoil: nem szám: 'é'\nPróbálja ki: 'aircoil --help'.\n"
+                                     .encode(codec))
+
+    def test_turn_limit(self):
+        out, err, rc = run("20", "30", "0.5", "1000000")
+        self.assertEqual((out, err, rc), (LIMIT_LINE.encode(), b"", 1))
+
+    # The fault lines are the dialogue's, byte for byte.
+    def test_faults(self):
+        cases = [
+            # d       l     Cu      L       fault line
+            ("10",   "0",  "0.5",  "1",    "Divide by 0"),
+            ("-0.5", "20", "0.5",  "1",    "Divide by 0"),
+            ("0",    "20", "0",    "1",    "Domain"),
+            ("1",    "10", "3e38", "3e38", "Overflow"),
+        ]
+        for *values, name in cases:
+            with self.subTest(values=values):
+                out, err, rc = run(*values)
+                self.assertEqual(out, b"")
+                self.assertEqual(err, ("Floating point error: %s.\r\n" % name + FAULT_TAIL).encode())
+                self.assertEqual(rc, 3)
+
+
+class WrongCommandLine(unittest.TestCase):
+    def test_each_problem_is_named(self):
+        cases = [
+            (["--bogus"], "unknown option: '--bogus'"),
+            (["-h"], "unknown option: '-h'"),
+            (["20", "--verbose", "0.5", "1"], "unknown option: '--verbose'"),
+            (["20"], "4 values wanted (D L CU IND), given: 1"),
+            (["20", "30"], "4 values wanted (D L CU IND), given: 2"),
+            (["20", "30", "0.5"], "4 values wanted (D L CU IND), given: 3"),
+            (["20", "30", "0.5", "1", "2"], "4 values wanted (D L CU IND), given: 5"),
+            (["abc", "30", "0.5", "1"], "not a number: 'abc'"),
+            (["20x", "30", "0.5", "1"], "not a number: '20x'"),
+            (["20,5", "30", "0.5", "1"], "not a number: '20,5'"),
+            (["20", "30", "0.5", "1e"], "not a number: '1e'"),
+            (["20", " 30", "0.5", "1"], "not a number: ' 30'"),
+        ]
+        for args, problem in cases:
+            with self.subTest(args=args):
+                out, err, rc = run(*args, LC_ALL="C.UTF-8")
+                self.assertEqual((out, err, rc), (b"", try_help(problem), 2))
+
+    def test_in_hungarian_under_a_hungarian_locale(self):
+        out, err, rc = run("20x", "30", "0.5", "1", LC_ALL="hu_HU.UTF-8")
+        self.assertEqual((out, rc), (b"", 2))
+        self.assertEqual(err, "aircoil: nem szám: '20x'\nPróbálja ki: 'aircoil --help'.\n".encode())
+
+
+class TerminalLeftAlone(unittest.TestCase):
+    """The program as the leader of a session whose controlling terminal is
+    a pseudo-terminal: with standard output and error elsewhere, nothing
+    reaches the screen, no key is awaited and the settings stay."""
+
+    def run_on_terminal(self, args, stdout=subprocess.PIPE):
+        master, slave = pty.openpty()
+        self.addCleanup(os.close, master)
+        self.addCleanup(os.close, slave)
+        before = termios.tcgetattr(slave)
+
+        def become_session_leader():
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+
+        p = subprocess.Popen(COMMAND + args, stdin=slave, stdout=stdout, stderr=subprocess.PIPE,
+                             env=env(), preexec_fn=become_session_leader, close_fds=True)
+        # Nothing typed: the program must end on its own.
+        out, err = p.communicate(timeout=TIMEOUT)
+        screen = b""
+        while select.select([master], [], [], 0.2)[0]:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            screen += chunk
+        self.assertEqual(termios.tcgetattr(slave), before)
+        return out, err, p.returncode, screen
+
+    def test_nothing_on_the_screen(self):
+        for args, status in ((["20", "30", "0.5", "1"], 0), (["20", "30", "0.5", "1000000"], 1),
+                             (["--help"], 0), (["--version"], 0), (["--bogus"], 2),
+                             (["20"], 2), (["10", "0", "0.5", "1"], 3)):
+            with self.subTest(args=args):
+                out, err, rc, screen = self.run_on_terminal(args)
+                self.assertEqual(rc, status)
+                self.assertEqual(screen, b"")
+                self.assertTrue(out or err)
+                if status == 2:
+                    self.assertEqual(out, b"")
+
+    # With standard output on the terminal the result lines are all it
+    # shows: no clear, no cursor move (the terminal itself turns LF into
+    # CR LF).
+    def test_result_on_the_terminal_alone(self):
+        master, slave = pty.openpty()
+        self.addCleanup(os.close, master)
+        try:
+            out, err, rc, screen = self.run_on_terminal(["20", "30", "0.5", "1"], stdout=slave)
+        finally:
+            os.close(slave)
+        self.assertEqual((err, rc), (b"", 0))
+        wanted = result_lines(298, "20.121885").replace("\n", "\r\n").encode()
+        got = b""
+        while len(got) < len(wanted) and select.select([master], [], [], TIMEOUT)[0]:
+            got += os.read(master, 4096)
+        self.assertEqual(got, wanted)
+        self.assertNotIn(b"\x1b", got)
+
+
+if __name__ == "__main__":
+    unittest.main()
