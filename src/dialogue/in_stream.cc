@@ -90,7 +90,6 @@ InStream& InStream::operator>>(float& value) {
   if (c == '+' || c == '-') {
     if (c == '-') number.set_negative();
     take();
-    c = peek();
   }
   bool any_digit = take_digits([&](std::string_view run) { number.add_integer_digits(run); });
   c = peek();
