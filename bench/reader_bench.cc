@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::size_t kDigits = 10'000'000;
 
-// Digits that a generator picks, so no run of them is cheaper than another.
+// Pseudo-random digits, led by a nonzero one: with no pattern in them, no
+// shortcut for repeated digits helps either side.
 std::string random_digits(std::size_t count) {
   std::mt19937 random(20261222);
   std::string s(count, '0');
@@ -27,7 +28,8 @@ std::string random_digits(std::size_t count) {
   return s;
 }
 
-// The number and the line feed after it, as a pipe hands them on.
+// The number and the line feed after it, as a pipe hands them on; the copy
+// into the reader's buffer counts as the reader's time.
 const std::string* text = nullptr;
 std::size_t offset = 0;
 
@@ -48,8 +50,8 @@ using Clock = std::chrono::steady_clock;
 
 void run(benchmark::State& state, const std::string& number) {
   text = &number;
-  Clock::duration reader{};
-  Clock::duration strtof{};
+  Clock::duration reader_time{};
+  Clock::duration strtof_time{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
     offset = 0;
@@ -63,14 +65,14 @@ void run(benchmark::State& state, const std::string& number) {
     const auto t2 = Clock::now();
     if (in.fail()) state.SkipWithError("the reader failed");
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    reader += t1 - t0;
-    strtof += t2 - t1;
+    reader_time += t1 - t0;
+    strtof_time += t2 - t1;
   }
   state.counters["strtof_ms"] =
-      benchmark::Counter(std::chrono::duration<double, std::milli>(strtof).count() /
+      benchmark::Counter(std::chrono::duration<double, std::milli>(strtof_time).count() /
                          static_cast<double>(state.iterations()));
-  state.counters["over_strtof"] = benchmark::Counter(std::chrono::duration<double>(reader) /
-                                                     std::chrono::duration<double>(strtof));
+  state.counters["over_strtof"] = benchmark::Counter(std::chrono::duration<double>(reader_time) /
+                                                     std::chrono::duration<double>(strtof_time));
 }
 
 // Ten million digits before the point: the value is above the largest float.
