@@ -1,8 +1,11 @@
 #include "dialogue/decimal_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
+
+#include "dialogue/digit_run.h"
 
 namespace aircoil {
 
@@ -16,33 +19,46 @@ std::int64_t saturate(std::int64_t v) {
   return v > kSaturated ? kSaturated : (v < -kSaturated ? -kSaturated : v);
 }
 
+// A count of digits as an exponent step, capped where it cannot wrap a sum.
+std::int64_t step(std::size_t count) {
+  return count > std::size_t{kSaturated} ? kSaturated : static_cast<std::int64_t>(count);
+}
+
 }  // namespace
 
-void DecimalNumber::add_significant(char digit) {
-  if (kept_ < kKeptDigits) {
-    digits_[kept_++] = digit;
-  } else if (digit != '0') {
-    dropped_nonzero_ = true;
+void DecimalNumber::add_significant(std::string_view run) {
+  const std::size_t kept = std::min(run.size(), kKeptDigits - kept_);
+  std::copy_n(run.data(), kept, digits_.data() + kept_);
+  kept_ += kept;
+  run.remove_prefix(kept);
+  if (!dropped_nonzero_ && zero_run_length(run) != run.size()) dropped_nonzero_ = true;
+}
+
+void DecimalNumber::add_integer_digits(std::string_view run) {
+  if (kept_ == 0) run.remove_prefix(zero_run_length(run));  // leading zeros
+  add_significant(run);
+  point_ = saturate(point_ + step(run.size()));
+}
+
+void DecimalNumber::add_fraction_digits(std::string_view run) {
+  if (kept_ == 0) {
+    // Zeros before the first significant digit move the point instead.
+    const std::size_t zeros = zero_run_length(run);
+    point_ = saturate(point_ - step(zeros));
+    run.remove_prefix(zeros);
   }
+  add_significant(run);
 }
 
-void DecimalNumber::add_integer_digit(char digit) {
-  if (kept_ == 0 && digit == '0') return;  // a leading zero
-  add_significant(digit);
-  point_ = saturate(point_ + 1);
-}
-
-void DecimalNumber::add_fraction_digit(char digit) {
-  if (kept_ == 0 && digit == '0') {
-    point_ = saturate(point_ - 1);
-    return;
+void DecimalNumber::add_exponent_digits(std::string_view run) {
+  for (const char digit : run) {
+    // Once saturated the exponent stays there: the product must not wrap.
+    if (exponent_ >= kSaturated / 10) {
+      exponent_ = kSaturated;
+      return;
+    }
+    exponent_ = exponent_ * 10 + (digit - '0');
   }
-  add_significant(digit);
-}
-
-void DecimalNumber::add_exponent_digit(char digit) {
-  // Once saturated the exponent stays there: the product must not wrap.
-  exponent_ = exponent_ >= kSaturated / 10 ? kSaturated : exponent_ * 10 + (digit - '0');
 }
 
 float DecimalNumber::to_float() const {

@@ -1,5 +1,5 @@
-// A decimal number as the reader takes it, character by character, turned
-// into the nearest single-precision value.
+// A decimal number as the reader takes it, run of digits by run of digits,
+// turned into the nearest single-precision value.
 //
 // Memory is bounded whatever the length of the text: only the digits that
 // can still decide the rounding are kept, with a sticky note that a later
@@ -9,16 +9,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace aircoil {
 
 class DecimalNumber {
  public:
+  // Each run holds digits only and continues the part it is added to; a
+  // part may come in any number of runs, empty ones included.
   void set_negative() { negative_ = true; }
-  void add_integer_digit(char digit);
-  void add_fraction_digit(char digit);
+  void add_integer_digits(std::string_view run);
+  void add_fraction_digits(std::string_view run);
   void set_exponent_negative() { exponent_negative_ = true; }
-  void add_exponent_digit(char digit);
+  void add_exponent_digits(std::string_view run);
 
   // Rounded once to the nearest float, ties to even. A magnitude above the
   // largest finite float gives that float with the number's sign; one below
@@ -33,7 +36,7 @@ class DecimalNumber {
   static constexpr std::size_t kKeptDigits = 120;
 
  private:
-  void add_significant(char digit);
+  void add_significant(std::string_view run);
 
   bool negative_ = false;
   std::array<char, kKeptDigits> digits_{};

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialogue/decimal_number.h"
+#include "dialogue/digit_run.h"
 #include "dialogue/out_stream.h"
 
 namespace aircoil {
@@ -16,7 +17,6 @@ constexpr char kEndOfFile = '\x1A';
 
 // Exactly these six bytes; the accented letters above 7F are not space.
 bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -35,14 +35,17 @@ void InStream::fill() {
       return;
     }
     // A 1A byte ends the input for good; the bytes before it still count.
-    auto* end = buffer_.data() + n;
-    if (auto* eof = std::find(buffer_.data(), end, kEndOfFile); eof != end) {
-      end = eof;
+    char* const begin = buffer_.data();
+    size_ = static_cast<std::size_t>(n);
+    if (const void* eof = std::memchr(begin, kEndOfFile, size_); eof != nullptr) {
+      size_ = static_cast<std::size_t>(static_cast<const char*>(eof) - begin);
       source_ended_ = true;
     }
     // Carriage returns are dropped, so every line ends in a single line feed.
-    end = std::remove(buffer_.data(), end, '\r');
-    size_ = static_cast<std::size_t>(end - buffer_.data());
+    if (void* cr = std::memchr(begin, '\r', size_); cr != nullptr) {
+      char* const end = std::remove(static_cast<char*>(cr), begin + size_, '\r');
+      size_ = static_cast<std::size_t>(end - begin);
+    }
   }
 }
 
@@ -50,6 +53,21 @@ int InStream::peek() {
   if (pos_ == size_) fill();
   if (pos_ == size_) return kEnd;
   return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+template <class Add>
+bool InStream::take_digits(Add add) {
+  bool any = false;
+  for (;;) {
+    if (pos_ == size_) fill();
+    const std::string_view run(buffer_.data() + pos_, digit_run_length(unread()));
+    if (run.empty()) return any;
+    add(run);
+    pos_ += run.size();
+    any = true;
+    // A run that stops short of the buffer's end stops at a non-digit.
+    if (pos_ != size_) return true;
+  }
 }
 
 InStream& InStream::operator>>(float& value) {
@@ -72,19 +90,15 @@ InStream& InStream::operator>>(float& value) {
   if (c == '+' || c == '-') {
     if (c == '-') number.set_negative();
     take();
-    c = peek();
   }
-  bool any_digit = false;
-  for (; is_digit(c); take(), c = peek()) {
-    number.add_integer_digit(static_cast<char>(c));
-    any_digit = true;
-  }
+  bool any_digit = take_digits([&](std::string_view run) { number.add_integer_digits(run); });
+  c = peek();
   if (c == '.') {
     take();
-    for (c = peek(); is_digit(c); take(), c = peek()) {
-      number.add_fraction_digit(static_cast<char>(c));
+    if (take_digits([&](std::string_view run) { number.add_fraction_digits(run); })) {
       any_digit = true;
     }
+    c = peek();
   }
   bool fits = any_digit;
   if (any_digit && (c == 'e' || c == 'E')) {
@@ -93,10 +107,9 @@ InStream& InStream::operator>>(float& value) {
     if (c == '+' || c == '-') {
       if (c == '-') number.set_exponent_negative();
       take();
-      c = peek();
     }
-    fits = is_digit(c);
-    for (; is_digit(c); take(), c = peek()) number.add_exponent_digit(static_cast<char>(c));
+    fits = take_digits([&](std::string_view run) { number.add_exponent_digits(run); });
+    c = peek();
   }
 
   if (!fits) {

@@ -35,6 +35,11 @@ class InStream {
   int peek();
   void take() { ++pos_; }
   void fill();
+  // Takes the digits at the read position, refilling the buffer as it runs
+  // empty, and hands each stretch of them in the buffer to `add`. True if
+  // there was at least one.
+  template <class Add>
+  bool take_digits(Add add);
 
   int fd_;
   OutStream* tie_;

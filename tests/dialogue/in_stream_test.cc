@@ -77,6 +77,7 @@ const Row kTyped[] = {
   {"1e-40\n",         std::bit_cast<float>(0x000116C2U), "\n", false, false},
   {"0e400\n",         0.0F,                    "\n",       false, false},
   {"12\r\n",          12.0F,                   "\n",       false, false},
+  {"1\r2.5\r\r\n",    12.5F,                   "\n",       false, false},
   {"\x1A",            std::nullopt,            "",         true,  true},
   {"12\x1A",          12.0F,                   "",         false, false},
   {"",                std::nullopt,            "",         true,  true},
@@ -203,6 +204,48 @@ TEST_F(InStreamTest, NumberAcrossPieces) {
   float v = 0;
   in >> v;
   EXPECT_EQ(v, 123.4F);
+}
+
+// The reader takes the digits of a number in stretches, one for each piece
+// of input, so every boundary between pieces must leave the value as it is:
+// inside leading zeros, around the last digit that is kept, inside the
+// exponent.
+TEST(InStreamPieces, WhereverTheInputIsCutTheNumberIsTheSame) {
+  const std::string zeros(100, '0');
+  struct Case {
+    std::string text;
+    std::uint32_t bits;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"-000123.456000e-0003",                            std::bit_cast<std::uint32_t>(-0.123456F)},
+    {"0.0000000000000000000000000001234e+28",           std::bit_cast<std::uint32_t>(1.234F)},
+    {"00000000000000000000000000000000.5",              std::bit_cast<std::uint32_t>(0.5F)},
+    {"1e00000000000000000000000000000000038",           std::bit_cast<std::uint32_t>(1e38F)},
+    // Halfway between 1 and the next float: only a nonzero digit beyond
+    // the 120 kept ones rounds up.
+    {"1.000000059604644775390625" + zeros,              0x3F800000U},
+    {"1.000000059604644775390625" + zeros + "1",        0x3F800001U},
+    {"1000000059604644775390625" + zeros + "1e-125",    0x3F800001U},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const std::string line = c.text + "\n";
+    for (std::size_t cut = 0; cut <= line.size(); ++cut) {
+      SCOPED_TRACE(line.substr(0, cut) + "|" + line.substr(cut, 40));
+      FakeRead source;
+      testing_posix::fake_read = &source;
+      if (cut > 0) source.pieces.push_back(Piece{line.substr(0, cut)});
+      if (cut < line.size()) source.pieces.push_back(Piece{line.substr(cut)});
+      InStream in(0, nullptr, testing_posix::read_fake);
+      float v = kStart;
+      in >> v;
+      testing_posix::fake_read = nullptr;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(v), c.bits) << "stored " << v;
+      EXPECT_FALSE(in.fail());
+      EXPECT_EQ(in.unread(), "\n");
+    }
+  }
 }
 
 }  // namespace
