@@ -57,6 +57,10 @@ class ModelError(Exception):
     """The program gave no winding to sum, or one that does not add up."""
 
 
+class TurnLimit(ModelError):
+    """32767 turns do not reach the inductance wanted."""
+
+
 # ---------------------------------------------------------------------------
 # The filament sum
 
@@ -65,10 +69,11 @@ def mutual(a, b, z):
     """Mutual inductance of coaxial circles of radii a and b, z apart
     (Maxwell): mu0 sqrt(ab) [(2/k - k) K - (2/k) E], k^2 = 4ab/((a+b)^2+z^2).
 
-    Neighbouring turns have k close to 1, where K grows like ln(4/k'); 1 - k^2
-    is formed from its own numerator, not as 1 - k^2, and K taken from it
-    (ellipkm1), so close turns keep their digits. Far turns lose about
-    log10(1/k^2) digits to the difference of the two terms: six of sixteen
+    Neighbouring turns have k close to 1, where K grows like ln(4/k'): there
+    1 - k^2 is formed as ((a-b)^2 + z^2) / ((a+b)^2 + z^2), not by a
+    subtraction, and K taken from it (ellipkm1), so close turns keep their
+    digits. Far turns lose about
+    log10(1/k^2) digits to the difference of the two terms: five of sixteen
     for turns a thousand radii apart."""
     a, b, z = np.broadcast_arrays(np.asarray(a, float), np.asarray(b, float), np.asarray(z, float))
     s = (a + b) ** 2 + z**2
@@ -120,8 +125,10 @@ def filament_sum(radii, counts, pitch, rho):
 
 # ---------------------------------------------------------------------------
 # The winding as the search lays it out, in the search's own arithmetic:
-# single-precision values, expressions in the 80-bit extended format
-# (numpy's longdouble on x86-64), one rounding on each store.
+# single-precision values, expressions in the 80-bit extended format, one
+# rounding on each store. numpy's longdouble is that format on x86-64; where
+# it is another, a layer boundary may fall one turn off, and the check of
+# the wire length says so.
 
 f32 = np.float32
 ext = np.longdouble
@@ -185,6 +192,8 @@ def program_command():
     return shlex.split(os.environ.get("AIRCOIL_EMULATOR", "")) + [program]
 
 
+# What the program reads as a number: a sign, digits with a point, an exponent.
+NUMBER = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
 RESULT_LINES = re.compile(r"A menetszám : (\d+)\r?\nA szükséges vezetékhossz : (\S+) méter\r?\n")
 
 
@@ -194,7 +203,9 @@ def ask_program(values):
     command = program_command()
     env = dict(os.environ, LC_ALL="C.UTF-8")
     try:
-        line = subprocess.run(command + list(values), stdin=subprocess.DEVNULL, capture_output=True, env=env, timeout=60)
+        line = subprocess.run(
+            command + list(values), stdin=subprocess.DEVNULL, capture_output=True, env=env, timeout=60
+        )
         found = RESULT_LINES.fullmatch(line.stdout.decode("utf-8", "replace"))
         if found:
             return int(found[1]), found[2]
@@ -210,7 +221,7 @@ def ask_program(values):
     if found:
         return int(found[1]), found[2]
     if TURN_LIMIT_TEXT in out:
-        raise ModelError("32767 turns do not reach that inductance")
+        raise TurnLimit("32767 turns do not reach that inductance")
     report = talk.stderr.decode("utf-8", "replace").strip().replace("\r\n", "; ")
     raise ModelError(f"{' '.join(command + list(values))}: no turn count (exit {talk.returncode}: {report})")
 
@@ -241,9 +252,13 @@ class Coil:
         radii = d / 2 + (np.arange(self.layers) + 0.5) * Cu
         self.actual = filament_sum(radii, self.counts, Cu, Cu / 2)
 
+    def over_wanted(self, inductance):
+        """No ratio to an inductance of zero or below, which one turn meets."""
+        return inductance / self.wanted if self.wanted > 0 else float("nan")
+
     @property
     def ratio(self):
-        return self.actual / self.wanted if self.wanted > 0 else float("nan")
+        return self.over_wanted(self.actual)
 
     @property
     def fill(self):
@@ -262,13 +277,14 @@ class Coil:
 
     def line(self):
         text = (
-            f"{self.turns} turns, {self.layers} layer{'s' if self.layers > 1 else ''},"
+            f"{self.turns} turn{'s' if self.turns > 1 else ''},"
+            f" {self.layers} layer{'s' if self.layers > 1 else ''},"
             f" wanted {self.values[3]} mH, filament sum {self.actual * 1e3:.5g} mH,"
             f" ratio {self.ratio:.4f}"
         )
         if self.part_filled:
             spread = self.spread()
-            text += f"; spread evenly {spread * 1e3:.5g} mH, ratio {spread / self.wanted:.4f}"
+            text += f"; spread evenly {spread * 1e3:.5g} mH, ratio {self.over_wanted(spread):.4f}"
         return text
 
 
@@ -287,7 +303,7 @@ INDUCTANCES = ["0.001", "0.01", "0.1", "1", "10"]
 MAX_LAYERS = 40
 MIN_LAYER_TURNS = 10
 
-# (D L CU IND) of typical coils, for the table.
+# D L CU IND and a name of typical coils, for the table.
 TYPICAL = [
     ("10", "10", "1", "0.001", "radio, 1 µH"),
     ("10", "20", "0.5", "0.01", "radio, 10 µH"),
@@ -309,10 +325,8 @@ def sweep_coils():
                 for ind in INDUCTANCES:
                     try:
                         coil = Coil(d, l, cu, ind)
-                    except ModelError as e:
-                        if "32767" in str(e):
-                            continue
-                        raise
+                    except TurnLimit:
+                        continue
                     if coil.layers <= MAX_LAYERS and float(coil.l) >= MIN_LAYER_TURNS * float(coil.Cu):
                         coils.append(coil)
     return coils
@@ -331,7 +345,9 @@ def table(coils):
         )
         if coil.part_filled:
             spread = coil.spread()
-            rows.append(f"| the same, spread evenly | | | | {spread * 1e3:.4g} mH | {spread / coil.wanted:.3f} |")
+            rows.append(
+                f"| the same, spread evenly | | | | {spread * 1e3:.4g} mH | {coil.over_wanted(spread):.3f} |"
+            )
     return "\n".join(rows)
 
 
@@ -373,7 +389,8 @@ def picture(coils, path):
 
     fill = [c.fill for c in part]
     right.plot(fill, [c.ratio for c in part], "o", ms=3.5, color="tab:red", label="side by side from one end")
-    right.plot(fill, [c.spread() / c.wanted for c in part], "o", ms=3.5, color="tab:blue", label="spread evenly")
+    spread = [c.over_wanted(c.spread()) for c in part]
+    right.plot(fill, spread, "o", ms=3.5, color="tab:blue", label="spread evenly")
     right.set_yscale("log")
     right.set_yticks([1, 1.5, 2, 3, 5, 10], ["1", "1.5", "2", "3", "5", "10"])
     right.set_xlabel("turns × wire diameter / bobbin length")
@@ -398,10 +415,8 @@ def main(argv=None):
     try:
         if args.coil:
             for v in args.coil:
-                try:
-                    fractions.Fraction(v)
-                except ValueError:
-                    parser.error(f"not a number: {v}")
+                if not NUMBER.fullmatch(v):
+                    parser.error(f"not a number as the program reads one: {v}")
             print(Coil(*args.coil).line())
             return 0
         coils = sweep_coils()

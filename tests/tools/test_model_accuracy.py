@@ -10,8 +10,8 @@ import re
 import subprocess
 import sys
 import tempfile
-import textwrap
 import unittest
+from unittest import mock
 
 TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
 sys.path.insert(0, str(TOOLS))
@@ -123,23 +123,27 @@ class FilamentSumMatchesClosedForms(unittest.TestCase):
                 self.assertAlmostEqual(solenoid(a, turns, pitch, wire) / rosa, 1, delta=1e-3)
 
     def test_round_wire_correction_is_what_separates_them(self):
-        # The first layer of 20 30 0.5 1: 60 touching turns of 0.5 mm wire.
-        a, turns, pitch = 0.01025, 60, 0.0005
-        off = solenoid(a, turns, pitch, pitch) / sheet(a, turns, pitch) - 1
-        self.assertLess(off, -0.01)
-        self.assertGreater(off, -0.02)
+        # Touching turns: the first layer of 20 30 0.5 1, a thin wire on a
+        # small bobbin, a thick one on a large bobbin.
+        for a, turns, wire in [(0.01025, 60, 0.0005), (0.005, 100, 0.0002), (0.02, 30, 0.001)]:
+            with self.subTest(a=a, turns=turns, wire=wire):
+                off = solenoid(a, turns, wire, wire) / sheet(a, turns, wire) - 1
+                self.assertLess(off, -0.01)
+                self.assertGreater(off, -0.025)
 
     def test_layers_sum_as_their_turns_do(self):
-        # Two layers, the outer one shorter: the grouped sum against every
-        # pair of turns one by one.
-        radii, counts, pitch, rho = [0.01, 0.0106], [7, 4], 0.0006, 0.00025
-        turns = [(r, (k + 0.5) * pitch) for r, n in zip(radii, counts) for k in range(n)]
-        direct = sum(
-            ma.self_inductance(ra, rho) if i == j else ma.mutual(ra, rb, abs(za - zb))
-            for i, (ra, za) in enumerate(turns)
-            for j, (rb, zb) in enumerate(turns)
-        )
-        self.assertAlmostEqual(ma.filament_sum(radii, counts, pitch, rho) / direct, 1, delta=1e-12)
+        # The grouped sum against every pair of turns one by one: an outer
+        # layer shorter, longer, and a single layer.
+        pitch, rho = 0.0006, 0.00025
+        for radii, counts in [([0.01, 0.0106], [7, 4]), ([0.01, 0.0106, 0.0112], [3, 6, 5]), ([0.005], [9])]:
+            with self.subTest(counts=counts):
+                turns = [(r, (k + 0.5) * pitch) for r, n in zip(radii, counts) for k in range(n)]
+                direct = sum(
+                    ma.self_inductance(ra, rho) if i == j else ma.mutual(ra, rb, abs(za - zb))
+                    for i, (ra, za) in enumerate(turns)
+                    for j, (rb, zb) in enumerate(turns)
+                )
+                self.assertAlmostEqual(ma.filament_sum(radii, counts, pitch, rho) / direct, 1, delta=1e-12)
 
 
 @unittest.skipIf(MISSING, MISSING)
@@ -173,62 +177,58 @@ class WindingAsTheSearchLaysItOut(unittest.TestCase):
         self.assertEqual(ma.nearest_float(text), np.float32(1 + 2.0**-23))
 
 
+# A stand-in for the program: its answer (standard output, standard error,
+# exit status) looked up by its arguments, or without arguments by what it
+# read; anything else gets the default answer.
 FAKE = """\
 #!/usr/bin/python3
 import sys
-{body}
+args, typed = sys.argv[1:], sys.stdin.read()
+answers = {answers!r}
+out, err, status = answers.get(repr(args) if args else repr(typed), answers["default"])
+sys.stdout.buffer.write(out.encode())
+sys.stderr.buffer.write(err.encode())
+sys.exit(status)
 """
+VALUES = ["20", "30", "0.5", "1"]
+RESULTS = "A menetszám : 298\nA szükséges vezetékhossz : 20.121885 méter\n"
+PROMPTED = "Kérem a csévetest belső átmérőjét (mm) : ... : ... : ... : "
+# What a program without the command line does with four arguments and no
+# input: the dialogue, on nothing.
+NO_INPUT = (PROMPTED, "Floating point error: Domain.\r\nAbnormal program termination\r\n", 3)
 
 
 @unittest.skipIf(MISSING, MISSING)
 class TurnsFromTheProgram(unittest.TestCase):
     """Both ways of asking, with stand-ins for the program."""
 
-    def ask(self, body):
+    def ask(self, answers):
         with tempfile.TemporaryDirectory() as tmp:
             program = pathlib.Path(tmp) / "aircoil"
-            program.write_text(FAKE.format(body=textwrap.dedent(body)))
+            program.write_text(FAKE.format(answers=answers))
             program.chmod(0o755)
-            old = os.environ.get("AIRCOIL")
-            os.environ["AIRCOIL"] = str(program)
-            os.environ.pop("AIRCOIL_EMULATOR", None)
-            try:
-                return ma.ask_program(("20", "30", "0.5", "1"))
-            finally:
-                if old is None:
-                    del os.environ["AIRCOIL"]
-                else:
-                    os.environ["AIRCOIL"] = old
+            with mock.patch.dict(os.environ, AIRCOIL=str(program), AIRCOIL_EMULATOR=""):
+                return ma.ask_program(VALUES)
 
     def test_command_line(self):
-        body = """
-            assert sys.argv[1:] == ["20", "30", "0.5", "1"]
-            sys.stdout.write("A menetszám : 298\\nA szükséges vezetékhossz : 20.121885 méter\\n")
-        """
-        self.assertEqual(self.ask(body), (298, "20.121885"))
+        answers = {repr(VALUES): (RESULTS, "", 0), "default": NO_INPUT}
+        self.assertEqual(self.ask(answers), (298, "20.121885"))
 
     def test_dialogue_when_the_command_line_is_ignored(self):
-        body = """
-            out = "Kérem ... : " * 4
-            line = sys.stdin.readline()
-            if line == "20 30 0.5 1\\n" and sys.stdin.read() == "":
-                out += "\\nA menetszám : 298\\nA szükséges vezetékhossz : 20.121885 méter\\n\\nFolytatod? (I\\\\N) "
-            sys.stdout.write(out.replace("\\n", "\\r\\n"))
-        """
-        self.assertEqual(self.ask(body), (298, "20.121885"))
+        talk = PROMPTED + ("\n" + RESULTS + "\nFolytatod? (I\\N) ").replace("\n", "\r\n")
+        answers = {repr("20 30 0.5 1\n"): (talk, "", 0), "default": NO_INPUT}
+        self.assertEqual(self.ask(answers), (298, "20.121885"))
 
     def test_turn_limit_and_fault_are_errors(self):
-        for body, message in [
-            ('sys.stdout.write("\\r\\nA kívánt induktivitás 32767 menettel sem érhető el.\\r\\n")', "32767"),
-            (
-                'sys.stderr.write("Floating point error: Divide by 0.\\r\\nAbnormal program termination\\r\\n")\n'
-                "sys.exit(3)",
-                "Divide by 0",
-            ),
+        limit = PROMPTED + "\r\nA kívánt induktivitás 32767 menettel sem érhető el.\r\n"
+        fault = ("", "Floating point error: Divide by 0.\r\nAbnormal program termination\r\n", 3)
+        for answers, error, message in [
+            ({repr("20 30 0.5 1\n"): (limit, "", 0), "default": NO_INPUT}, ma.TurnLimit, "32767"),
+            ({"default": fault}, ma.ModelError, "exit 3: Floating point error: Divide by 0"),
         ]:
             with self.subTest(message=message):
-                with self.assertRaisesRegex(ma.ModelError, message):
-                    self.ask(body)
+                with self.assertRaisesRegex(error, message):
+                    self.ask(answers)
 
 
 @unittest.skipIf(MISSING, MISSING)
@@ -244,7 +244,9 @@ class OneCoilThroughTheBuiltProgram(unittest.TestCase):
         self.assertEqual(tool.returncode, 0)
         # 298 turns on five layers; a layer placed half a pitch off in radius
         # moves the sum by more than the last digit.
-        self.assertEqual(tool.stdout, "298 turns, 5 layers, wanted 1 mH, filament sum 1.0098 mH, ratio 1.0098\n")
+        self.assertEqual(
+            tool.stdout, "298 turns, 5 layers, wanted 1 mH, filament sum 1.0098 mH, ratio 1.0098\n"
+        )
 
     def test_part_filled_layer_says_what_spreading_gives(self):
         tool = subprocess.run(
@@ -254,7 +256,8 @@ class OneCoilThroughTheBuiltProgram(unittest.TestCase):
             timeout=60,
         )
         self.assertEqual(tool.returncode, 0)
-        found = re.fullmatch(r"10 turns, 1 layer, .* ratio (\S+); spread evenly .* ratio (\S+)\n", tool.stdout)
+        line = r"10 turns, 1 layer, .* ratio (\S+); spread evenly .* ratio (\S+)\n"
+        found = re.fullmatch(line, tool.stdout)
         self.assertIsNotNone(found, tool.stdout)
         self.assertGreater(float(found[1]), 2.5)
         self.assertLess(float(found[2]), 1.25)
