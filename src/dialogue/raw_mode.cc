@@ -13,9 +13,9 @@ namespace {
 // The state the handlers read. Each change to it and to the terminal is made
 // with the handled signals blocked (sigprocmask), so a handler always finds
 // the flags telling the truth about the terminal.
-termios saved{};     // the mode as it was found
-termios raw_mode{};  // the mode for one key
-int raw_fd = -1;     // the terminal the modes belong to
+termios saved{};                         // the mode as it was found
+termios raw_mode{};                      // the mode for one key
+int raw_fd = -1;                         // the terminal the modes belong to
 volatile std::sig_atomic_t waiting = 0;  // a key is awaited: raw mode is wanted
 volatile std::sig_atomic_t is_raw = 0;   // the terminal is in raw_mode now
 

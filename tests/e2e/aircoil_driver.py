@@ -47,7 +47,8 @@ def env(**extra):
     e = dict(os.environ)
     e.setdefault("LC_ALL", "C.UTF-8")
     e.update(extra)
-    return e
+    # None: the variable is not there at all.
+    return {k: v for k, v in e.items() if v is not None}
 
 
 def results(turns, metres):
@@ -109,16 +110,24 @@ class Pty:
     controlling terminal, with standard input, output and error on it unless
     redirected.
 
-    `stdin` replaces the slave as standard input; `closed` names standard
+    `stdin` replaces the slave as standard input, and `stdin_non_blocking`
+    gives it a file description of its own on the slave, set non-blocking as
+    a parent may leave it; `closed` names standard
     descriptors to leave closed; `ignored` names signals that the program
     inherits as ignored; `command` runs something else (a shell) instead."""
 
-    def __init__(self, rows=25, columns=80, stdout=None, extra_env=None, stdin=None,
-                 closed=(), ignored=(), command=None, cwd=None):
+    def __init__(self, rows=25, columns=80, stdout=None, extra_env=None,
+                 stdin=None, stdin_non_blocking=False, closed=(), ignored=(), command=None,
+                 cwd=None):
         self.master, self.slave = pty.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.before = termios.tcgetattr(self.slave)
         slave = self.slave
+        own_stdin = stdin_non_blocking
+        if stdin_non_blocking:
+            stdin = os.open(os.ttyname(slave), os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
+        elif stdin is None:
+            stdin = slave
 
         def become_session_leader():
             os.setsid()
@@ -132,7 +141,7 @@ class Pty:
 
         self.proc = subprocess.Popen(
             command or COMMAND,
-            stdin=stdin if stdin is not None else slave,
+            stdin=stdin,
             stdout=stdout if stdout is not None else slave,
             stderr=slave,
             env=env(**dict({"TERM": TERM}, **(extra_env or {}))),
@@ -140,6 +149,8 @@ class Pty:
             close_fds=True,
             cwd=cwd,
         )
+        if own_stdin:
+            os.close(stdin)
         self.output = b""
 
     def read_until(self, wanted, timeout=TIMEOUT):
