@@ -1,5 +1,6 @@
 #include "dialogue/terminfo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +45,7 @@ const char* terminal_string(const char* name) {
   if (!loaded) return nullptr;
   const char* s = tigetstr(name);
   // (char*)-1 is its answer for a name that is no string capability.
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1) || *s == '\0') return nullptr;
+  if (s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1 || *s == '\0') return nullptr;
   return s;
 }
 
