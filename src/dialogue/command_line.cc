@@ -17,6 +17,7 @@
 #include "dialogue/standard_streams.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
+#include "runtime/standard_descriptors.h"
 
 namespace aircoil {
 
@@ -120,7 +121,9 @@ int run_command_line(int argc, char** argv) {
   const CommandLine c = parse_command_line(args);
 
   // What the fault report and the search need, and no more: the screen is
-  // never recorded, so no terminal is opened.
+  // never recorded, so no terminal is opened. A standard descriptor left
+  // closed is still filled first, so that no later file lands on it.
+  open_missing_standard_descriptors();
   set_up_standard_streams();
   set_fp_environment();
   std::set_terminate(abnormal_end);

@@ -1,5 +1,7 @@
 #include "dialogue/key_decoder.h"
 
+#include <cstddef>
+
 namespace aircoil {
 
 namespace {
@@ -96,9 +98,7 @@ Key control_sequence(const std::function<int()>& next) {
   return unknown();
 }
 
-}  // namespace
-
-Key decode_key(int first, const std::function<int()>& next) {
+Key common_forms(int first, const std::function<int()>& next) {
   if (first != kEscape) return byte(first);
   const int c = next();
   if (c < 0) return byte(kEscape);
@@ -106,6 +106,74 @@ Key decode_key(int first, const std::function<int()>& next) {
   if (c == 'O') return by_letter(next());
   // Escape followed by another byte at once (Alt and a key): no character.
   return unknown();
+}
+
+struct Capability {
+  const char* name;
+  int scan;
+};
+
+// clang-format off
+constexpr Capability kKeyCapabilities[] = {
+  {"kcuu1", kUp}, {"kcud1", kDown}, {"kcub1", kLeft}, {"kcuf1", kRight},
+  {"khome", kHome}, {"kend", kEnd}, {"kpp", kPgUp}, {"knp", kPgDn},
+  {"kich1", kIns}, {"kdch1", kDel},
+  {"kf1", kF1}, {"kf2", kF2}, {"kf3", kF3}, {"kf4", kF4}, {"kf5", kF5}, {"kf6", kF6},
+  {"kf7", kF7}, {"kf8", kF8}, {"kf9", kF9}, {"kf10", kF10}, {"kf11", kF11}, {"kf12", kF12},
+};
+// clang-format on
+
+// Whether the common forms read all of `bytes` as the key `scan_code`.
+bool common_forms_give(const std::string& bytes, int scan_code) {
+  std::size_t i = 1;
+  const auto next = [&]() -> int {
+    return i < bytes.size() ? static_cast<unsigned char>(bytes[i++]) : -1;
+  };
+  const Key key = common_forms(static_cast<unsigned char>(bytes[0]), next);
+  return i == bytes.size() && key.count == 2 && key.values[1] == scan_code;
+}
+
+bool is_prefix(const std::string& part, const std::string& whole) {
+  return part.size() < whole.size() && whole.compare(0, part.size(), part) == 0;
+}
+
+}  // namespace
+
+TerminalKeys terminal_keys(const std::function<const char*(const char*)>& lookup) {
+  TerminalKeys keys;
+  for (const Capability& c : kKeyCapabilities) {
+    const char* bytes = lookup(c.name);
+    if (bytes == nullptr || bytes[0] != kEscape || bytes[1] == '\0') continue;
+    if (common_forms_give(bytes, c.scan)) continue;
+    keys.push_back({bytes, c.scan});
+  }
+  return keys;
+}
+
+Key decode_key(int first, const std::function<int()>& next, const TerminalKeys& extra) {
+  if (first != kEscape || extra.empty()) return common_forms(first, next);
+  // Read on while what has come may still be one of the terminal's own
+  // sequences; what is read then goes to the common forms first.
+  std::string got(1, static_cast<char>(first));
+  bool ended = false;  // `next` found nothing more: no need to wait again
+  for (;;) {
+    bool longer = false;
+    for (const KeySequence& k : extra) {
+      if (k.bytes == got) return scan(k.scan);
+      longer = longer || is_prefix(got, k.bytes);
+    }
+    if (!longer) break;
+    const int c = next();
+    ended = c < 0;
+    if (ended) break;
+    got.push_back(static_cast<char>(c));
+  }
+  std::size_t i = 1;
+  const auto replay = [&]() -> int {
+    if (i < got.size()) return static_cast<unsigned char>(got[i++]);
+    return ended ? -1 : next();
+  };
+  return common_forms(first, replay);
 }
 
 }  // namespace aircoil

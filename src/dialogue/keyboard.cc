@@ -8,6 +8,7 @@
 #include "dialogue/key_decoder.h"
 #include "dialogue/posix_io.h"
 #include "dialogue/raw_mode.h"
+#include "dialogue/terminfo.h"
 
 namespace aircoil {
 
@@ -43,10 +44,12 @@ int getch() {
     pending = kNoMoreKeys;
     return code;
   }
+  // The terminal's own key sequences, once its description has been read.
+  static const TerminalKeys terminal = terminal_keys(terminal_string);
   const bool raw = enable_raw_mode(STDIN_FILENO);
   const int first = read_byte();
   Key key;
-  if (first != kNoMoreKeys) key = decode_key(first, read_byte_soon);
+  if (first != kNoMoreKeys) key = decode_key(first, read_byte_soon, terminal);
   if (raw) restore_terminal();
   if (first == kNoMoreKeys) return kNoMoreKeys;
   if (key.count == 2) pending = key.values[1];

@@ -1,5 +1,7 @@
 #include "dialogue/posix_io.h"
 
+#include <poll.h>
+
 #include <cerrno>
 
 namespace aircoil {
@@ -18,7 +20,17 @@ bool write_all(WriteFn write, int fd, const char* data, std::size_t size) {
 ssize_t read_retrying(ReadFn read, int fd, char* buf, std::size_t count) {
   for (;;) {
     const ssize_t n = read(fd, buf, count);
-    if (n >= 0 || errno != EINTR) return n;
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return n;
+    // A parent left the file description non-blocking: nothing has come yet,
+    // which is not the end of the input. Wait for it as a blocking read would.
+    pollfd p{fd, POLLIN, 0};
+    int ready = 0;
+    do {
+      ready = poll(&p, 1, -1);
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0) return -1;
   }
 }
 

@@ -16,7 +16,9 @@ using WriteFn = ssize_t (*)(int fd, const void* buf, std::size_t count);
 // on a full disk.
 bool write_all(WriteFn write, int fd, const char* data, std::size_t size);
 
-// One read, retried while it is interrupted. A negative result is a failure.
+// One read, retried while it is interrupted; on a non-blocking descriptor
+// that has nothing yet it waits (poll) for input and reads again, so the
+// caller sees a blocking read. A negative result is a failure.
 ssize_t read_retrying(ReadFn read, int fd, char* buf, std::size_t count);
 
 }  // namespace aircoil

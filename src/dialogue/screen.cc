@@ -4,11 +4,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "dialogue/posix_io.h"
+#include "dialogue/terminfo.h"
 
 namespace aircoil {
 
@@ -17,13 +16,16 @@ namespace {
 struct Console {
   int fd = -1;  // the terminal the sequences go to; -1 when there is none
   ScreenSize size;
+  std::string clear;  // the terminal's sequence for clrscr; empty when it has none
 };
 
 Console console;
 
-void send(const char* sequence, std::size_t size) {
+void send(const std::string& sequence) {
   // Too late to do anything about a failure: the screen just stays as it was.
-  if (console.fd >= 0) write_all(::write, console.fd, sequence, size);
+  if (console.fd >= 0 && !sequence.empty()) {
+    write_all(::write, console.fd, sequence.data(), sequence.size());
+  }
 }
 
 }  // namespace
@@ -39,21 +41,19 @@ void record_screen() {
       ws.ws_row > 0) {
     console.size = {ws.ws_col, ws.ws_row};
   }
+  // The keys are read from standard input, which is this terminal too when
+  // there is one.
+  load_terminfo(console.fd >= 0 ? console.fd : STDIN_FILENO);
+  console.clear = clear_screen_sequence();
 }
 
 ScreenSize screen_size() { return console.size; }
 
-void clrscr() {
-  static constexpr char kClear[] = "\x1b[2J\x1b[H";
-  send(kClear, sizeof kClear - 1);
-}
+void clrscr() { send(console.clear); }
 
 void gotoxy(std::int16_t x, std::int16_t y) {
   if (x < 1 || y < 1 || x > console.size.columns || y > console.size.rows) return;
-  // ESC [ 32767 ; 32767 H: 2 + 5 + 1 + 5 + 1 bytes and the terminating NUL.
-  std::array<char, 16> sequence{};
-  const int n = std::snprintf(sequence.data(), sequence.size(), "\x1b[%d;%dH", y, x);
-  send(sequence.data(), static_cast<std::size_t>(n));
+  if (console.fd >= 0) send(cursor_sequence(y - 1, x - 1));
 }
 
 }  // namespace aircoil

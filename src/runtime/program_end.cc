@@ -7,10 +7,12 @@
 #include "dialogue/screen.h"
 #include "dialogue/standard_streams.h"
 #include "runtime/fp_environment.h"
+#include "runtime/standard_descriptors.h"
 
 namespace aircoil {
 
 void start_program() {
+  open_missing_standard_descriptors();
   set_up_standard_streams();
   record_screen();
   set_fp_environment();

@@ -8,7 +8,8 @@ namespace aircoil {
 // The exit status of a fault and of every abnormal end.
 inline constexpr int kExitAbnormal = 3;
 
-// Start-up, before the dialogue: the standard streams, the console state,
+// Start-up, before the dialogue: descriptors 0 to 2 open (on /dev/null where
+// a parent closed one), the standard streams, the console state,
 // the floating-point environment, and abort for an uncaught exception or a
 // failed allocation.
 void start_program();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,14 @@ namespace aircoil {
 namespace {
 
 // Decodes the keys in `bytes` as getch would hand them on, one value a call.
-std::vector<int> keys(const std::string& bytes) {
+std::vector<int> keys(const std::string& bytes, const TerminalKeys& extra = {}) {
   std::size_t i = 0;
   const auto next = [&]() -> int {
     return i < bytes.size() ? static_cast<unsigned char>(bytes[i++]) : -1;
   };
   std::vector<int> out;
   while (i < bytes.size()) {
-    const Key key = decode_key(next(), next);
+    const Key key = decode_key(next(), next, extra);
     out.insert(out.end(), key.values.begin(), key.values.begin() + key.count);
   }
   return out;
@@ -72,6 +73,64 @@ TEST(KeyDecoder, BytesAndSequences) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(keys(row.bytes), row.values);
+  }
+}
+
+// A terminal description as terminfo would give it: capability names and
+// the bytes the keys send.
+struct FakeTerminal {
+  std::map<std::string, std::string> strings;
+  TerminalKeys keys() const {
+    return terminal_keys([this](const char* name) -> const char* {
+      const auto found = strings.find(name);
+      return found != strings.end() ? found->second.c_str() : nullptr;
+    });
+  }
+};
+
+// An xterm's keys are all of the common forms: nothing to add.
+TEST(TerminalKeys, XtermAddsNothing) {
+  // clang-format off
+  const FakeTerminal xterm{{
+    {"kcuu1", "\x1bOA"}, {"kcud1", "\x1bOB"}, {"khome", "\x1bOH"}, {"kend", "\x1bOF"},
+    {"kpp", "\x1b[5~"}, {"knp", "\x1b[6~"}, {"kich1", "\x1b[2~"}, {"kdch1", "\x1b[3~"},
+    {"kf1", "\x1bOP"}, {"kf5", "\x1b[15~"}, {"kf12", "\x1b[24~"}, {"clear", "\x1b[H\x1b[2J"},
+  }};
+  // clang-format on
+  EXPECT_TRUE(xterm.keys().empty());
+}
+
+// The cursor keys of a VT52 (ESC and a letter) and function keys of a
+// made-up terminal; a Left that is a single byte (Backspace) stays a
+// character, and a Del of the common form is not added.
+TEST(TerminalKeys, OwnSequencesDecodeToTheirScanCodes) {
+  // clang-format off
+  const FakeTerminal terminal{{
+    {"kcuu1", "\033A"}, {"kcud1", "\033B"}, {"kcub1", "\b"},
+    {"kf1", "\x1b[M"}, {"kf11", "\x1b[23$"}, {"kdch1", "\x1b[3~"},
+  }};
+  // clang-format on
+  const TerminalKeys extra = terminal.keys();
+  EXPECT_EQ(extra.size(), 4U);
+  // clang-format off
+  const Row rows[] = {
+    // name                    bytes             values, one per getch
+    {"Up, own",                "\033A",          {0, 0x48}},
+    {"Down, own",              "\033B",          {0, 0x50}},
+    {"F1, own",                "\x1b[M",         {0, 0x3B}},
+    {"F11, own",               "\x1b[23$",       {0, 0x85}},
+    {"Backspace stays a byte", "\b",             {8}},
+    {"Del, common form",       "\x1b[3~",        {0, 0x53}},
+    {"Up, common form",        "\x1b[A",         {0, 0x48}},
+    {"F10, common form",       "\x1b[21~",       {0, 0x44}},
+    {"Escape alone",           "\x1b",           {27}},
+    {"Alt-x",                  "\x1bx",          {0}},
+    {"own key, then a letter", "\033An",         {0, 0x48, 'n'}},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(keys(row.bytes, extra), row.values);
   }
 }
 

@@ -4,13 +4,15 @@ through a real pseudo-terminal.
 The program is named by the AIRCOIL environment variable, and a program
 built for another machine is run through the emulator in AIRCOIL_EMULATOR;
 the sign-off's contact and web address are AIRCOIL_CONTACT and
-AIRCOIL_HOMEPAGE.
+AIRCOIL_HOMEPAGE; AIRCOIL_TERMINFO=0 says the build has the built-in screen
+sequences instead of terminfo.
 """
 
 import errno
 import fcntl
 import os
 import pty
+import resource
 import select
 import shlex
 import signal
@@ -32,7 +34,11 @@ PROMPTS = [
 ]
 QUESTION = "Folytatod? (I\\N) "
 SIGN_OFF = ["Készűlt: Budapest, 2026 ", "E-mail: " + CONTACT, HOMEPAGE]
-CLEAR = b"\x1b[2J\x1b[H"
+TERMINFO = os.environ.get("AIRCOIL_TERMINFO", "1") not in ("0", "OFF")
+# The pseudo-terminal's TERM, whatever the tests' own terminal is, and its
+# clear capability (the built-in sequence in a build without terminfo).
+TERM = "xterm"
+CLEAR = b"\x1b[H\x1b[2J" if TERMINFO else b"\x1b[2J\x1b[H"
 FAULT_TAIL = "Abnormal program termination\r\n"
 TIMEOUT = 10.0
 
@@ -41,7 +47,8 @@ def env(**extra):
     e = dict(os.environ)
     e.setdefault("LC_ALL", "C.UTF-8")
     e.update(extra)
-    return e
+    # None: the variable is not there at all.
+    return {k: v for k, v in e.items() if v is not None}
 
 
 def results(turns, metres):
@@ -80,39 +87,70 @@ def run_piped(stdin_bytes, stdout=subprocess.PIPE, **kw):
 
 def wait_until_raw(fd, timeout=TIMEOUT):
     """Waits until the terminal on `fd` has echo and line editing off."""
+    wait_for_mode(fd, lambda lflag: not lflag & (termios.ECHO | termios.ICANON), "raw", timeout)
+
+
+def wait_until_cooked(fd, timeout=TIMEOUT):
+    """Waits until the terminal on `fd` has echo and line editing on."""
+    both = termios.ECHO | termios.ICANON
+    wait_for_mode(fd, lambda lflag: lflag & both == both, "cooked", timeout)
+
+
+def wait_for_mode(fd, wanted, name, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        lflag = termios.tcgetattr(fd)[3]
-        if not lflag & (termios.ECHO | termios.ICANON):
+        if wanted(termios.tcgetattr(fd)[3]):
             return
         time.sleep(0.005)
-    raise AssertionError("the terminal never became raw")
+    raise AssertionError("the terminal never became " + name)
 
 
 class Pty:
     """The program on the slave side of a new pseudo-terminal, as its
     controlling terminal, with standard input, output and error on it unless
-    redirected."""
+    redirected.
 
-    def __init__(self, rows=25, columns=80, stdout=None, extra_env=None):
+    `stdin` replaces the slave as standard input, and `stdin_non_blocking`
+    gives it a file description of its own on the slave, set non-blocking as
+    a parent may leave it; `closed` names standard
+    descriptors to leave closed; `ignored` names signals that the program
+    inherits as ignored; `command` runs something else (a shell) instead."""
+
+    def __init__(self, rows=25, columns=80, stdout=None, extra_env=None,
+                 stdin=None, stdin_non_blocking=False, closed=(), ignored=(), command=None,
+                 cwd=None):
         self.master, self.slave = pty.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.before = termios.tcgetattr(self.slave)
         slave = self.slave
+        own_stdin = stdin_non_blocking
+        if stdin_non_blocking:
+            stdin = os.open(os.ttyname(slave), os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
+        elif stdin is None:
+            stdin = slave
 
         def become_session_leader():
             os.setsid()
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+            # A signal that kills with a core leaves none behind.
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+            for sig in ignored:
+                signal.signal(sig, signal.SIG_IGN)
+            for fd in closed:
+                os.close(fd)
 
         self.proc = subprocess.Popen(
-            COMMAND,
-            stdin=slave,
+            command or COMMAND,
+            stdin=stdin,
             stdout=stdout if stdout is not None else slave,
             stderr=slave,
-            env=env(**(extra_env or {})),
+            env=env(**dict({"TERM": TERM}, **(extra_env or {}))),
             preexec_fn=become_session_leader,
             close_fds=True,
+            cwd=cwd,
         )
+        if own_stdin:
+            os.close(stdin)
         self.output = b""
 
     def read_until(self, wanted, timeout=TIMEOUT):

@@ -6,7 +6,7 @@ import signal
 import tempfile
 import unittest
 
-from aircoil_driver import (CLEAR, PROMPTS, QUESTION, SIGN_OFF, Pty, crlf, results)
+from aircoil_driver import (CLEAR, PROMPTS, QUESTION, SIGN_OFF, TERMINFO, Pty, crlf, results)
 
 # The terminal's own output processing turns each LF into CR LF, so a CR LF
 # from the program reaches the screen as CR CR LF; typed lines are echoed
@@ -151,6 +151,57 @@ class TerminalGivenBack(TerminalTest):
         self.t.send("12\x03")
         self.assertEqual(self.t.wait(), -signal.SIGINT)
         self.assertEqual(self.t.settings(), self.t.before)
+
+
+class TerminalTypes(unittest.TestCase):
+    """The screen control the terminal named by TERM understands, and none
+    where it understands none; the dialogue is the same everywhere."""
+
+    def session(self, term, key):
+        """All that reached the screen in one cycle answered with `key` and
+        then N."""
+        t = Pty(extra_env={"TERM": term})
+        self.addCleanup(t.close)
+        got = t.read_until(PROMPTS[0])
+        t.send("20 30 0.5 1\n")
+        got += t.read_until(QUESTION)
+        # Together, so that N is on the terminal's input, not echoed, before
+        # the program gives the terminal back after the first key.
+        t.answer(key + "n")
+        got += t.read_until(SIGN_OFF[2])
+        self.assertEqual(t.wait(), 0)
+        self.assertEqual(t.settings(), t.before)
+        return got
+
+    @staticmethod
+    def screen_of(clear, key_repeats, move):
+        return (clear + PROMPTS[0].encode() + b"20 30 0.5 1\r\n" + "".join(PROMPTS[1:]).encode() +
+                screen(results(298, "20.121885") + ("\n" + QUESTION) * (1 + key_repeats)) +
+                move + screen("\n".join(SIGN_OFF)))
+
+    # Not one escape byte where the terminal has no control sequences (an
+    # Emacs shell buffer, a serial console), and the results still right.
+    def test_no_control_sequences_without_a_capable_terminal(self):
+        terms = [("dumb", "dumb"), ("no TERM", None), ("empty TERM", "")]
+        if TERMINFO:
+            terms.append(("unknown TERM", "aircoil-no-such-terminal"))
+        for name, term in terms:
+            with self.subTest(name):
+                got = self.session(term, "x")
+                self.assertNotIn(b"\x1b", got)
+                self.assertEqual(got, self.screen_of(b"", 1, b""))
+
+    # A VT52 has sequences of its own, for the screen and for its keys: ESC A
+    # is its Up, 0 and then 48, which asks the question twice. Its cursor
+    # address is ESC Y, then row and column, each counted from 0 plus 32.
+    @unittest.skipUnless(TERMINFO, "the build has no terminfo")
+    def test_the_terminals_own_sequences(self):
+        got = self.session("vt52", "\x1bA")
+        self.assertEqual(got, self.screen_of(b"\x1bH\x1bJ", 2, b"\x1bY3 "))
+
+    def test_xterm(self):
+        got = self.session("xterm", "x")
+        self.assertEqual(got, self.screen_of(CLEAR, 1, b"\x1b[20;1H"))
 
 
 class RedirectedOutput(unittest.TestCase):
