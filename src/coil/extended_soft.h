@@ -1,15 +1,18 @@
 // The extended format in integer arithmetic, for machines whose long double
 // is something else: a sign, an exponent and a 64-bit significand, each
 // operation rounded to nearest, ties to even, exactly as the x86 hardware
-// rounds it. The exponent is a 32-bit integer, wider than the hardware's
-// 15 bits; the search never comes near either limit, so nothing else about
-// the range needs emulating.
+// rounds it. It works in 64-bit words and their 32-bit halves
+// (coil/word_pair.h), so every machine runs the same code. The exponent is a 32-bit integer, wider
+// than the hardware's 15 bits; the search never comes near either limit, so nothing else about the
+// range needs emulating.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "coil/word_pair.h"
 
 namespace aircoil {
 
@@ -44,16 +47,25 @@ class SoftExtended {
   std::int32_t exp() const { return exp_; }
   std::uint64_t sig() const { return sig_; }
 
+  // The steps of the operations on two finite nonzero numbers, for a search
+  // that has made sure of that once instead of at every operation.
+  // add_finite gives +0 when the terms cancel.
+  static SoftExtended add_finite(SoftExtended a, SoftExtended b);
+  // The rounding of a product or a like-signed sum whose top bit is bit 127
+  // or 126 of `wide`; exp_at_bit127 is the exponent when it is 127.
+  static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, WordPair wide);
+  // The rounding of a 64-bit quotient q, bit 63 set, with remainder r:
+  // the value is (q + r / divisor) * 2^(exp - 63).
+  static SoftExtended round_quotient(bool negative, std::int32_t exp, std::uint64_t q,
+                                     std::uint64_t r, std::uint64_t divisor);
+
  private:
   SoftExtended(Kind kind, bool negative, std::int32_t exp = 0, std::uint64_t sig = 0)
       : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {}
-  __extension__ using Wide = unsigned __int128;
-  static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
-  static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, Wide wide);
+  static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, WordPair wide);
   template <int fraction_bits, int exponent_bits>
   [[gnu::always_inline]] static SoftExtended decode(std::uint64_t bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
-  static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
@@ -107,19 +119,20 @@ inline SoftExtended::SoftExtended(std::int16_t v)
 // or 126 of `wide` (a product, or a sum of like signs): exp_at_bit127 is the
 // exponent when it is 127. The bits below the top 64 decide, the highest of
 // them being the round bit and the rest the sticky bits.
-inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_bit127, Wide wide) {
-  std::int32_t exp = exp_at_bit127;
-  if ((static_cast<std::uint64_t>(wide >> 64) & kTop) == 0) {
-    wide <<= 1;
-    --exp;
-  }
-  std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
-  const auto low = static_cast<std::uint64_t>(wide);
-  if ((low & kTop) != 0 && ((low & (kTop - 1)) != 0 || (sig & 1) != 0)) {
-    if (++sig == 0) {
-      sig = kTop;
-      ++exp;
-    }
+inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_bit127,
+                                            WordPair wide) {
+  // Without a branch: a product's top bit is either place about as often.
+  const std::uint64_t low_top = (wide.hi >> 63) ^ 1;  // 1 when the top bit is bit 126
+  std::uint64_t sig = (wide.hi << low_top) | ((wide.lo >> 63) & low_top);
+  const std::uint64_t low = wide.lo << low_top;
+  std::int32_t exp = exp_at_bit127 - static_cast<std::int32_t>(low_top);
+  const std::uint64_t round = low >> 63;
+  const std::uint64_t sticky = (low << 1) != 0 ? 1 : 0;
+  sig += round & (sticky | (sig & 1));
+  // Rounding up from all ones carries out: the next power of two.
+  if (sig == 0) [[unlikely]] {
+    sig = kTop;
+    ++exp;
   }
   return {Kind::finite, negative, exp, sig};
 }
@@ -127,44 +140,48 @@ inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_b
 // The value wide * 2^exp_of_bit0, with its top bit anywhere (a difference
 // that cancelled): shifted up to bit 127 first.
 inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
-                                                 Wide wide) {
-  if (wide == 0) return {Kind::zero, negative};
-  const auto high = static_cast<std::uint64_t>(wide >> 64);
-  const int shift =
-      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
-  return round_top(negative, exp_of_bit0 + 127 - shift, wide << shift);
+                                                 WordPair wide) {
+  if (wide.hi == 0 && wide.lo == 0) return {Kind::zero, negative};
+  const int shift = pair_countl_zero(wide);
+  return round_top(negative, exp_of_bit0 + 127 - shift, pair_shift_left(wide, shift));
 }
 
 // a + b, both finite and nonzero.
-inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b) {
+inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
   // Order by magnitude, so the difference of magnitudes is never negative.
   if (b.exp_ > a.exp_ || (b.exp_ == a.exp_ && b.sig_ > a.sig_)) std::swap(a, b);
   // Each significand sits at bits 126..63: room above for the carry of a
   // sum, and 63 guard bits below.
-  const Wide big = Wide{a.sig_} << 63;
-  Wide small = Wide{b.sig_} << 63;
+  const WordPair big{a.sig_ >> 1, a.sig_ << 63};
+  WordPair small{b.sig_ >> 1, b.sig_ << 63};
   const std::int64_t distance = std::int64_t{a.exp_} - b.exp_;
   if (distance >= 127) {
-    small = 1;  // only a sticky bit is left of it
+    small = {0, 1};  // only a sticky bit is left of it
   } else if (distance <= 63) {
-    small >>= distance;  // into the guard bits: nothing is lost
+    small = pair_shift_right(small, static_cast<int>(distance));  // into the guard bits: exact
   } else {
     // What is lost lies below the round bit even after the one bit a
-    // cancellation can take, so it is kept as a sticky bit in bit 0.
-    const Wide lost = small & ((Wide{1} << distance) - 1);
-    small >>= distance;
-    if (lost != 0) small |= 1;
+    // cancellation can take, so it is kept as a sticky bit in bit 0. The
+    // bits shifted out are the whole low word and the lowest distance - 64
+    // bits of the high one.
+    const auto s = static_cast<int>(distance);
+    const std::uint64_t high_lost = small.hi & ((std::uint64_t{1} << (s - 64)) - 1);
+    const bool lost = small.lo != 0 || high_lost != 0;
+    small = pair_shift_right(small, s);
+    small.lo |= lost ? 1U : 0U;
   }
-  if (a.negative_ == b.negative_) return round_top(a.negative_, a.exp_ + 1, big + small);
-  const Wide difference = big - small;
-  if (difference == 0) return {Kind::zero, false};  // x - x is +0 when rounding to nearest
+  if (a.negative_ == b.negative_) return round_top(a.negative_, a.exp_ + 1, pair_add(big, small));
+  const WordPair difference = pair_sub(big, small);
+  if (difference.hi == 0 && difference.lo == 0) {
+    return {Kind::zero, false};  // x - x is +0 when rounding to nearest
+  }
   return round_and_pack(a.negative_, a.exp_ - 126, difference);
 }
 
 inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
   // Two nonzero numbers are what the search adds nearly always.
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
-    return add_magnitudes(a, b);
+    return add_finite(a, b);
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -190,7 +207,7 @@ inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {
 inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
     // The product of two 64-bit significands is exact in 128 bits.
-    return round_top(a.negative_ != b.negative_, a.exp_ + b.exp_ + 1, Wide{a.sig_} * b.sig_);
+    return round_top(a.negative_ != b.negative_, a.exp_ + b.exp_ + 1, pair_product(a.sig_, b.sig_));
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -227,20 +244,22 @@ inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
 
   // Step 1: the quotient of exactly 64 bits. With a.sig >= b.sig the ratio
   // is in [1, 2), so the dividend is shifted by 63; otherwise it is in
-  // (1/2, 1) and shifted by 64.
-  const int shift = a.sig_ >= b.sig_ ? 63 : 64;
-  const Wide dividend = Wide{a.sig_} << shift;
-  std::uint64_t q = static_cast<std::uint64_t>(dividend / b.sig_);
-  const auto r = static_cast<std::uint64_t>(dividend - Wide{q} * b.sig_);
-  // Step 2: the remainder rounds. What is left is r / b.sig of a unit in the
-  // last place: more than half when r > b.sig - r, exactly half when equal.
-  std::int32_t exp = a.exp_ - b.exp_ + 63 - shift;
-  const std::uint64_t rest = b.sig_ - r;
-  if (r > rest || (r == rest && (q & 1) != 0)) {
-    if (++q == 0) {
-      q = kTop;
-      ++exp;
-    }
+  // (1/2, 1) and shifted by 64. Either way its top word is below b.sig.
+  const std::uint64_t by63 = a.sig_ >= b.sig_ ? 1 : 0;
+  const QuotientRemainder qr = pair_divide({a.sig_ >> by63, (a.sig_ << 63) & (0 - by63)}, b.sig_);
+  return round_quotient(negative, a.exp_ - b.exp_ - 1 + static_cast<std::int32_t>(by63), qr.q, qr.r,
+                        b.sig_);
+}
+
+// Step 2: the remainder rounds. What is left is r / divisor of a unit in the
+// last place: more than half when r > divisor - r, exactly half when equal.
+inline SoftExtended SoftExtended::round_quotient(bool negative, std::int32_t exp, std::uint64_t q,
+                                                 std::uint64_t r, std::uint64_t divisor) {
+  const std::uint64_t rest = divisor - r;
+  q += (r > rest ? 1U : 0U) | (r == rest ? q & 1 : 0U);
+  if (q == 0) [[unlikely]] {
+    q = kTop;
+    ++exp;
   }
   return {Kind::finite, negative, exp, q};
 }
