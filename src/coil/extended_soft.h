@@ -50,7 +50,7 @@ class SoftExtended {
   // The steps of the operations on two finite nonzero numbers, for a search
   // that has made sure of that once instead of at every operation.
   // add_finite gives +0 when the terms cancel.
-  static SoftExtended add_finite(SoftExtended a, SoftExtended b);
+  [[gnu::always_inline]] static SoftExtended add_finite(SoftExtended a, SoftExtended b);
   // The rounding of a product or a like-signed sum whose top bit is bit 127
   // or 126 of `wide`; exp_at_bit127 is the exponent when it is 127.
   static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, WordPair wide);

@@ -59,6 +59,14 @@ inline WordPair pair_product(std::uint64_t a, std::uint64_t b) {
   return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
 }
 
+// a * b for a b whose low 32 bits are zero, such as a float's significand
+// or a turn count's: two of the four products.
+inline WordPair pair_product_by_high_half(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t b1 = b >> 32;
+  const std::uint64_t p01 = (a & kLow32) * b1;
+  return {(a >> 32) * b1 + (p01 >> 32), p01 << 32};
+}
+
 struct QuotientRemainder {
   std::uint64_t q;
   std::uint64_t r;
