@@ -8,6 +8,7 @@
 // products, one quotient, one sum and two stores, on numbers known to be
 // finite and nonzero, so none of them can raise a condition but a store's
 // overflow, which ends this run.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -20,6 +21,7 @@ namespace aircoil {
 namespace {
 
 using S = SoftExtended;
+using Magnitude = SoftExtended::Magnitude;
 
 constexpr double k045 = 0.45;
 constexpr double k064 = 0.64;
@@ -28,54 +30,62 @@ constexpr double kMu = 1e-07;
 
 bool finite_nonzero(const S& v) { return v.kind() == S::Kind::finite; }
 
-// a * b, both finite and nonzero.
-[[gnu::always_inline]] inline S mul(S a, S b) {
-  return S::round_top(a.negative() != b.negative(), a.exp() + b.exp() + 1,
-                      pair_product(a.sig(), b.sig()));
+Magnitude magnitude(const S& v) { return {v.exp(), v.sig()}; }
+
+// The numerator of a turn is a product of positive numbers: the constant,
+// N twice, r * r and pi. Its steps work on magnitudes alone.
+
+[[gnu::always_inline]] inline Magnitude mul(Magnitude a, Magnitude b) {
+  return S::round_top(a.exp + b.exp + 1, pair_product(a.sig, b.sig));
 }
 
 // The same for a b of at most 32 significant bits: a float or a turn count.
-[[gnu::always_inline]] inline S mul_short(S a, S b) {
-  return S::round_top(a.negative() != b.negative(), a.exp() + b.exp() + 1,
-                      pair_product_by_high_half(a.sig(), b.sig()));
+[[gnu::always_inline]] inline Magnitude mul_short(Magnitude a, Magnitude b) {
+  return S::round_top(a.exp + b.exp + 1, pair_product_by_high_half(a.sig, b.sig));
 }
 
-// A divisor of many quotients: finite, nonzero, with its reciprocal.
+// A turn count, exactly.
+[[gnu::always_inline]] inline Magnitude turns(std::int16_t n) {
+  const auto magnitude = static_cast<std::uint64_t>(n);
+  const int shift = std::countl_zero(magnitude);
+  return {63 - shift, magnitude << shift};
+}
+
+// A divisor of many quotients, finite and nonzero, with its reciprocal.
 struct Divisor {
-  S value;
+  bool negative;
+  Magnitude magnitude;
   std::uint64_t reciprocal;
 };
 
-// a / b, a finite and nonzero; the same steps as S::div.
-[[gnu::always_inline]] inline S div(S a, const Divisor& b) {
-  const std::uint64_t sig = b.value.sig();
-  const std::uint64_t by63 = a.sig() >= sig ? 1 : 0;
+// a / b; the same steps as S::div.
+[[gnu::always_inline]] inline Magnitude div(Magnitude a, const Divisor& b) {
+  const std::uint64_t sig = b.magnitude.sig;
+  const std::uint64_t by63 = a.sig >= sig ? 1 : 0;
   const QuotientRemainder qr =
-      pair_divide_by_reciprocal({a.sig() >> by63, (a.sig() << 63) & (0 - by63)}, sig, b.reciprocal);
-  return S::round_quotient(a.negative() != b.value.negative(),
-                           a.exp() - b.value.exp() - 1 + static_cast<std::int32_t>(by63), qr.q,
+      pair_divide_by_reciprocal({a.sig >> by63, (a.sig << 63) & (0 - by63)}, sig, b.reciprocal);
+  return S::round_quotient(a.exp - b.magnitude.exp - 1 + static_cast<std::int32_t>(by63), qr.q,
                            qr.r, sig);
 }
 
-// The store of a finite number; false when it overflows. A normal float
-// keeps the top 24 bits of the significand: bit 39 is the round bit and
-// the 39 below are sticky. Subnormal and overflowing results, rare here,
-// take the full rounding.
-[[gnu::always_inline]] inline bool store(S v, float& out) {
-  if (v.exp() < -126 || v.exp() > 126) [[unlikely]] {
-    out = v.to_float();
-    return !std::isinf(out);
+// The store of a finite number, as the bits of the float; false when it
+// overflows.
+[[gnu::always_inline]] inline bool store(bool negative, Magnitude m, std::uint32_t& bits) {
+  if (m.exp < S::kNormalFloatExpMin || m.exp > S::kNormalFloatExpMax) [[unlikely]] {
+    bits = std::bit_cast<std::uint32_t>(S::finite(negative, m.exp, m.sig).to_float());
+    return (bits & 0x7F800000U) != 0x7F800000U;
   }
-  const std::uint64_t sig = v.sig();
-  std::uint64_t kept = sig >> 40;
-  const std::uint64_t sticky = (sig & ((std::uint64_t{1} << 39) - 1)) != 0 ? 1 : 0;
-  kept += ((sig >> 39) & 1) & (sticky | (kept & 1));
-  // Rounding up from 24 ones gives 2^24: the next exponent, fraction zero,
-  // which the addition into the exponent field below does by itself.
-  const std::uint32_t sign = v.negative() ? 0x80000000U : 0U;
-  const auto biased = static_cast<std::uint32_t>(v.exp() + 126);
-  out = std::bit_cast<float>(sign | ((biased << 23) + static_cast<std::uint32_t>(kept)));
+  bits = S::normal_float_bits(negative, m);
   return true;
+}
+
+// A float from its bits; only zeros and subnormals take the long way.
+[[gnu::always_inline]] inline S from_float_bits(std::uint32_t bits) {
+  const std::uint32_t field = (bits >> 23) & 0xFFU;
+  if (field == 0 || field == 0xFFU) [[unlikely]]
+    return S(std::bit_cast<float>(bits));
+  const std::uint64_t sig = static_cast<std::uint64_t>((bits & 0x7FFFFFU) | 0x800000U) << 40;
+  return S::finite((bits >> 31) != 0, static_cast<std::int32_t>(field) - 127, sig);
 }
 
 // The first turn count N >= 1 for which x < N holds, or one past the last
@@ -92,7 +102,7 @@ int first_turn_above(const S& x) {
 // N, M or Lpr, in their order.
 struct Layer {
   Divisor denominator;  // the correction factor times l
-  S rr;                 // the mean radius squared
+  Magnitude rr;         // the mean radius squared
   S pi_Vd;              // the length of a turn
   int next_layer_at;    // the first turn count above the capacity times u
 };
@@ -108,17 +118,19 @@ struct Layer {
   K = x.add(K, x.div(x.mul(t, k064), sum_td));
   const S over_l = x.div(x.mul(t, k084), l);
   K = x.add(K, over_l);
-  layer.denominator.value = x.mul(K, l);
+  const S denominator = x.mul(K, l);
   const S half_t = x.mul(t, 0.5);
   const S r = x.add(half_t, x.mul(d, 0.5));
-  layer.rr = x.mul(r, r);
+  const S rr = x.mul(r, r);
   layer.pi_Vd = x.mul(pi, Vd);
   const S capacity_u = x.mul(capacity, u);
-  if (x.condition() != FpCondition::none || !finite_nonzero(layer.denominator.value) ||
-      !finite_nonzero(layer.rr) || !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
+  if (x.condition() != FpCondition::none || !finite_nonzero(denominator) || !finite_nonzero(rr) ||
+      !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
     return false;
   }
-  layer.denominator.reciprocal = pair_reciprocal(layer.denominator.value.sig());
+  layer.denominator = {denominator.negative(), magnitude(denominator),
+                       pair_reciprocal(denominator.sig())};
+  layer.rr = magnitude(rr);
   layer.next_layer_at = first_turn_above(capacity_u);
   return true;
 }
@@ -132,6 +144,39 @@ struct Layer {
   return x.condition() == FpCondition::none;
 }
 
+// Lpr for turn counts n and n + 1 of one layer, false when a store
+// overflows. The two chains of products are independent, and interleaved
+// so that the processor overlaps them: each step waits for the one before
+// it in its own chain only.
+[[gnu::always_inline]] inline bool two_inductances(Magnitude constant, Magnitude pi,
+                                                   const Layer& layer, std::int16_t n,
+                                                   std::uint32_t& first, std::uint32_t& second) {
+  const Magnitude a_n = turns(n);
+  const Magnitude b_n = turns(static_cast<std::int16_t>(n + 1));
+  Magnitude a = mul_short(constant, a_n);
+  Magnitude b = mul_short(constant, b_n);
+  a = mul_short(a, a_n);
+  b = mul_short(b, b_n);
+  a = mul(a, layer.rr);
+  b = mul(b, layer.rr);
+  a = mul_short(a, pi);
+  b = mul_short(b, pi);
+  a = div(a, layer.denominator);
+  b = div(b, layer.denominator);
+  const bool negative = layer.denominator.negative;
+  return store(negative, a, first) & store(negative, b, second);
+}
+
+[[gnu::always_inline]] inline bool inductance(Magnitude constant, Magnitude pi, const Layer& layer,
+                                              std::int16_t n, std::uint32_t& out) {
+  const Magnitude n_x = turns(n);
+  Magnitude numerator = mul_short(constant, n_x);
+  numerator = mul_short(numerator, n_x);
+  numerator = mul(numerator, layer.rr);
+  numerator = mul_short(numerator, pi);
+  return store(layer.denominator.negative, div(numerator, layer.denominator), out);
+}
+
 }  // namespace
 
 std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
@@ -139,20 +184,23 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   BasicFpu<S> x;
 
   const float pi = 3.1415927F;
-  const S pi_x(pi);
   const S d_x(d);
   const S l_x(l);
   float u = 1;
   std::int16_t N = 0;
-  float M = 0;
+  std::uint32_t M = 0;  // the bits of the float
   float Vd = x.store(x.add(d, Cu));
   float t = Cu;
 
-  const S constant = x.mul(x.mul(4.0, pi), kMu);
+  // Both positive.
+  const Magnitude constant = magnitude(x.mul(x.mul(4.0, pi), kMu));
+  const Magnitude pi_x = magnitude(S(pi));
   const S capacity = x.div(l, Cu);
 
-  Layer layer{{S(0.0), 0}, S(0.0), S(0.0), 0};
+  Layer layer{{false, {0, 0}, 0}, {0, 0}, S(0.0), 0};
   bool layer_begins = true;
+  bool have_next = false;
+  std::uint32_t next_Lpr = 0;
   Winding w;
 
   for (;;) {
@@ -163,20 +211,25 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       layer_begins = false;
     }
 
-    const S n(N);
-    S numerator = mul_short(constant, n);
-    numerator = mul_short(numerator, n);
-    numerator = mul(numerator, layer.rr);
-    numerator = mul_short(numerator, pi_x);
-    float Lpr = 0;
-    if (!store(div(numerator, layer.denominator), Lpr)) return std::nullopt;
+    // The inductance of the next turn is worked out with this one's while
+    // the layer stays, that is, unless this turn is the last of its layer.
+    std::uint32_t Lpr = 0;
+    if (have_next) {
+      Lpr = next_Lpr;
+      have_next = false;
+    } else if (N < layer.next_layer_at && N < kMaxTurns) {
+      if (!two_inductances(constant, pi_x, layer, N, Lpr, next_Lpr)) return std::nullopt;
+      have_next = true;
+    } else if (!inductance(constant, pi_x, layer, N, Lpr)) {
+      return std::nullopt;
+    }
 
     // M is zero at the first turn and whenever the lengths cancelled; zero
     // plus a nonzero number is that number, exactly.
-    const S length = M == 0 ? layer.pi_Vd : S::add_finite(S(M), layer.pi_Vd);
+    const S length = (M << 1) == 0 ? layer.pi_Vd : S::add_finite(from_float_bits(M), layer.pi_Vd);
     if (length.is_zero()) {
       M = 0;
-    } else if (!store(length, M)) {
+    } else if (!store(length.negative(), magnitude(length), M)) {
       return std::nullopt;
     }
 
@@ -185,7 +238,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       layer_begins = true;
     }
 
-    if (!(Lpr < L)) break;
+    if (!(std::bit_cast<float>(Lpr) < L)) break;
     if (N == kMaxTurns) {
       w.stop = WindingStop::turn_limit;
       break;
@@ -193,7 +246,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   }
 
   w.N = N;
-  w.M = M;
+  w.M = std::bit_cast<float>(M);
   w.u = u;
   return w;
 }
