@@ -44,19 +44,17 @@ inline int pair_countl_zero(WordPair x) {
   return x.hi != 0 ? std::countl_zero(x.hi) : 64 + std::countl_zero(x.lo);
 }
 
-// a * b from the products of the 32-bit halves. The three terms of the
-// middle column, each below 2^32, sum without overflow.
+// a * b from the products of the 32-bit halves. Each partial sum fits a
+// word: (2^32 - 1)^2 plus two numbers below 2^32 is below 2^64.
 inline WordPair pair_product(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t a0 = a & kLow32;
   const std::uint64_t a1 = a >> 32;
   const std::uint64_t b0 = b & kLow32;
   const std::uint64_t b1 = b >> 32;
   const std::uint64_t p00 = a0 * b0;
-  const std::uint64_t p01 = a0 * b1;
-  const std::uint64_t p10 = a1 * b0;
-  const std::uint64_t p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
+  const std::uint64_t t = a1 * b0 + (p00 >> 32);
+  const std::uint64_t w = a0 * b1 + (t & kLow32);
+  return {a1 * b1 + (t >> 32) + (w >> 32), (w << 32) | (p00 & kLow32)};
 }
 
 // a * b for a b whose low 32 bits are zero, such as a float's significand
