@@ -18,8 +18,8 @@
 namespace aircoil::vectors {
 
 enum class Operation : std::uint8_t { add, sub, mul, div, less, to_float };
-inline constexpr std::array<const char*, 6> kOperationNames = {"add",  "sub",  "mul",
-                                                               "div",  "less", "to_float"};
+inline constexpr std::array<const char*, 6> kOperationNames = {"add", "sub",  "mul",
+                                                               "div", "less", "to_float"};
 
 inline constexpr int kChunks = 16;
 inline constexpr int kChunkSize = 8192;
@@ -62,6 +62,8 @@ class Hash {
   std::uint64_t h_ = 0xCBF29CE484222325U;
 };
 
+// Every draw is a statement of its own: the order in which the arguments
+// of one call are evaluated differs between compilers and machines.
 class OperandStream {
  public:
   explicit OperandStream(std::uint64_t seed) : state_(seed) {}
@@ -138,24 +140,34 @@ class OperandStream {
       if (v.kind() != SoftExtended::Kind::nan && v.kind() != SoftExtended::Kind::infinite) return v;
     }
   }
-  SoftExtended full(int e) { return SoftExtended::finite(coin(), e, word() | kTop); }
+  SoftExtended full(int e) {
+    const bool negative = coin();
+    return SoftExtended::finite(negative, e, word() | kTop);
+  }
 
   static bool usable(const SoftExtended& v) { return v.kind() == SoftExtended::Kind::finite; }
 
   SoftExtended near_tie(const SoftExtended& other) {
     if (!usable(other)) return full(0);
     std::uint64_t sig = kTop;
-    if (coin()) sig |= word() >> below(64);
-    return SoftExtended::finite(coin(), other.exp() - 64 - below(5), sig);
+    if (coin()) {
+      const std::uint64_t bits = word();
+      sig |= bits >> below(64);
+    }
+    const bool negative = coin();
+    return SoftExtended::finite(negative, other.exp() - 64 - below(5), sig);
   }
   SoftExtended near_cancel(const SoftExtended& other) {
     if (!usable(other)) return full(0);
-    const std::uint64_t sig = (other.sig() ^ (word() >> (below(63) + 1))) | kTop;
+    const std::uint64_t bits = word();
+    const std::uint64_t sig = (other.sig() ^ (bits >> (below(63) + 1))) | kTop;
     return SoftExtended::finite(!other.negative(), other.exp() + below(3) - 1, sig);
   }
   SoftExtended far_below(const SoftExtended& other) {
     if (!usable(other)) return full(0);
-    return SoftExtended::finite(coin(), other.exp() - 64 - below(80), word() | kTop);
+    const bool negative = coin();
+    const int exp = other.exp() - 64 - below(80);
+    return SoftExtended::finite(negative, exp, word() | kTop);
   }
   // A dividend a with a / other = (Q + 1/2)(1 - e), e below 2^-64, for a
   // 64-bit Q: the top 64 bits of other.sig * (2Q + 1), moved by one unit
@@ -173,7 +185,8 @@ class OperandStream {
     const int jitter = below(4);
     if (jitter == 1 && sig != ~std::uint64_t{0}) ++sig;
     if (jitter == 2 && sig != kTop) --sig;
-    return SoftExtended::finite(coin(), other.exp() + below(5) - 2, sig);
+    const bool negative = coin();
+    return SoftExtended::finite(negative, other.exp() + below(5) - 2, sig);
   }
   SoftExtended special() {
     switch (below(8)) {
@@ -182,7 +195,7 @@ class OperandStream {
       case 2: return SoftExtended(std::bit_cast<double>(std::uint64_t{0x7FF0000000000000U}));
       case 3: return SoftExtended(std::bit_cast<double>(std::uint64_t{0xFFF0000000000000U}));
       case 4: return SoftExtended(std::bit_cast<double>(std::uint64_t{0x7FF8000000000000U}));
-      case 5: return SoftExtended(std::bit_cast<float>(std::uint32_t{1}));           // 2^-149
+      case 5: return SoftExtended(std::bit_cast<float>(std::uint32_t{1}));            // 2^-149
       case 6: return SoftExtended(std::bit_cast<float>(std::uint32_t{0x7F7FFFFFU}));  // largest
       default: return SoftExtended(std::int16_t{1});
     }
@@ -196,7 +209,8 @@ class OperandStream {
 // `store(a)` that of to_float.
 template <class Binary, class Store>
 std::uint64_t chunk_hash(Operation op, int chunk, Binary binary, Store store) {
-  OperandStream operands((static_cast<std::uint64_t>(op) << 32) | static_cast<std::uint64_t>(chunk));
+  OperandStream operands((static_cast<std::uint64_t>(op) << 32) |
+                         static_cast<std::uint64_t>(chunk));
   Hash hash;
   SoftExtended previous(1.0);
   for (int i = 0; i < kChunkSize; ++i) {

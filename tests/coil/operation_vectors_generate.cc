@@ -18,9 +18,9 @@ int main() {
       "//             operation  chunk  hash\n");
   for (int op = 0; op < static_cast<int>(aircoil::vectors::kOperationNames.size()); ++op) {
     for (int chunk = 0; chunk < aircoil::vectors::kChunks; ++chunk) {
-      const std::uint64_t hash =
-          aircoil::vectors::chunk_hash(static_cast<Operation>(op), chunk,
-                                       aircoil::x87_reference::binary, aircoil::x87_reference::store);
+      const std::uint64_t hash = aircoil::vectors::chunk_hash(static_cast<Operation>(op), chunk,
+                                                              aircoil::x87_reference::binary,
+                                                              aircoil::x87_reference::store);
       const std::string name =
           std::string(aircoil::vectors::kOperationNames[static_cast<std::size_t>(op)]) + ",";
       std::printf("  {Operation::%-9s %2d, 0x%016" PRIX64 "U},\n", name.c_str(), chunk, hash);
