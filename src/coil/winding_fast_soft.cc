@@ -82,8 +82,9 @@ struct Divisor {
 // A float from its bits; only zeros and subnormals take the long way.
 [[gnu::always_inline]] inline S from_float_bits(std::uint32_t bits) {
   const std::uint32_t field = (bits >> 23) & 0xFFU;
-  if (field == 0 || field == 0xFFU) [[unlikely]]
+  if (field == 0 || field == 0xFFU) [[unlikely]] {
     return S(std::bit_cast<float>(bits));
+  }
   const std::uint64_t sig = static_cast<std::uint64_t>((bits & 0x7FFFFFU) | 0x800000U) << 40;
   return S::finite((bits >> 31) != 0, static_cast<std::int32_t>(field) - 127, sig);
 }
@@ -164,7 +165,9 @@ struct Layer {
   a = div(a, layer.denominator);
   b = div(b, layer.denominator);
   const bool negative = layer.denominator.negative;
-  return store(negative, a, first) & store(negative, b, second);
+  const bool first_stored = store(negative, a, first);
+  const bool second_stored = store(negative, b, second);
+  return first_stored && second_stored;
 }
 
 [[gnu::always_inline]] inline bool inductance(Magnitude constant, Magnitude pi, const Layer& layer,

@@ -242,8 +242,13 @@ TEST(WindingFastSoft, StandsInForTheCheckedSearchOnAnyFloats) {
       default: return std::uniform_real_distribution<float>(-0.01F, 0.1F)(random);
     }
   };
-  for (int i = 0; i < 3000 && !HasFailure(); ++i)
-    expect_fast_soft_stands_in(any(), any(), any(), any());
+  for (int i = 0; i < 3000 && !HasFailure(); ++i) {
+    const float d = any();
+    const float l = any();
+    const float Cu = any();
+    const float L = any();
+    expect_fast_soft_stands_in(d, l, Cu, L);
+  }
 }
 
 struct Edge {
