@@ -108,10 +108,48 @@ struct Layer {
   int next_layer_at;    // the first turn count above the capacity times u
 };
 
-// Runs on x so that a condition stays recorded; false when the faster run
-// cannot go on with these values.
-[[gnu::noinline]] bool begin_layer(BasicFpu<S>& x, const S& d, const S& l, const S& capacity,
-                                   float pi, float t, float Vd, float u, Layer& layer) {
+// The operations of the checked unit on finite nonzero numbers alone, with
+// no condition to record: none can arise from such operands but on a
+// store, which overflows when it gives an infinity. An operand or a result
+// that is not such a number, or an overflow, puts the computation out of
+// its range; its values are then of no use, and the checked unit must
+// compute them instead.
+class FiniteUnit {
+ public:
+  S add(S a, S b) { return result(S::add_finite(operand(a), operand(b))); }
+  S mul(S a, S b) {
+    const Magnitude m = ::aircoil::mul(magnitude(operand(a)), magnitude(operand(b)));
+    return S::finite(a.negative() != b.negative(), m.exp, m.sig);
+  }
+  S div(S a, S b) {
+    if (!finite_nonzero(a) || !finite_nonzero(b)) {
+      in_range_ = false;
+      return b;  // no division by zero
+    }
+    return S::div(a, b);
+  }
+  float store(S a) {
+    const float f = a.to_float();
+    if (std::isinf(f)) in_range_ = false;
+    return f;
+  }
+  bool in_range() const { return in_range_; }
+
+ private:
+  S operand(S a) {
+    if (!finite_nonzero(a)) in_range_ = false;
+    return a;
+  }
+  S result(S a) { return operand(a); }
+
+  bool in_range_ = true;
+};
+
+// The steps of a turn that depend on the layer alone, in their order, on
+// either unit.
+template <class Unit>
+void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, float t, float Vd,
+                 float u, S& denominator, S& rr, S& pi_Vd, S& capacity_u) {
   const S D = x.add(d, t);
   S K = x.div(x.mul(D, k045), l);
   K = x.add(K, 1.0);
@@ -119,15 +157,30 @@ struct Layer {
   K = x.add(K, x.div(x.mul(t, k064), sum_td));
   const S over_l = x.div(x.mul(t, k084), l);
   K = x.add(K, over_l);
-  const S denominator = x.mul(K, l);
+  denominator = x.mul(K, l);
   const S half_t = x.mul(t, 0.5);
   const S r = x.add(half_t, x.mul(d, 0.5));
-  const S rr = x.mul(r, r);
-  layer.pi_Vd = x.mul(pi, Vd);
-  const S capacity_u = x.mul(capacity, u);
-  if (x.condition() != FpCondition::none || !finite_nonzero(denominator) || !finite_nonzero(rr) ||
-      !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
-    return false;
+  rr = x.mul(r, r);
+  pi_Vd = x.mul(pi, Vd);
+  capacity_u = x.mul(capacity, u);
+}
+
+// The layer's values, by the finite steps where they suffice and by the
+// checked ones where they do not, so that a condition is recorded on x;
+// false when the faster run cannot go on with these values.
+[[gnu::noinline]] bool begin_layer(BasicFpu<S>& x, const S& d, const S& l, const S& capacity,
+                                   float pi, float t, float Vd, float u, Layer& layer) {
+  S denominator(0.0);
+  S rr(0.0);
+  S capacity_u(0.0);
+  FiniteUnit finite;
+  layer_steps(finite, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
+  if (!finite.in_range()) {
+    layer_steps(x, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
+    if (x.condition() != FpCondition::none || !finite_nonzero(denominator) ||
+        !finite_nonzero(rr) || !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
+      return false;
+    }
   }
   layer.denominator = {denominator.negative(), magnitude(denominator),
                        pair_reciprocal(denominator.sig())};
@@ -136,13 +189,67 @@ struct Layer {
   return true;
 }
 
-// The stores that begin a layer, as the checked search does them; false
-// on a condition.
-[[gnu::noinline]] bool next_layer(BasicFpu<S>& x, float Cu, float& Vd, float& u, float& t) {
+template <class Unit>
+void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
   Vd = x.store(x.add(Vd, Cu));
   u = x.store(x.add(u, 1.0));
   t = x.store(x.add(t, Cu));
+}
+
+// The stores that begin a layer, as the checked search does them; false
+// on a condition.
+[[gnu::noinline]] bool next_layer(BasicFpu<S>& x, float Cu, float& Vd, float& u, float& t) {
+  float finite_Vd = Vd;
+  float finite_u = u;
+  float finite_t = t;
+  FiniteUnit finite;
+  next_layer_steps(finite, Cu, finite_Vd, finite_u, finite_t);
+  if (finite.in_range()) {
+    Vd = finite_Vd;
+    u = finite_u;
+    t = finite_t;
+    return true;
+  }
+  next_layer_steps(x, Cu, Vd, u, t);
   return x.condition() == FpCondition::none;
+}
+
+// M = M + pi_Vd, stored; false when the store overflows. Nearly always
+// both are positive and M is the larger, by less than 64 binary places,
+// and the sum does not reach the next power of two: then the sum of the
+// significands, pi_Vd's shifted down, keeps M's exponent, and the bits
+// shifted out decide the rounding, as in round_top with the top bit at 127.
+// Everything else takes add_finite.
+[[gnu::always_inline]] inline bool add_length(std::uint32_t& M, const S& pi_Vd) {
+  // Zero at the first turn and whenever the lengths cancelled; zero plus a
+  // nonzero number is that number, exactly.
+  if ((M << 1) == 0) [[unlikely]] {
+    return store(pi_Vd.negative(), magnitude(pi_Vd), M);
+  }
+  const S m = from_float_bits(M);
+  const int distance = m.exp() - pi_Vd.exp();
+  if (m.negative() == pi_Vd.negative() && distance > 0 && distance < 64) [[likely]] {
+    const std::uint64_t sum = m.sig() + (pi_Vd.sig() >> distance);
+    if (sum >= m.sig()) [[likely]] {  // no carry out
+      const std::uint64_t below = pi_Vd.sig() << (64 - distance);
+      std::uint64_t sig = sum + (below >> 63);
+      std::int32_t exp = m.exp();
+      if (below == (std::uint64_t{1} << 63)) [[unlikely]] {
+        sig &= ~std::uint64_t{1};
+      }
+      if (sig == 0) [[unlikely]] {
+        sig = std::uint64_t{1} << 63;
+        ++exp;
+      }
+      return store(m.negative(), {exp, sig}, M);
+    }
+  }
+  const S length = S::add_finite(m, pi_Vd);
+  if (length.is_zero()) {
+    M = 0;
+    return true;
+  }
+  return store(length.negative(), magnitude(length), M);
 }
 
 // Lpr for turn counts n and n + 1 of one layer, false when a store
@@ -227,14 +334,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       return std::nullopt;
     }
 
-    // M is zero at the first turn and whenever the lengths cancelled; zero
-    // plus a nonzero number is that number, exactly.
-    const S length = (M << 1) == 0 ? layer.pi_Vd : S::add_finite(from_float_bits(M), layer.pi_Vd);
-    if (length.is_zero()) {
-      M = 0;
-    } else if (!store(length.negative(), magnitude(length), M)) {
-      return std::nullopt;
-    }
+    if (!add_length(M, layer.pi_Vd)) return std::nullopt;
 
     if (N >= layer.next_layer_at) {
       if (!next_layer(x, Cu, Vd, u, t)) return std::nullopt;
