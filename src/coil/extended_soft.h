@@ -166,6 +166,18 @@ inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp
 
 // a + b, both finite and nonzero.
 inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
+  // The commonest sum in the search, a length growing by one turn's: like
+  // signs, a the larger by 1 to 63 binary places, and no carry into the
+  // next power of two. The sum of the significands, b's shifted down, keeps
+  // a's exponent; the bits shifted out are what lies below the last place.
+  const std::int64_t places = std::int64_t{a.exp_} - b.exp_;
+  if (a.negative_ == b.negative_ && places > 0 && places < 64) {
+    const std::uint64_t sum = a.sig_ + (b.sig_ >> places);
+    if (sum >= a.sig_) {  // no carry out
+      const std::uint64_t below = b.sig_ << (64 - places);
+      return {a.negative_, round_top(a.exp_, {sum, below})};
+    }
+  }
   // Order by magnitude, so the difference of magnitudes is never negative.
   if (b.exp_ > a.exp_ || (b.exp_ == a.exp_ && b.sig_ > a.sig_)) std::swap(a, b);
   // Each significand sits at bits 126..63: room above for the carry of a

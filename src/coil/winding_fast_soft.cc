@@ -214,38 +214,15 @@ void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
   return x.condition() == FpCondition::none;
 }
 
-// M = M + pi_Vd, stored; false when the store overflows. Nearly always
-// both are positive and M is the larger, by less than 64 binary places,
-// and the sum does not reach the next power of two: then the sum of the
-// significands, pi_Vd's shifted down, keeps M's exponent, and the bits
-// shifted out decide the rounding, as in round_top with the top bit at 127.
-// Everything else takes add_finite.
+// M = M + pi_Vd, stored; false when the store overflows.
 [[gnu::always_inline]] inline bool add_length(std::uint32_t& M, const S& pi_Vd) {
   // Zero at the first turn and whenever the lengths cancelled; zero plus a
   // nonzero number is that number, exactly.
   if ((M << 1) == 0) [[unlikely]] {
     return store(pi_Vd.negative(), magnitude(pi_Vd), M);
   }
-  const S m = from_float_bits(M);
-  const int distance = m.exp() - pi_Vd.exp();
-  if (m.negative() == pi_Vd.negative() && distance > 0 && distance < 64) [[likely]] {
-    const std::uint64_t sum = m.sig() + (pi_Vd.sig() >> distance);
-    if (sum >= m.sig()) [[likely]] {  // no carry out
-      const std::uint64_t below = pi_Vd.sig() << (64 - distance);
-      std::uint64_t sig = sum + (below >> 63);
-      std::int32_t exp = m.exp();
-      if (below == (std::uint64_t{1} << 63)) [[unlikely]] {
-        sig &= ~std::uint64_t{1};
-      }
-      if (sig == 0) [[unlikely]] {
-        sig = std::uint64_t{1} << 63;
-        ++exp;
-      }
-      return store(m.negative(), {exp, sig}, M);
-    }
-  }
-  const S length = S::add_finite(m, pi_Vd);
-  if (length.is_zero()) {
+  const S length = S::add_finite(from_float_bits(M), pi_Vd);
+  if (length.is_zero()) [[unlikely]] {
     M = 0;
     return true;
   }
