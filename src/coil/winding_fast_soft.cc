@@ -8,6 +8,7 @@
 // products, one quotient, one sum and two stores, on numbers known to be
 // finite and nonzero, so none of them can raise a condition but a store's
 // overflow, which ends this run.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -177,8 +178,8 @@ void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, f
   layer_steps(finite, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
   if (!finite.in_range()) {
     layer_steps(x, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
-    if (x.condition() != FpCondition::none || !finite_nonzero(denominator) ||
-        !finite_nonzero(rr) || !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
+    if (x.condition() != FpCondition::none || !finite_nonzero(denominator) || !finite_nonzero(rr) ||
+        !finite_nonzero(layer.pi_Vd) || capacity_u.is_nan()) {
       return false;
     }
   }
@@ -229,31 +230,7 @@ void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
   return store(length.negative(), magnitude(length), M);
 }
 
-// Lpr for turn counts n and n + 1 of one layer, false when a store
-// overflows. The two chains of products are independent, and interleaved
-// so that the processor overlaps them: each step waits for the one before
-// it in its own chain only.
-[[gnu::always_inline]] inline bool two_inductances(Magnitude constant, Magnitude pi,
-                                                   const Layer& layer, std::int16_t n,
-                                                   std::uint32_t& first, std::uint32_t& second) {
-  const Magnitude a_n = turns(n);
-  const Magnitude b_n = turns(static_cast<std::int16_t>(n + 1));
-  Magnitude a = mul_short(constant, a_n);
-  Magnitude b = mul_short(constant, b_n);
-  a = mul_short(a, a_n);
-  b = mul_short(b, b_n);
-  a = mul(a, layer.rr);
-  b = mul(b, layer.rr);
-  a = mul_short(a, pi);
-  b = mul_short(b, pi);
-  a = div(a, layer.denominator);
-  b = div(b, layer.denominator);
-  const bool negative = layer.denominator.negative;
-  const bool first_stored = store(negative, a, first);
-  const bool second_stored = store(negative, b, second);
-  return first_stored && second_stored;
-}
-
+// Lpr for turn count n; false when its store overflows.
 [[gnu::always_inline]] inline bool inductance(Magnitude constant, Magnitude pi, const Layer& layer,
                                               std::int16_t n, std::uint32_t& out) {
   const Magnitude n_x = turns(n);
@@ -262,6 +239,31 @@ void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
   numerator = mul(numerator, layer.rr);
   numerator = mul_short(numerator, pi);
   return store(layer.denominator.negative, div(numerator, layer.denominator), out);
+}
+
+// Within a layer whose denominator is positive, Lpr never decreases from
+// one turn to the next: each of its steps is a product or a quotient of
+// positive numbers of which only N changes, and rounding to nearest never
+// reverses an order. So "Lpr is not below L, or its store overflows" holds
+// from some turn of the layer on, and that turn is found by bisection. It
+// is the turn where the search stops, or faults; every turn before it is
+// below L. Returns one past `last` when no turn up to it stops.
+int first_stop(Magnitude constant, Magnitude pi, const Layer& layer, int first, int last, float L) {
+  const auto stops = [&](int n) {
+    std::uint32_t Lpr = 0;
+    return !inductance(constant, pi, layer, static_cast<std::int16_t>(n), Lpr) ||
+           !(std::bit_cast<float>(Lpr) < L);
+  };
+  if (!stops(last)) return last + 1;
+  while (first < last) {
+    const int middle = first + (last - first) / 2;
+    if (stops(middle)) {
+      last = middle;
+    } else {
+      first = middle + 1;
+    }
+  }
+  return first;
 }
 
 }  // namespace
@@ -286,8 +288,10 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
 
   Layer layer{{false, {0, 0}, 0}, {0, 0}, S(0.0), 0};
   bool layer_begins = true;
-  bool have_next = false;
-  std::uint32_t next_Lpr = 0;
+  // With a negative denominator Lpr is worked out at every turn; otherwise
+  // only at the turn where the layer stops the search, if it does.
+  bool every_turn = false;
+  int stop_at = 0;
   Winding w;
 
   for (;;) {
@@ -296,19 +300,17 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     if (layer_begins) {
       if (!begin_layer(x, d_x, l_x, capacity, pi, t, Vd, u, layer)) return std::nullopt;
       layer_begins = false;
+      // The layer's values serve up to the turn whose layer test passes.
+      const int last = std::min<int>(std::max<int>(N, layer.next_layer_at), kMaxTurns);
+      every_turn = layer.denominator.negative;
+      if (!every_turn) stop_at = first_stop(constant, pi_x, layer, N, last, L);
     }
 
-    // The inductance of the next turn is worked out with this one's while
-    // the layer stays, that is, unless this turn is the last of its layer.
-    std::uint32_t Lpr = 0;
-    if (have_next) {
-      Lpr = next_Lpr;
-      have_next = false;
-    } else if (N < layer.next_layer_at && N < kMaxTurns) {
-      if (!two_inductances(constant, pi_x, layer, N, Lpr, next_Lpr)) return std::nullopt;
-      have_next = true;
-    } else if (!inductance(constant, pi_x, layer, N, Lpr)) {
-      return std::nullopt;
+    bool below = true;
+    if (every_turn || N == stop_at) {
+      std::uint32_t Lpr = 0;
+      if (!inductance(constant, pi_x, layer, N, Lpr)) return std::nullopt;
+      below = std::bit_cast<float>(Lpr) < L;
     }
 
     if (!add_length(M, layer.pi_Vd)) return std::nullopt;
@@ -318,7 +320,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       layer_begins = true;
     }
 
-    if (!(std::bit_cast<float>(Lpr) < L)) break;
+    if (!below) break;
     if (N == kMaxTurns) {
       w.stop = WindingStop::turn_limit;
       break;

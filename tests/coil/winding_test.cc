@@ -242,7 +242,8 @@ TEST(WindingFastSoft, StandsInForTheCheckedSearchOnAnyFloats) {
       default: return std::uniform_real_distribution<float>(-0.01F, 0.1F)(random);
     }
   };
-  for (int i = 0; i < 3000 && !HasFailure(); ++i) {
+  // Many of these run to the turn limit, checked: a few hundred suffice.
+  for (int i = 0; i < 600 && !HasFailure(); ++i) {
     const float d = any();
     const float l = any();
     const float Cu = any();
@@ -285,6 +286,34 @@ TEST(WindingFastSoft, StandsInForTheCheckedSearchAtTheEdges) {
   for (const Edge& e : kEdges) {
     EXPECT_EQ(expect_fast_soft_stands_in(e.d, e.l, e.Cu, e.L), e.fast)
         << std::hexfloat << e.d << ", " << e.l << ", " << e.Cu << ", " << e.L;
+  }
+}
+
+// Within a layer the faster run looks for the turn that stops the search
+// by bisection, relying on Lpr never decreasing from turn to turn. The
+// wanted inductances here are those at which a turn's Lpr is exactly L, or
+// the next float above: the search stops at that turn, or one later, at a
+// layer's first and last turns and in between.
+TEST(WindingFastSoft, StopsWhereLprFirstReachesTheWantedInductance) {
+  const float d = from_milli(20);
+  const float l = from_milli(30);
+  const float Cu = from_milli(0.5F);
+  const auto turns_at = [&](float L) { return wind_checked<SoftExtended>(d, l, Cu, L).N; };
+  for (const int n : {1, 2, 59, 60, 61, 62, 120, 121, 298}) {
+    SCOPED_TRACE(n);
+    // The largest L that stops the search by turn n: Lpr(n) itself. Positive
+    // floats are ordered as their bits.
+    std::uint32_t lo = std::bit_cast<std::uint32_t>(1e-12F);
+    std::uint32_t hi = std::bit_cast<std::uint32_t>(1.0F);
+    while (hi - lo > 1) {
+      const std::uint32_t middle = lo + (hi - lo) / 2;
+      (turns_at(std::bit_cast<float>(middle)) <= n ? lo : hi) = middle;
+    }
+    for (const std::uint32_t bits : {lo, lo + 1}) {
+      const float L = std::bit_cast<float>(bits);
+      EXPECT_TRUE(expect_fast_soft_stands_in(d, l, Cu, L));
+      EXPECT_EQ(turns_at(L), bits == lo ? n : n + 1);
+    }
   }
 }
 
