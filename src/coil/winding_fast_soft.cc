@@ -52,7 +52,9 @@ Magnitude magnitude(const S& v) { return {v.exp(), v.sig()}; }
   return {63 - shift, magnitude << shift};
 }
 
-// A divisor of many quotients, finite and nonzero, with its reciprocal.
+// A divisor of many quotients, finite and nonzero, with its reciprocal, or
+// zero in its place where too few quotients would repay computing it (no
+// divisor has a reciprocal of zero).
 struct Divisor {
   bool negative;
   Magnitude magnitude;
@@ -63,8 +65,10 @@ struct Divisor {
 [[gnu::always_inline]] inline Magnitude div(Magnitude a, const Divisor& b) {
   const std::uint64_t sig = b.magnitude.sig;
   const std::uint64_t by63 = a.sig >= sig ? 1 : 0;
-  const QuotientRemainder qr =
-      pair_divide_by_reciprocal({a.sig >> by63, (a.sig << 63) & (0 - by63)}, sig, b.reciprocal);
+  const WordPair dividend{a.sig >> by63, (a.sig << 63) & (0 - by63)};
+  const QuotientRemainder qr = b.reciprocal != 0
+                                   ? pair_divide_by_reciprocal(dividend, sig, b.reciprocal)
+                                   : pair_divide(dividend, sig);
   return S::round_quotient(a.exp - b.magnitude.exp - 1 + static_cast<std::int32_t>(by63), qr.q,
                            qr.r, sig);
 }
@@ -117,6 +121,9 @@ struct Layer {
 // compute them instead.
 class FiniteUnit {
  public:
+  // l divides twice in every layer: by its reciprocal.
+  explicit FiniteUnit(const Divisor& l) : l_(l) {}
+
   S add(S a, S b) { return result(S::add_finite(operand(a), operand(b))); }
   S mul(S a, S b) {
     const Magnitude m = ::aircoil::mul(magnitude(operand(a)), magnitude(operand(b)));
@@ -126,6 +133,10 @@ class FiniteUnit {
     if (!finite_nonzero(a) || !finite_nonzero(b)) {
       in_range_ = false;
       return b;  // no division by zero
+    }
+    if (b.sig() == l_.magnitude.sig && b.exp() == l_.magnitude.exp && b.negative() == l_.negative) {
+      const Magnitude q = ::aircoil::div(magnitude(a), l_);
+      return S::finite(a.negative() != b.negative(), q.exp, q.sig);
     }
     return S::div(a, b);
   }
@@ -137,6 +148,7 @@ class FiniteUnit {
   bool in_range() const { return in_range_; }
 
  private:
+  const Divisor& l_;
   S operand(S a) {
     if (!finite_nonzero(a)) in_range_ = false;
     return a;
@@ -169,12 +181,13 @@ void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, f
 // The layer's values, by the finite steps where they suffice and by the
 // checked ones where they do not, so that a condition is recorded on x;
 // false when the faster run cannot go on with these values.
-[[gnu::noinline]] bool begin_layer(BasicFpu<S>& x, const S& d, const S& l, const S& capacity,
-                                   float pi, float t, float Vd, float u, Layer& layer) {
+[[gnu::noinline]] bool begin_layer(BasicFpu<S>& x, const S& d, const S& l, const Divisor& l_divisor,
+                                   const S& capacity, float pi, float t, float Vd, float u,
+                                   Layer& layer) {
   S denominator(0.0);
   S rr(0.0);
   S capacity_u(0.0);
-  FiniteUnit finite;
+  FiniteUnit finite(l_divisor);
   layer_steps(finite, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
   if (!finite.in_range()) {
     layer_steps(x, d, l, capacity, pi, t, Vd, u, denominator, rr, layer.pi_Vd, capacity_u);
@@ -183,8 +196,7 @@ void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, f
       return false;
     }
   }
-  layer.denominator = {denominator.negative(), magnitude(denominator),
-                       pair_reciprocal(denominator.sig())};
+  layer.denominator = {denominator.negative(), magnitude(denominator), 0};
   layer.rr = magnitude(rr);
   layer.next_layer_at = first_turn_above(capacity_u);
   return true;
@@ -199,11 +211,12 @@ void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
 
 // The stores that begin a layer, as the checked search does them; false
 // on a condition.
-[[gnu::noinline]] bool next_layer(BasicFpu<S>& x, float Cu, float& Vd, float& u, float& t) {
+[[gnu::noinline]] bool next_layer(BasicFpu<S>& x, const Divisor& l_divisor, float Cu, float& Vd,
+                                  float& u, float& t) {
   float finite_Vd = Vd;
   float finite_u = u;
   float finite_t = t;
-  FiniteUnit finite;
+  FiniteUnit finite(l_divisor);
   next_layer_steps(finite, Cu, finite_Vd, finite_u, finite_t);
   if (finite.in_range()) {
     Vd = finite_Vd;
@@ -285,6 +298,8 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   const Magnitude constant = magnitude(x.mul(x.mul(4.0, pi), kMu));
   const Magnitude pi_x = magnitude(S(pi));
   const S capacity = x.div(l, Cu);
+  const Divisor l_divisor{l_x.negative(), magnitude(l_x),
+                          finite_nonzero(l_x) ? pair_reciprocal(l_x.sig()) : 0};
 
   Layer layer{{false, {0, 0}, 0}, {0, 0}, S(0.0), 0};
   bool layer_begins = true;
@@ -298,10 +313,16 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     ++N;
 
     if (layer_begins) {
-      if (!begin_layer(x, d_x, l_x, capacity, pi, t, Vd, u, layer)) return std::nullopt;
+      if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
+        return std::nullopt;
+      }
       layer_begins = false;
       // The layer's values serve up to the turn whose layer test passes.
       const int last = std::min<int>(std::max<int>(N, layer.next_layer_at), kMaxTurns);
+      // A bisection over more than a few turns divides often enough.
+      if (last - N >= 3) {
+        layer.denominator.reciprocal = pair_reciprocal(layer.denominator.magnitude.sig);
+      }
       every_turn = layer.denominator.negative;
       if (!every_turn) stop_at = first_stop(constant, pi_x, layer, N, last, L);
     }
@@ -316,7 +337,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     if (!add_length(M, layer.pi_Vd)) return std::nullopt;
 
     if (N >= layer.next_layer_at) {
-      if (!next_layer(x, Cu, Vd, u, t)) return std::nullopt;
+      if (!next_layer(x, l_divisor, Cu, Vd, u, t)) return std::nullopt;
       layer_begins = true;
     }
 
