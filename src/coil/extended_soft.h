@@ -167,10 +167,14 @@ inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp
 // a + b, both finite and nonzero.
 inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
   // The commonest sum in the search, a length growing by one turn's: like
-  // signs, a the larger by 1 to 63 binary places, and no carry into the
-  // next power of two. The sum of the significands, b's shifted down, keeps
-  // a's exponent; the bits shifted out are what lies below the last place.
-  const std::int64_t places = std::int64_t{a.exp_} - b.exp_;
+  // signs, one larger than the other by 1 to 63 binary places (a, after the
+  // swap), and no carry into the next power of two. The sum of the significands, b's shifted down,
+  // keeps a's exponent; the bits shifted out are what lies below the last place.
+  std::int64_t places = std::int64_t{a.exp_} - b.exp_;
+  if (places < 0) {
+    std::swap(a, b);
+    places = -places;
+  }
   if (a.negative_ == b.negative_ && places > 0 && places < 64) {
     const std::uint64_t sum = a.sig_ + (b.sig_ >> places);
     if (sum >= a.sig_) {  // no carry out

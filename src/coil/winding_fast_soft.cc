@@ -161,18 +161,26 @@ class FiniteUnit {
 // The steps of a turn that depend on the layer alone, in their order, on
 // either unit.
 template <class Unit>
-void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, float t, float Vd,
-                 float u, S& denominator, S& rr, S& pi_Vd, S& capacity_u) {
+void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, float t_float,
+                 float Vd, float u, S& denominator, S& rr, S& pi_Vd, S& capacity_u) {
+  // Each float and double decoded once; a conversion is exact.
+  static const S k045_x(k045);
+  static const S k064_x(k064);
+  static const S k084_x(k084);
+  static const S half(0.5);
+  static const S one(1.0);
+  const S t(t_float);
+
   const S D = x.add(d, t);
-  S K = x.div(x.mul(D, k045), l);
-  K = x.add(K, 1.0);
+  S K = x.div(x.mul(D, k045_x), l);
+  K = x.add(K, one);
   const S sum_td = x.add(t, d);
-  K = x.add(K, x.div(x.mul(t, k064), sum_td));
-  const S over_l = x.div(x.mul(t, k084), l);
+  K = x.add(K, x.div(x.mul(t, k064_x), sum_td));
+  const S over_l = x.div(x.mul(t, k084_x), l);
   K = x.add(K, over_l);
   denominator = x.mul(K, l);
-  const S half_t = x.mul(t, 0.5);
-  const S r = x.add(half_t, x.mul(d, 0.5));
+  const S half_t = x.mul(t, half);
+  const S r = x.add(half_t, x.mul(d, half));
   rr = x.mul(r, r);
   pi_Vd = x.mul(pi, Vd);
   capacity_u = x.mul(capacity, u);
