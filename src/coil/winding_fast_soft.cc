@@ -1,13 +1,15 @@
 // The search in the integer extended format without a check at every
-// operation. Everything that depends only on the layer (the thickness t,
-// the diameter term Vd and the layer count u) is computed once when a layer
-// begins, with the checked unit and in the order of the checked search:
-// the correction factor times l, r * r, pi * Vd and the capacity times u.
-// Each of these values is the same number at every turn of its layer, so
-// computing it once gives the same bits. What remains of a turn is four
-// products, one quotient, one sum and two stores, on numbers known to be
-// finite and nonzero, so none of them can raise a condition but a store's
-// overflow, which ends this run.
+// operation. Step 1: everything that depends only on the layer (the
+// thickness t, the diameter term Vd and the layer count u) is computed once
+// when a layer begins, in the order of the checked search: the correction
+// factor times l, r * r, pi * Vd and the capacity times u. Each of these
+// values is the same number at every turn of its layer, so computing it
+// once gives the same bits. Step 2: the turn where the layer stops the
+// search, if it does, is found by bisection over the layer's turns (see
+// first_stop). Step 3: what remains of a turn is the length's sum and its
+// store. All of it runs on numbers known to be finite and nonzero, so no
+// condition can arise but a store's overflow, which ends this run; where
+// that is not known, the checked steps decide.
 #include <algorithm>
 #include <bit>
 #include <cmath>
