@@ -2,9 +2,9 @@
 // is something else: a sign, an exponent and a 64-bit significand, each
 // operation rounded to nearest, ties to even, exactly as the x86 hardware
 // rounds it. It works in 64-bit words and their 32-bit halves
-// (coil/word_pair.h), so every machine runs the same code. The exponent is a 32-bit integer, wider
-// than the hardware's 15 bits; the search never comes near either limit, so nothing else about the
-// range needs emulating.
+// (coil/word_pair.h), so every machine runs the same code. The exponent is
+// a 32-bit integer, wider than the hardware's 15 bits; the search never
+// comes near either limit, so nothing else about the range needs emulating.
 #pragma once
 
 #include <bit>
@@ -168,8 +168,9 @@ inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp
 inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
   // The commonest sum in the search, a length growing by one turn's: like
   // signs, one larger than the other by 1 to 63 binary places (a, after the
-  // swap), and no carry into the next power of two. The sum of the significands, b's shifted down,
-  // keeps a's exponent; the bits shifted out are what lies below the last place.
+  // swap), and no carry into the next power of two. The sum of the
+  // significands, b's shifted down, keeps a's exponent; the bits shifted
+  // out are what lies below the last place.
   std::int64_t places = std::int64_t{a.exp_} - b.exp_;
   if (places < 0) {
     std::swap(a, b);
