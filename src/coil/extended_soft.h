@@ -1,15 +1,18 @@
 // The extended format in integer arithmetic, for machines whose long double
 // is something else: a sign, an exponent and a 64-bit significand, each
 // operation rounded to nearest, ties to even, exactly as the x86 hardware
-// rounds it. The exponent is a 32-bit integer, wider than the hardware's
-// 15 bits; the search never comes near either limit, so nothing else about
-// the range needs emulating.
+// rounds it. It works in 64-bit words and their 32-bit halves
+// (coil/word_pair.h), so every machine runs the same code. The exponent is
+// a 32-bit integer, wider than the hardware's 15 bits; the search never
+// comes near either limit, so nothing else about the range needs emulating.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "coil/word_pair.h"
 
 namespace aircoil {
 
@@ -44,16 +47,38 @@ class SoftExtended {
   std::int32_t exp() const { return exp_; }
   std::uint64_t sig() const { return sig_; }
 
+  // The steps of the operations on two finite nonzero numbers, for a search
+  // that has made sure of that once instead of at every operation.
+  // add_finite gives +0 when the terms cancel.
+  [[gnu::always_inline]] static SoftExtended add_finite(SoftExtended a, SoftExtended b);
+  // A finite magnitude sig * 2^(exp - 63), bit 63 of sig set.
+  struct Magnitude {
+    std::int32_t exp;
+    std::uint64_t sig;
+  };
+  // The rounding of a product or a like-signed sum whose top bit is bit 127
+  // or 126 of `wide`; exp_at_bit127 is the exponent when it is 127.
+  static Magnitude round_top(std::int32_t exp_at_bit127, WordPair wide);
+  // The rounding of a 64-bit quotient q, bit 63 set, with remainder r:
+  // the value is (q + r / divisor) * 2^(exp - 63).
+  static Magnitude round_quotient(std::int32_t exp, std::uint64_t q, std::uint64_t r,
+                                  std::uint64_t divisor);
+  // The bits of to_float for a magnitude whose exponent lies in
+  // [kNormalFloatExpMin, kNormalFloatExpMax]: a normal float, whichever way
+  // it rounds.
+  static constexpr std::int32_t kNormalFloatExpMin = -126;
+  static constexpr std::int32_t kNormalFloatExpMax = 126;
+  static std::uint32_t normal_float_bits(bool negative, Magnitude m);
+
  private:
   SoftExtended(Kind kind, bool negative, std::int32_t exp = 0, std::uint64_t sig = 0)
       : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {}
-  __extension__ using Wide = unsigned __int128;
-  static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, Wide wide);
-  static SoftExtended round_top(bool negative, std::int32_t exp_at_bit127, Wide wide);
+  SoftExtended(bool negative, Magnitude m) : SoftExtended(Kind::finite, negative, m.exp, m.sig) {}
+  static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, WordPair wide);
+  float to_float_outside_normal_range() const;
   template <int fraction_bits, int exponent_bits>
   [[gnu::always_inline]] static SoftExtended decode(std::uint64_t bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
-  static SoftExtended add_magnitudes(SoftExtended a, SoftExtended b);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
@@ -105,66 +130,93 @@ inline SoftExtended::SoftExtended(std::int16_t v)
 
 // The rounding to a 64-bit significand of a value whose top bit is bit 127
 // or 126 of `wide` (a product, or a sum of like signs): exp_at_bit127 is the
-// exponent when it is 127. The bits below the top 64 decide, the highest of
-// them being the round bit and the rest the sticky bits.
-inline SoftExtended SoftExtended::round_top(bool negative, std::int32_t exp_at_bit127, Wide wide) {
-  std::int32_t exp = exp_at_bit127;
-  if ((static_cast<std::uint64_t>(wide >> 64) & kTop) == 0) {
-    wide <<= 1;
-    --exp;
+// exponent when it is 127. Once the top bit is in place, the low word holds
+// what lies below the last place: adding half a unit, 2^63, to it carries
+// into the significand exactly when that is half a unit or more. A low
+// word of exactly half is the tie, where the carry must leave an even
+// significand: clearing bit 0 after it does that, since the significand
+// plus one is even when the significand was odd.
+inline SoftExtended::Magnitude SoftExtended::round_top(std::int32_t exp_at_bit127, WordPair wide) {
+  // A product's top bit is either place about as often: a choice of two
+  // values, not a branch.
+  const bool at127 = (wide.hi >> 63) != 0;
+  std::uint64_t sig = at127 ? wide.hi : (wide.hi << 1) | (wide.lo >> 63);
+  const std::uint64_t low = at127 ? wide.lo : wide.lo << 1;
+  std::int32_t exp = at127 ? exp_at_bit127 : exp_at_bit127 - 1;
+  sig += low >> 63;
+  if (low == kTop) [[unlikely]] {
+    sig &= ~std::uint64_t{1};
   }
-  std::uint64_t sig = static_cast<std::uint64_t>(wide >> 64);
-  const auto low = static_cast<std::uint64_t>(wide);
-  if ((low & kTop) != 0 && ((low & (kTop - 1)) != 0 || (sig & 1) != 0)) {
-    if (++sig == 0) {
-      sig = kTop;
-      ++exp;
-    }
+  // Rounding up from all ones carries out: the next power of two.
+  if (sig == 0) [[unlikely]] {
+    sig = kTop;
+    ++exp;
   }
-  return {Kind::finite, negative, exp, sig};
+  return {exp, sig};
 }
 
 // The value wide * 2^exp_of_bit0, with its top bit anywhere (a difference
 // that cancelled): shifted up to bit 127 first.
 inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp_of_bit0,
-                                                 Wide wide) {
-  if (wide == 0) return {Kind::zero, negative};
-  const auto high = static_cast<std::uint64_t>(wide >> 64);
-  const int shift =
-      high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(wide));
-  return round_top(negative, exp_of_bit0 + 127 - shift, wide << shift);
+                                                 WordPair wide) {
+  if (wide.hi == 0 && wide.lo == 0) return {Kind::zero, negative};
+  const int shift = pair_countl_zero(wide);
+  return {negative, round_top(exp_of_bit0 + 127 - shift, pair_shift_left(wide, shift))};
 }
 
 // a + b, both finite and nonzero.
-inline SoftExtended SoftExtended::add_magnitudes(SoftExtended a, SoftExtended b) {
+inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
+  // The commonest sum in the search, a length growing by one turn's: like
+  // signs, one larger than the other by 1 to 63 binary places (a, after the
+  // swap), and no carry into the next power of two. The sum of the
+  // significands, b's shifted down, keeps a's exponent; the bits shifted
+  // out are what lies below the last place.
+  std::int64_t places = std::int64_t{a.exp_} - b.exp_;
+  if (places < 0) {
+    std::swap(a, b);
+    places = -places;
+  }
+  if (a.negative_ == b.negative_ && places > 0 && places < 64) {
+    const std::uint64_t sum = a.sig_ + (b.sig_ >> places);
+    if (sum >= a.sig_) {  // no carry out
+      const std::uint64_t below = b.sig_ << (64 - places);
+      return {a.negative_, round_top(a.exp_, {sum, below})};
+    }
+  }
   // Order by magnitude, so the difference of magnitudes is never negative.
   if (b.exp_ > a.exp_ || (b.exp_ == a.exp_ && b.sig_ > a.sig_)) std::swap(a, b);
   // Each significand sits at bits 126..63: room above for the carry of a
   // sum, and 63 guard bits below.
-  const Wide big = Wide{a.sig_} << 63;
-  Wide small = Wide{b.sig_} << 63;
+  const WordPair big{a.sig_ >> 1, a.sig_ << 63};
+  WordPair small{b.sig_ >> 1, b.sig_ << 63};
   const std::int64_t distance = std::int64_t{a.exp_} - b.exp_;
   if (distance >= 127) {
-    small = 1;  // only a sticky bit is left of it
+    small = {0, 1};  // only a sticky bit is left of it
   } else if (distance <= 63) {
-    small >>= distance;  // into the guard bits: nothing is lost
+    small = pair_shift_right(small, static_cast<int>(distance));  // into the guard bits: exact
   } else {
     // What is lost lies below the round bit even after the one bit a
-    // cancellation can take, so it is kept as a sticky bit in bit 0.
-    const Wide lost = small & ((Wide{1} << distance) - 1);
-    small >>= distance;
-    if (lost != 0) small |= 1;
+    // cancellation can take, so it is kept as a sticky bit in bit 0. The
+    // bits shifted out are the whole low word and the lowest distance - 64
+    // bits of the high one.
+    const auto s = static_cast<int>(distance);
+    const std::uint64_t high_lost = small.hi & ((std::uint64_t{1} << (s - 64)) - 1);
+    const bool lost = small.lo != 0 || high_lost != 0;
+    small = pair_shift_right(small, s);
+    small.lo |= lost ? 1U : 0U;
   }
-  if (a.negative_ == b.negative_) return round_top(a.negative_, a.exp_ + 1, big + small);
-  const Wide difference = big - small;
-  if (difference == 0) return {Kind::zero, false};  // x - x is +0 when rounding to nearest
+  if (a.negative_ == b.negative_) return {a.negative_, round_top(a.exp_ + 1, pair_add(big, small))};
+  const WordPair difference = pair_sub(big, small);
+  if (difference.hi == 0 && difference.lo == 0) {
+    return {Kind::zero, false};  // x - x is +0 when rounding to nearest
+  }
   return round_and_pack(a.negative_, a.exp_ - 126, difference);
 }
 
 inline SoftExtended SoftExtended::add(SoftExtended a, SoftExtended b) {
   // Two nonzero numbers are what the search adds nearly always.
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
-    return add_magnitudes(a, b);
+    return add_finite(a, b);
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -190,7 +242,8 @@ inline SoftExtended SoftExtended::sub(SoftExtended a, SoftExtended b) {
 inline SoftExtended SoftExtended::mul(SoftExtended a, SoftExtended b) {
   if (a.kind_ == Kind::finite && b.kind_ == Kind::finite) [[likely]] {
     // The product of two 64-bit significands is exact in 128 bits.
-    return round_top(a.negative_ != b.negative_, a.exp_ + b.exp_ + 1, Wide{a.sig_} * b.sig_);
+    return {a.negative_ != b.negative_,
+            round_top(a.exp_ + b.exp_ + 1, pair_product(a.sig_, b.sig_))};
   }
   if (a.is_nan()) return a;
   if (b.is_nan()) return b;
@@ -227,22 +280,25 @@ inline SoftExtended SoftExtended::div(SoftExtended a, SoftExtended b) {
 
   // Step 1: the quotient of exactly 64 bits. With a.sig >= b.sig the ratio
   // is in [1, 2), so the dividend is shifted by 63; otherwise it is in
-  // (1/2, 1) and shifted by 64.
-  const int shift = a.sig_ >= b.sig_ ? 63 : 64;
-  const Wide dividend = Wide{a.sig_} << shift;
-  std::uint64_t q = static_cast<std::uint64_t>(dividend / b.sig_);
-  const auto r = static_cast<std::uint64_t>(dividend - Wide{q} * b.sig_);
-  // Step 2: the remainder rounds. What is left is r / b.sig of a unit in the
-  // last place: more than half when r > b.sig - r, exactly half when equal.
-  std::int32_t exp = a.exp_ - b.exp_ + 63 - shift;
-  const std::uint64_t rest = b.sig_ - r;
-  if (r > rest || (r == rest && (q & 1) != 0)) {
-    if (++q == 0) {
-      q = kTop;
-      ++exp;
-    }
+  // (1/2, 1) and shifted by 64. Either way its top word is below b.sig.
+  const std::uint64_t by63 = a.sig_ >= b.sig_ ? 1 : 0;
+  const QuotientRemainder qr = pair_divide({a.sig_ >> by63, (a.sig_ << 63) & (0 - by63)}, b.sig_);
+  return {negative, round_quotient(a.exp_ - b.exp_ - 1 + static_cast<std::int32_t>(by63), qr.q,
+                                   qr.r, b.sig_)};
+}
+
+// Step 2: the remainder rounds. What is left is r / divisor of a unit in the
+// last place: more than half when r > divisor - r, exactly half when equal.
+inline SoftExtended::Magnitude SoftExtended::round_quotient(std::int32_t exp, std::uint64_t q,
+                                                            std::uint64_t r,
+                                                            std::uint64_t divisor) {
+  const std::uint64_t rest = divisor - r;
+  q += (r > rest ? 1U : 0U) | (r == rest ? q & 1 : 0U);
+  if (q == 0) [[unlikely]] {
+    q = kTop;
+    ++exp;
   }
-  return {Kind::finite, negative, exp, q};
+  return {exp, q};
 }
 
 inline bool SoftExtended::less(SoftExtended a, SoftExtended b) {
@@ -260,7 +316,32 @@ inline bool SoftExtended::less(SoftExtended a, SoftExtended b) {
   return a_negative ? magnitude_less(b, a) : magnitude_less(a, b);
 }
 
+// A normal float that cannot overflow, even when it rounds up. It keeps the
+// top 24 bits of sig; bit 39 is the round bit and the 39 below it are
+// sticky. A 24-bit result with its leading bit in place adds one to the
+// exponent field, so the field is written one lower; rounding up from 24
+// ones gives 2^24, which adds two: the next exponent with a zero fraction,
+// as it should.
+inline std::uint32_t SoftExtended::normal_float_bits(bool negative, Magnitude m) {
+  std::uint64_t kept = m.sig >> 40;
+  const std::uint64_t sticky = (m.sig & ((std::uint64_t{1} << 39) - 1)) != 0 ? 1 : 0;
+  kept += ((m.sig >> 39) & 1) & (sticky | (kept & 1));
+  const auto field = static_cast<std::uint32_t>(m.exp + 126);
+  const std::uint32_t sign = negative ? 0x80000000U : 0U;
+  return sign | ((field << 23) + static_cast<std::uint32_t>(kept));
+}
+
 inline float SoftExtended::to_float() const {
+  // Nearly every store.
+  if (kind_ == Kind::finite && exp_ >= kNormalFloatExpMin && exp_ <= kNormalFloatExpMax)
+      [[likely]] {
+    return std::bit_cast<float>(normal_float_bits(negative_, {exp_, sig_}));
+  }
+  return to_float_outside_normal_range();
+}
+
+// Zeros, infinities, NaNs, subnormals and the stores that may overflow.
+[[gnu::noinline]] inline float SoftExtended::to_float_outside_normal_range() const {
   const std::uint32_t sign = negative_ ? 0x80000000U : 0U;
   switch (kind_) {
     case Kind::zero: return std::bit_cast<float>(sign);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "coil/extended_x87.h"
+#include "x87_reference.h"
 
 namespace aircoil {
 namespace {
@@ -32,28 +33,8 @@ struct Pair {
   SoftExtended soft;
 };
 
-long double as_long_double(const SoftExtended& s) {
-  switch (s.kind()) {
-    case SoftExtended::Kind::zero: return s.negative() ? -0.0L : 0.0L;
-    case SoftExtended::Kind::infinite:
-      return s.negative() ? -std::numeric_limits<long double>::infinity()
-                          : std::numeric_limits<long double>::infinity();
-    case SoftExtended::Kind::nan: return std::numeric_limits<long double>::quiet_NaN();
-    case SoftExtended::Kind::finite: break;
-  }
-  const long double m = std::ldexp(static_cast<long double>(s.sig()), s.exp() - 63);
-  return s.negative() ? -m : m;
-}
-
-SoftExtended as_soft(long double v) {
-  if (std::isnan(v)) return SoftExtended(std::numeric_limits<double>::quiet_NaN());
-  if (std::isinf(v)) return SoftExtended(v < 0 ? -HUGE_VAL : HUGE_VAL);
-  if (v == 0) return SoftExtended(std::signbit(v) ? -0.0 : 0.0);
-  int e = 0;
-  const long double m = std::frexp(std::fabs(v), &e);  // in [1/2, 1)
-  const auto sig = static_cast<std::uint64_t>(std::ldexp(m, 64));
-  return SoftExtended::finite(std::signbit(v), e - 1, sig);
-}
+using x87_reference::as_long_double;
+using x87_reference::as_soft;
 
 // Same value, same sign of zero, or both not a number.
 bool same(long double a, long double b) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "coil/winding_fast.h"
 #include "dialogue/float_text.h"
 
 namespace aircoil {
@@ -35,6 +38,39 @@ Winding wind_typed(float d, float l, float Cu, float L, Search search = wind) {
   return search(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L));
 }
 
+// Every field alike, the length to the bit.
+testing::AssertionResult same_winding(const Winding& a, const Winding& b) {
+  if (a.stop == b.stop && a.condition == b.condition && a.N == b.N &&
+      std::bit_cast<std::uint32_t>(a.M) == std::bit_cast<std::uint32_t>(b.M) &&
+      std::bit_cast<std::uint32_t>(a.u) == std::bit_cast<std::uint32_t>(b.u)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << std::hexfloat << static_cast<int>(a.stop) << " " << a.N << " " << a.M << " " << a.u
+         << " vs " << static_cast<int>(b.stop) << " " << b.N << " " << b.M << " " << b.u;
+}
+
+// The integer search without a check per operation stands in for the
+// checked one: a result it gives is the checked search's to the bit, and
+// it gives none where the checked search faults. Returns whether it gave
+// one.
+bool expect_fast_soft_stands_in(float d, float l, float Cu, float L) {
+  SCOPED_TRACE(testing::Message() << std::hexfloat << d << ", " << l << ", " << Cu << ", " << L);
+  const Winding checked = wind_checked<SoftExtended>(d, l, Cu, L);
+  const std::optional<Winding> fast = wind_fast_soft(d, l, Cu, L);
+  if (checked.stop == WindingStop::fault) {
+    EXPECT_FALSE(fast.has_value());
+  }
+  if (fast) {
+    EXPECT_TRUE(same_winding(*fast, checked));
+  }
+  return fast.has_value();
+}
+
+bool fast_soft_stands_in_typed(float d, float l, float Cu, float L) {
+  return expect_fast_soft_stands_in(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L));
+}
+
 struct Reached {
   float d, l, Cu, L;  // as typed: mm, mm, mm, mH
   int N;
@@ -56,6 +92,7 @@ TEST_P(WindingReachesInductance, TurnsLengthAndLayersExact) {
     EXPECT_EQ(FloatText(w.M).view(), c.M);
     EXPECT_EQ(w.u, c.u);
   }
+  EXPECT_TRUE(fast_soft_stands_in_typed(c.d, c.l, c.Cu, c.L));
 }
 
 // clang-format off
@@ -95,6 +132,7 @@ TEST_P(WindingFaults, FirstConditionInEvaluationOrder) {
     EXPECT_EQ(w.condition, c.condition);
     EXPECT_EQ(w.N, c.N);
   }
+  fast_soft_stands_in_typed(c.d, c.l, c.Cu, c.L);
 }
 
 // clang-format off
@@ -173,6 +211,111 @@ TEST(WindingImplementations, SameResultsOnRandomCoils) {
       ++failures;
       ADD_FAILURE() << std::hexfloat << d << ", " << l << ", " << Cu << ", " << L << ": " << a.N
                     << " " << a.M << " vs " << b.N << " " << b.M;
+    }
+  }
+}
+
+// The random coils once more, on the integer search without and with its
+// checks: a finite input that does not fault never needs the checked run.
+TEST(WindingFastSoft, StandsInForTheCheckedSearchOnRandomCoils) {
+  std::mt19937 random(20261223);
+  const auto pick = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  for (int i = 0; i < 2000 && !HasFailure(); ++i) {
+    const float d = random() % 20 == 0 ? 0.0F : pick(-2, 60);
+    const float l = random() % 20 == 0 ? 0.0F : pick(-5, 100);
+    const float Cu = random() % 20 == 0 ? 0.0F : pick(-0.1F, 3);
+    const float L = pick(-0.1F, 5);
+    const bool faults =
+        wind_checked<SoftExtended>(from_milli(d), from_milli(l), from_milli(Cu), from_milli(L))
+            .stop == WindingStop::fault;
+    EXPECT_EQ(fast_soft_stands_in_typed(d, l, Cu, L), !faults);
+  }
+}
+
+// Any bit pattern, in metres: subnormals, infinities, NaNs, the largest
+// floats, negative zero, all as often as ordinary lengths.
+TEST(WindingFastSoft, StandsInForTheCheckedSearchOnAnyFloats) {
+  std::mt19937 random(20261224);
+  const auto any = [&] {
+    switch (random() % 4) {
+      case 0: return std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+      case 1: return std::bit_cast<float>(static_cast<std::uint32_t>(random()) & 0x807FFFFFU);
+      default: return std::uniform_real_distribution<float>(-0.01F, 0.1F)(random);
+    }
+  };
+  // Many of these run to the turn limit, checked: a few hundred suffice.
+  for (int i = 0; i < 600 && !HasFailure(); ++i) {
+    const float d = any();
+    const float l = any();
+    const float Cu = any();
+    const float L = any();
+    expect_fast_soft_stands_in(d, l, Cu, L);
+  }
+}
+
+struct Edge {
+  float d, l, Cu, L;  // metres and henries, not as typed
+  bool fast;          // whether the run without checks vouches for its result
+};
+
+// clang-format off
+const Edge kEdges[] = {
+  //  d          l          Cu         L          fast
+  {0.02F,      0.03F,     0.0005F,   1e3F,      true},   // the turn limit
+  {0.02F,      -1,        1e-6F,     1e-3F,     true},   // negative inductance: the turn limit
+  {0.02F,      0.03F,     0.0005F,   INFINITY,  true},
+  {0.02F,      0.03F,     0.0005F,   -INFINITY, true},
+  {0.02F,      0.03F,     0.0005F,   NAN,       false},  // Domain at the last comparison
+  {INFINITY,   0.03F,     0.0005F,   1e-3F,     false},
+  {0.02F,      INFINITY,  0.0005F,   1e-3F,     false},
+  {0.02F,      0.03F,     INFINITY,  1e-3F,     false},
+  {0,          0,         0,         0,         false},  // 0 / 0
+  {0.01F,      0,         0.0005F,   1e-3F,     false},  // no bobbin length
+  {0.01F,      0.02F,     0,         1e-3F,     false},  // no wire
+  {-0.0005F,   0.02F,     0.0005F,   1e-3F,     false},  // t + d is zero
+  {0.001F,     0.01F,     3e38F,     3e38F,     false},  // the length overflows
+  {3e38F,      0.01F,     0.0005F,   3e38F,     false},  // the inductance overflows
+  {1e-40F,     1e-40F,    1e-45F,    1e-45F,    true},   // subnormal everywhere
+  {1e-45F,     0.02F,     1e-45F,    1e-30F,    true},   // subnormal lengths of a turn
+  {-0.0F,      0.02F,     0.0005F,   1e-3F,     true},
+  {-0.02F,     0.03F,     0.0005F,   1e-3F,     true},   // a negative inner diameter
+  {0.02F,      0.0001F,   0.0005F,   1e-3F,     true},   // a layer for every turn
+};
+// clang-format on
+
+TEST(WindingFastSoft, StandsInForTheCheckedSearchAtTheEdges) {
+  for (const Edge& e : kEdges) {
+    EXPECT_EQ(expect_fast_soft_stands_in(e.d, e.l, e.Cu, e.L), e.fast)
+        << std::hexfloat << e.d << ", " << e.l << ", " << e.Cu << ", " << e.L;
+  }
+}
+
+// Within a layer the faster run looks for the turn that stops the search
+// by bisection, relying on Lpr never decreasing from turn to turn. The
+// wanted inductances here are those at which a turn's Lpr is exactly L, or
+// the next float above: the search stops at that turn, or one later, at a
+// layer's first and last turns and in between.
+TEST(WindingFastSoft, StopsWhereLprFirstReachesTheWantedInductance) {
+  const float d = from_milli(20);
+  const float l = from_milli(30);
+  const float Cu = from_milli(0.5F);
+  const auto turns_at = [&](float L) { return wind_checked<SoftExtended>(d, l, Cu, L).N; };
+  for (const int n : {1, 2, 59, 60, 61, 62, 120, 121, 298}) {
+    SCOPED_TRACE(n);
+    // The largest L that stops the search by turn n: Lpr(n) itself. Positive
+    // floats are ordered as their bits.
+    std::uint32_t lo = std::bit_cast<std::uint32_t>(1e-12F);
+    std::uint32_t hi = std::bit_cast<std::uint32_t>(1.0F);
+    while (hi - lo > 1) {
+      const std::uint32_t middle = lo + (hi - lo) / 2;
+      (turns_at(std::bit_cast<float>(middle)) <= n ? lo : hi) = middle;
+    }
+    for (const std::uint32_t bits : {lo, lo + 1}) {
+      const float L = std::bit_cast<float>(bits);
+      EXPECT_TRUE(expect_fast_soft_stands_in(d, l, Cu, L));
+      EXPECT_EQ(turns_at(L), bits == lo ? n : n + 1);
     }
   }
 }
