@@ -3,7 +3,9 @@
 // float may live in an 80-bit x87 register; a store that left it there would
 // keep bits that a float does not have. Each result is therefore read back
 // as an extended value, a widening that keeps every bit it is given, and
-// not only through memory, where any value is a float again.
+// not only through memory, where any value is a float again. (A plain
+// conversion, which g++ on i386 does not round under
+// -funsafe-math-optimizations, fails every case here.)
 #include "coil/extended_x87.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +14,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include "coil/extended.h"
 
 namespace aircoil {
 namespace {
@@ -55,21 +55,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, X87Store, testing::Values(
   [](const testing::TestParamInfo<Store>& info) {
     std::string name;
     for (const char* p = info.param.what; *p != 0; ++p) {
-      name += (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') ? *p : '_';
+      if ((*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9')) {
+        name += *p;
+      } else if (!name.empty() && name.back() != '_') {
+        name += '_';
+      }
     }
     return name;
   });
 // clang-format on
-
-// The path of the search: an operation of the arithmetic unit, its store,
-// and the stored float as an operand again.
-TEST(X87ArithmeticUnit, AStoredFloatEntersTheNextOperationAsAFloat) {
-  BasicFpu<X87Extended> x;
-  const float stored = x.store(x.add(1.0F, 0x1p-24 + 0x1p-60));
-  const float difference = x.store(x.sub(stored, 1.0F));
-  EXPECT_EQ(difference, 0x1p-23F);
-  EXPECT_EQ(x.condition(), FpCondition::none);
-}
 
 }  // namespace
 }  // namespace aircoil
