@@ -48,6 +48,9 @@ if(AIRCOIL_TARGET_ROOT)
     "-L${aircoil_library_path} -Wl,-rpath-link,${aircoil_library_path}")
   set(CMAKE_SHARED_LINKER_FLAGS_INIT "${CMAKE_EXE_LINKER_FLAGS_INIT}")
 endif()
+# Last, the machine's own root, for the target's packages installed there
+# through Debian's multiarch (libncurses-dev:arm64, say) in /usr/lib/<tuple>.
+list(APPEND CMAKE_FIND_ROOT_PATH /)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
