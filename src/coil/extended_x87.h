@@ -3,6 +3,7 @@
 // even.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,8 +15,19 @@ inline constexpr bool kLongDoubleIsExtended =
     std::numeric_limits<long double>::max_exponent == 16384;
 
 // The one rounding of an extended value to single precision, for every
-// store of the search.
-inline float x87_store(long double v) { return static_cast<float>(v); }
+// store of the search. Where float arithmetic may be carried in a wider
+// format (FLT_EVAL_METHOD other than 0: i386 without SSE, where g++ keeps a
+// float in an 80-bit x87 register and has no standard excess precision for
+// C++), a conversion need not round at all; a float in memory has 24 bits
+// and no more, so the value goes through one.
+inline float x87_store(long double v) {
+#if FLT_EVAL_METHOD != 0
+  const volatile float in_memory = static_cast<float>(v);
+  return in_memory;
+#else
+  return static_cast<float>(v);
+#endif
+}
 
 class X87Extended {
  public:

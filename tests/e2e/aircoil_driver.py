@@ -15,6 +15,7 @@ import pty
 import resource
 import select
 import shlex
+import shutil
 import signal
 import struct
 import subprocess
@@ -41,6 +42,14 @@ TERM = "xterm"
 CLEAR = b"\x1b[H\x1b[2J" if TERMINFO else b"\x1b[2J\x1b[H"
 FAULT_TAIL = "Abnormal program termination\r\n"
 TIMEOUT = 10.0
+
+
+def program_is_big_endian():
+    """Whether the program is built for a big-endian machine, from the byte
+    order field of its ELF header: files such as compiled locales are made
+    for it in its byte order."""
+    with open(shutil.which(BIN) or BIN, "rb") as f:
+        return f.read(6)[5:6] == b"\x02"
 
 
 def env(**extra):

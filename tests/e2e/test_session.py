@@ -8,8 +8,8 @@ import tempfile
 import time
 import unittest
 
-from aircoil_driver import (COMMAND, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env, results,
-                            run_piped, sign_off_text)
+from aircoil_driver import (COMMAND, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env,
+                            program_is_big_endian, results, run_piped, sign_off_text)
 
 
 def read_file(path):
@@ -131,7 +131,8 @@ class Encodings(unittest.TestCase):
             for name, charmap, codec in (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
                                          ("hu_HU.IBM852", "IBM852", "cp852")):
                 with self.subTest(charmap=charmap):
-                    made = subprocess.run(["localedef", "-i", "hu_HU", "-f", charmap,
+                    order = ["--big-endian"] if program_is_big_endian() else []
+                    made = subprocess.run(["localedef", *order, "-i", "hu_HU", "-f", charmap,
                                            os.path.join(locales, name)],
                                           capture_output=True)
                     self.assertTrue(os.path.isdir(os.path.join(locales, name)), made.stderr)

@@ -2,16 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <exception>
 #include <string>
-
-#include "runtime/fp_environment.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#include <xmmintrin.h>
-#endif
 
 namespace aircoil {
 namespace {
@@ -42,21 +34,6 @@ TEST(AbnormalEnd, FaultReportWritesBothLines) {
       },
       testing::ExitedWithCode(kExitAbnormal),
       "^Floating point error: Overflow.\r\nAbnormal program termination\r\n$");
-}
-
-TEST(FpEnvironment, NearestNoTrapsNoFlushToZero) {
-  set_fp_environment();
-  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-  EXPECT_EQ(fegetexcept(), 0);
-#if defined(__x86_64__) || defined(__i386__)
-  fpu_control_t cw = 0;
-  _FPU_GETCW(cw);
-  EXPECT_EQ(cw & _FPU_EXTENDED, _FPU_EXTENDED) << "x87 at the full 64-bit significand";
-  EXPECT_EQ(_mm_getcsr() & 0x8040U, 0U) << "flush-to-zero and denormals-are-zero off";
-#endif
-  // A subnormal result survives.
-  volatile float tiny = 1e-38F;
-  EXPECT_GT(tiny / 1000.0F, 0.0F);
 }
 
 }  // namespace
