@@ -20,8 +20,11 @@ std::int64_t saturate(std::int64_t v) {
 }
 
 // A count of digits as an exponent step, capped where it cannot wrap a sum.
+// On a 32-bit machine no count comes near the cap, so the comparison is made
+// in 64 bits, where the cap fits.
 std::int64_t step(std::size_t count) {
-  return count > std::size_t{kSaturated} ? kSaturated : static_cast<std::int64_t>(count);
+  const auto wide = static_cast<std::uint64_t>(count);
+  return wide > std::uint64_t{kSaturated} ? kSaturated : static_cast<std::int64_t>(wide);
 }
 
 }  // namespace

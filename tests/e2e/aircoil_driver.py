@@ -52,6 +52,22 @@ def program_is_big_endian():
         return f.read(6)[5:6] == b"\x02"
 
 
+# The Hungarian locales with a single-byte charset: name, charmap, and the
+# Python codec of that charset.
+SINGLE_BYTE_LOCALES = (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
+                       ("hu_HU.IBM852", "IBM852", "cp852"))
+
+
+def make_locale(folder, name, charmap):
+    """Compiles the Hungarian locale for charmap into folder/name, for use
+    with LOCPATH=folder, in the program's byte order; returns localedef's
+    complaint when it made nothing, else None."""
+    order = ["--big-endian"] if program_is_big_endian() else []
+    made = subprocess.run(["localedef", *order, "-i", "hu_HU", "-f", charmap,
+                           os.path.join(folder, name)], capture_output=True)
+    return None if os.path.isdir(os.path.join(folder, name)) else made.stderr
+
+
 def env(**extra):
     e = dict(os.environ)
     e.setdefault("LC_ALL", "C.UTF-8")

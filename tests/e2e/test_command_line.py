@@ -12,7 +12,8 @@ import tempfile
 import termios
 import unittest
 
-from aircoil_driver import COMMAND, FAULT_TAIL, TIMEOUT, env
+from aircoil_driver import (COMMAND, FAULT_TAIL, SINGLE_BYTE_LOCALES, TIMEOUT, env,
+                            make_locale)
 
 
 def run(*args, **extra_env):
@@ -96,12 +97,9 @@ class Calculation(unittest.TestCase):
         if shutil.which("localedef") is None:
             self.skipTest("localedef is not installed")
         with tempfile.TemporaryDirectory() as locales:
-            for name, charmap, codec in (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
-                                         ("hu_HU.IBM852", "IBM852", "cp852")):
+            for name, charmap, codec in SINGLE_BYTE_LOCALES:
                 with self.subTest(charmap=charmap):
-                    made = subprocess.run(["localedef", "-i", "hu_HU", "-f", charmap,
-                                           os.path.join(locales, name)], capture_output=True)
-                    self.assertTrue(os.path.isdir(os.path.join(locales, name)), made.stderr)
+                    self.assertIsNone(make_locale(locales, name, charmap))
                     out, _, rc = run("20", "30", "0.5", "1", LOCPATH=locales, LC_ALL=name)
                     self.assertEqual((out, rc), (result_lines(298, "20.121885").encode(codec), 0))
                     out, _, rc = run("--help", LOCPATH=locales, LC_ALL=name)

@@ -1,15 +1,14 @@
 """Sessions through pipes and files: the exact bytes the program writes."""
 
 import os
-import select
 import shutil
 import subprocess
 import tempfile
 import time
 import unittest
 
-from aircoil_driver import (COMMAND, PROMPTS, QUESTION, TIMEOUT, crlf, cycle_text, env,
-                            program_is_big_endian, results, run_piped, sign_off_text)
+from aircoil_driver import (COMMAND, PROMPTS, QUESTION, SINGLE_BYTE_LOCALES, TIMEOUT, crlf,
+                            cycle_text, env, make_locale, results, run_piped, sign_off_text)
 
 
 def read_file(path):
@@ -128,14 +127,9 @@ class Encodings(unittest.TestCase):
         if shutil.which("localedef") is None:
             self.skipTest("localedef is not installed")
         with tempfile.TemporaryDirectory() as locales:
-            for name, charmap, codec in (("hu_HU.ISO-8859-2", "ISO-8859-2", "iso8859_2"),
-                                         ("hu_HU.IBM852", "IBM852", "cp852")):
+            for name, charmap, codec in SINGLE_BYTE_LOCALES:
                 with self.subTest(charmap=charmap):
-                    order = ["--big-endian"] if program_is_big_endian() else []
-                    made = subprocess.run(["localedef", *order, "-i", "hu_HU", "-f", charmap,
-                                           os.path.join(locales, name)],
-                                          capture_output=True)
-                    self.assertTrue(os.path.isdir(os.path.join(locales, name)), made.stderr)
+                    self.assertIsNone(make_locale(locales, name, charmap))
                     out, _, _ = run_piped(b"20 30 0.5 1\n",
                                           env=env(LOCPATH=locales, LC_ALL=name))
                     text = cycle_text(298, "20.121885") + sign_off_text()
