@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <chrono>
+#include <csignal>
 #include <string>
-#include <thread>
 
 #include "fake_posix.h"
 
@@ -41,15 +41,29 @@ class NonBlockingPipe : public ::testing::Test {
   std::array<int, 2> fds_{-1, -1};
 };
 
-// Nothing there yet is not the end: the read waits for what comes later.
+// The late writer: a timer's signal handler, not a second thread or a
+// child, which an emulated 32-bit x86 does not run dependably.
+int late_writer = -1;
+void write_late(int /*signal*/) {
+  [[maybe_unused]] const ssize_t n = write(late_writer, "20\n", 3);
+}
+
+// Nothing there yet is not the end: the read waits for what comes later,
+// and the signal that brings it does not end the wait either.
 TEST_F(NonBlockingPipe, ReadWaitsForLateInput) {
-  std::thread late([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(write(writer(), "20\n", 3), 3);
-  });
+  late_writer = writer();
+  struct sigaction late {};
+  late.sa_handler = write_late;
+  sigemptyset(&late.sa_mask);
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGALRM, &late, &before), 0);
+  itimerval in_50ms{};
+  in_50ms.it_value.tv_usec = 50000;
+  ASSERT_EQ(setitimer(ITIMER_REAL, &in_50ms, nullptr), 0);
+
   std::array<char, 16> buf{};
   const ssize_t n = read_retrying(::read, reader(), buf.data(), buf.size());
-  late.join();
+  sigaction(SIGALRM, &before, nullptr);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(std::string(buf.data(), 3), "20\n");
 }
