@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/model_constants.h"
 #include "coil/winding.h"
 
 namespace {
@@ -34,10 +35,10 @@ const std::vector<Coil> kCoils = {
 
 #if defined(__x86_64__) || defined(__i386__)
 
-constexpr double k045 = 0.45;
-constexpr double k064 = 0.64;
-constexpr double k084 = 0.84;
-constexpr double kMu = 1e-07;
+using aircoil::model::k045;
+using aircoil::model::k064;
+using aircoil::model::k084;
+using aircoil::model::kMu;
 
 // The checked search with every check taken out and nothing else changed:
 // each turn evaluates the whole model again.

@@ -1,20 +1,14 @@
 #include "coil/winding.h"
 
+#include "coil/model_constants.h"
 #include "coil/winding_fast.h"
 
 namespace aircoil {
 
-namespace {
-
-// The constants enter the arithmetic as doubles: 0.45 as a double is not the
-// same number as 0.45 in the extended format, and the results at a layer
-// boundary depend on which one is used.
-constexpr double k045 = 0.45;
-constexpr double k064 = 0.64;
-constexpr double k084 = 0.84;
-constexpr double kMu = 1e-07;  // with 4 pi: the magnetic constant
-
-}  // namespace
+using model::k045;
+using model::k064;
+using model::k084;
+using model::kMu;
 
 template <class X>
 Winding wind_checked(float d, float l, float Cu, float L) {

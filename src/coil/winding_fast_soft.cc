@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "coil/extended_soft.h"
+#include "coil/model_constants.h"
 #include "coil/winding_fast.h"
 #include "coil/word_pair.h"
 
@@ -26,10 +27,10 @@ namespace {
 using S = SoftExtended;
 using Magnitude = SoftExtended::Magnitude;
 
-constexpr double k045 = 0.45;
-constexpr double k064 = 0.64;
-constexpr double k084 = 0.84;
-constexpr double kMu = 1e-07;
+using model::k045;
+using model::k064;
+using model::k084;
+using model::kMu;
 
 bool finite_nonzero(const S& v) { return v.kind() == S::Kind::finite; }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "coil/model_constants.h"
 #include "coil/winding_fast.h"
 
 namespace aircoil {
@@ -10,12 +11,10 @@ namespace aircoil {
 
 namespace {
 
-// The checked search's constants, as doubles (see winding.cc); a mismatch
-// shows in the bit-for-bit comparison of the two searches.
-constexpr double k045 = 0.45;
-constexpr double k064 = 0.64;
-constexpr double k084 = 0.84;
-constexpr double kMu = 1e-07;
+using model::k045;
+using model::k064;
+using model::k084;
+using model::kMu;
 
 using E = long double;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/milli.h"
 #include "coil/winding.h"
 #include "dialogue/charset.h"
 #include "dialogue/float_text.h"
@@ -29,14 +30,6 @@ bool is_option(std::string_view arg) {
   if (arg.size() == 1) return true;
   const char next = arg[1];
   return !((next >= '0' && next <= '9') || next == '.');
-}
-
-// Millimetres to metres, millihenries to henries, as the dialogue converts:
-// the product with the double 0.001 in extended precision, rounded once on
-// the store.
-float from_milli(float value) {
-  Fpu x;
-  return x.store(x.mul(value, 0.001));
 }
 
 // `text` (UTF-8) in the locale's charset with its line feeds kept as they

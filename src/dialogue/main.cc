@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "coil/milli.h"
 #include "coil/winding.h"
 #include "dialogue/command_line.h"
 #include "dialogue/keyboard.h"
@@ -13,17 +14,6 @@
 
 using aircoil::cin;
 using aircoil::cout;
-
-namespace {
-
-// Millimetres to metres, millihenries to henries: the product with the
-// double 0.001 in extended precision, rounded once on the store.
-float from_milli(float value) {
-  aircoil::Fpu x;
-  return x.store(x.mul(value, 0.001));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Arguments ask for help, the version or one calculation, never the dialogue.
@@ -53,10 +43,10 @@ int main(int argc, char** argv) {
     cout << "Kérem a légmagos tekercs induktivítását (mH) : ";
     cin >> L;
 
-    d = from_milli(d);
-    l = from_milli(l);
-    Cu = from_milli(Cu);
-    L = from_milli(L);
+    d = aircoil::from_milli(d);
+    l = aircoil::from_milli(l);
+    Cu = aircoil::from_milli(Cu);
+    L = aircoil::from_milli(L);
 
     const aircoil::Winding w = aircoil::wind(d, l, Cu, L);
     if (w.stop == aircoil::WindingStop::fault) aircoil::report_fault(w.condition);

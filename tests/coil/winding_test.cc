@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "case_name.h"
+#include "coil/milli.h"
 #include "coil/winding_fast.h"
 #include "dialogue/float_text.h"
 
 namespace aircoil {
 namespace {
-
-// The dialogue's conversion: the double 0.001 in extended precision, one
-// rounding on the store.
-float from_milli(float v) {
-  Fpu x;
-  return x.store(x.mul(v, 0.001));
-}
 
 using Search = Winding (*)(float, float, float, float);
 
