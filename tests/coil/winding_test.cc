@@ -170,7 +170,11 @@ TEST(WindingTurnLimit, ReachingOnTheLastTurnIsNoLimit) {
   float lo = 0;
   float hi = 1000000;
   for (int i = 0; i < 200; ++i) {
-    const float mid = lo + (hi - lo) / 2;
+    // Through memory: on i386 a float expression may keep extended
+    // precision, and the search would then see another value than lo or hi
+    // will hold.
+    const volatile float halfway = lo + (hi - lo) / 2;
+    const float mid = halfway;
     if (wind_typed(20, 30, 0.5F, mid).stop == WindingStop::turn_limit) {
       hi = mid;
     } else {
