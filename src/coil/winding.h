@@ -48,4 +48,21 @@ extern template Winding wind_checked<SoftExtended>(float d, float l, float Cu, f
 
 inline Winding wind(float d, float l, float Cu, float L) { return wind_in<Ext>(d, l, Cu, L); }
 
+// The first N turns (1 to kMaxTurns) of the same search, whatever their
+// inductance: its N, M and u after turn N, and the inductance Lpr of those
+// N turns, each to the bit what the search has at that turn. stop is
+// reached, or fault with the first condition met.
+struct WoundTurns {
+  Winding winding;
+  float Lpr = 0;  // henries
+};
+template <class X>
+WoundTurns wind_turns_in(float d, float l, float Cu, std::int16_t N);
+extern template WoundTurns wind_turns_in<X87Extended>(float d, float l, float Cu, std::int16_t N);
+extern template WoundTurns wind_turns_in<SoftExtended>(float d, float l, float Cu, std::int16_t N);
+
+inline WoundTurns wind_turns(float d, float l, float Cu, std::int16_t N) {
+  return wind_turns_in<Ext>(d, l, Cu, N);
+}
+
 }  // namespace aircoil
