@@ -98,9 +98,37 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::unknown_option: return hu ? "ismeretlen kapcsoló: " : "unknown option: ";
     case Problem::argument_count:
       return hu ? "4 érték kell (D L CU IND), megadva: " : "4 values wanted (D L CU IND), given: ";
+    case Problem::turns_argument_count:
+      return hu ? "4 érték kell (N D L CU), megadva: " : "4 values wanted (N D L CU), given: ";
+    case Problem::missing_value: return hu ? "a kapcsolónak érték kell: " : "option needs a value: ";
+    case Problem::exclusive_options:
+      return hu ? "a --report és a --turns közül csak az egyik adható meg: "
+                : "--report and --turns exclude each other: ";
     case Problem::not_a_number: return hu ? "nem szám: " : "not a number: ";
+    case Problem::decimal_comma:
+      return hu ? " tizedesvesszővel áll: " : " has a decimal comma: ";
+    case Problem::too_large:
+      return hu ? " túl nagy, egyszeres pontossággal végtelen lenne: "
+                : " is too large, it would be infinite in single precision: ";
+    case Problem::too_small:
+      return hu ? " túl kicsi, egyszeres pontossággal 0 lenne: "
+                : " is too small, it would be 0 in single precision: ";
+    case Problem::negative: return hu ? " nem lehet negatív: " : " must not be negative: ";
+    case Problem::not_positive: return hu ? " 0-nál nagyobb legyen: " : " must be more than 0: ";
+    case Problem::turn_count:
+      return hu ? " egész szám legyen 1 és 32767 között: "
+                : " must be a whole number from 1 to 32767: ";
+    case Problem::wire_too_thick:
+      return hu ? " nem lehet nagyobb, mint L (a vezetéknek el kell férnie a csévetesten): "
+                : " must not be more than L (the wire must fit the bobbin): ";
+    case Problem::copper_too_thick:
+      return hu ? " nem lehet nagyobb, mint CU: " : " must not be more than CU: ";
   }
   return "";
+}
+
+std::string_view decimal_point_hint(Language language) {
+  return language == Language::hungarian ? "; helyesen: " : "; write ";
 }
 
 std::string_view try_help_line(Language language) {

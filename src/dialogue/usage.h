@@ -22,11 +22,31 @@ std::string_view help_text(Language language);
 std::string_view version_text();
 
 // What can be wrong with a command line.
-enum class Problem : std::uint8_t { unknown_option, argument_count, not_a_number };
+enum class Problem : std::uint8_t {
+  unknown_option,
+  argument_count,        // D L CU IND
+  turns_argument_count,  // N D L CU
+  missing_value,         // an option without the value it takes
+  exclusive_options,     // --report and --turns
+  not_a_number,
+  decimal_comma,
+  too_large,   // rounds to infinity as a float
+  too_small,   // rounds to zero as a float, or in metres
+  negative,    // D below 0
+  not_positive,
+  turn_count,  // N not a whole number from 1 to kMaxTurns
+  wire_too_thick,
+  copper_too_thick,
+};
 
 // The words of the line naming the problem, UTF-8, up to what follows
 // them: the option or argument at fault, or the number of arguments given.
+// Where the problem is with a value, the words follow the value's name
+// (" must be more than 0: " after "CU").
 std::string_view problem_text(Problem problem, Language language);
+
+// What follows the quoted value of a decimal comma: the same with a point.
+std::string_view decimal_point_hint(Language language);
 
 // The line that follows it: where to find out more.
 std::string_view try_help_line(Language language);

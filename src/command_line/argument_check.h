@@ -1,0 +1,46 @@
+// The values of the command line checked before any calculation: each a
+// number, inside the float range, and one the coil can have. The dialogue
+// reads its values without these checks.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dialogue/usage.h"
+
+namespace aircoil {
+
+// Where a number argument lies against the float range: one that rounds
+// to infinity (above 2^128 - 2^103, the float halfway past the largest) or
+// to zero (nonzero, below half the smallest subnormal) is not its value.
+enum class FloatRange : std::uint8_t { inside, too_large, too_small };
+
+// `text` is a number that number_argument read as `value`.
+FloatRange float_range(std::string_view text, float value);
+
+// A value read from one argument, or the problem with it.
+struct CheckedValue {
+  float value = 0;
+  std::optional<Problem> problem;
+};
+
+// What a value must be.
+enum class Rule : std::uint8_t {
+  not_negative,  // D
+  positive,      // L, CU, IND, --copper
+  turn_count,    // N: a whole number from 1 to kMaxTurns
+};
+
+// The argument read as a number (a decimal comma, a number outside the
+// float range and a value against its rule are problems of their own), and
+// for the lengths and the inductance their value in metres or henries not
+// rounded to zero.
+CheckedValue check_value(std::string_view text, Rule rule);
+
+// "20.5" for "20,5": the text with its one comma a point, when that is a
+// number; nothing otherwise.
+std::optional<std::string> with_decimal_point(std::string_view text);
+
+}  // namespace aircoil

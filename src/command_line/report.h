@@ -1,0 +1,23 @@
+// The texts of --report and --turns: labels in the help's language, the
+// figures aligned in columns. UTF-8, LF line ends.
+#pragma once
+
+#include <string>
+
+#include "command_line/coil_figures.h"
+#include "dialogue/usage.h"
+
+namespace aircoil {
+
+// The formula's answer and the winding that really reaches the wanted
+// inductance side by side, and the evenly spread one where it applies;
+// then the notes. For a report whose search reached.
+std::string report_text(const CoilValues& v, const ReportFigures& r, Language language);
+
+// For a turn count that did not fault.
+std::string turns_text(const CoilValues& v, const TurnsFigures& t, Language language);
+
+// The line after "aircoil: " when 32767 turns do not reach the inductance.
+std::string_view turn_limit_text(Language language);
+
+}  // namespace aircoil
