@@ -89,6 +89,29 @@ TEST_P(WindingReachesInductance, TurnsLengthAndLayersExact) {
   EXPECT_TRUE(fast_soft_stands_in_typed(c.d, c.l, c.Cu, c.L));
 }
 
+// The reverse calculation winds the same turns: at the search's N it has the
+// search's length and layers to the bit, an inductance that reaches the
+// wanted one, and one turn fewer falls short of it.
+TEST_P(WindingReachesInductance, FirstNTurnsAreTheSearchsTurns) {
+  const Reached& c = GetParam();
+  const float L = from_milli(c.L);
+  const auto first = [&](std::int16_t N, auto wind_n) {
+    return wind_n(from_milli(c.d), from_milli(c.l), from_milli(c.Cu), N);
+  };
+  for (const auto wind_n : {wind_turns_in<X87Extended>, wind_turns_in<SoftExtended>}) {
+    if (!kLongDoubleIsExtended && wind_n == wind_turns_in<X87Extended>) continue;
+    const Winding search = wind_typed(c.d, c.l, c.Cu, c.L);
+    const WoundTurns at_N = first(search.N, wind_n);
+    EXPECT_TRUE(same_winding(at_N.winding, search));
+    EXPECT_GE(at_N.Lpr, L);
+    if (search.N > 1) {
+      const WoundTurns before = first(static_cast<std::int16_t>(search.N - 1), wind_n);
+      EXPECT_EQ(before.winding.stop, WindingStop::reached);
+      EXPECT_LT(before.Lpr, L);
+    }
+  }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, WindingReachesInductance, testing::Values(
   //      d     l    Cu      L      N   M             u
