@@ -17,9 +17,10 @@ struct Letter {
   unsigned char latin2;
 };
 
-// The letters of Hungarian beyond ASCII.
+// The letters of Hungarian beyond ASCII, and the degree sign of the
+// command line's report.
 // clang-format off
-constexpr std::array<Letter, 18> kLetters{{
+constexpr std::array<Letter, 19> kLetters{{
   // code    cp852  latin2
   {U'á',     0xA0,  0xE1},
   {U'é',     0x82,  0xE9},
@@ -39,6 +40,7 @@ constexpr std::array<Letter, 18> kLetters{{
   {U'Ú',     0xE9,  0xDA},
   {U'Ü',     0x9A,  0xDC},
   {U'Ű',     0xEB,  0xDB},
+  {U'°',     0xF8,  0xB0},
 }};
 // clang-format on
 

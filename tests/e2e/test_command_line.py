@@ -27,7 +27,8 @@ def result_lines(turns, metres):
     return "A menetszám : %s\nA szükséges vezetékhossz : %s méter\n" % (turns, metres)
 
 
-LIMIT_LINE = "A kívánt induktivitás 32767 menettel sem érhető el.\n"
+LIMIT_LINE = "aircoil: 32767 turns do not reach the inductance wanted\n"
+LIMIT_LINE_HU = "aircoil: a kívánt induktivitás 32767 menettel sem érhető el\n"
 
 
 def try_help(problem):
@@ -84,9 +85,9 @@ class Calculation(unittest.TestCase):
             ("20",   "30",  "0.5", "0.001", 10,   "0.644026"),
             # The dialogue's number syntax, a sign and an exponent included.
             ("+2e1", "30.", ".5",  "1e0",  298,   "20.121885"),
-            # A negative first value is a number, not an option.
-            ("-0.1", "20",  "0.5", "1",    721,   "10.547565"),
-            ("20",   "30",  "0.5", "-5",   1,     "0.064403"),
+            # No bore at all, and the wire as wide as the bobbin.
+            ("0",    "20",  "0.5", "1",    721,   "10.774127"),
+            ("10",   "1",   "1",   "0.01", 20,    "1.228363"),
         ]
         for *values, turns, metres in cases:
             with self.subTest(values=values):
@@ -113,18 +114,22 @@ class Calculation(unittest.TestCase):
                     self.assertEqual(err, "aircoil: nem szám: 'é'\nPróbálja ki: 'aircoil --help'.\n"
                                      .encode(codec))
 
+    # A problem, not a result: on the standard error stream in the help's
+    # language, nothing on standard output.
     def test_turn_limit(self):
-        out, err, rc = run("20", "30", "0.5", "1000000")
-        self.assertEqual((out, err, rc), (LIMIT_LINE.encode(), b"", 1))
+        out, err, rc = run("20", "30", "0.5", "1000000", LC_ALL="C.UTF-8")
+        self.assertEqual((out, err, rc), (b"", LIMIT_LINE.encode(), 1))
+        out, err, rc = run("20", "30", "0.5", "1000000", LC_ALL="hu_HU.UTF-8")
+        self.assertEqual((out, err, rc), (b"", LIMIT_LINE_HU.encode(), 1))
 
-    # The fault lines are the dialogue's, byte for byte.
+    # The fault lines are the dialogue's, byte for byte. Values that the
+    # checks let through can still overflow the search's single precision;
+    # a zero length or wire is refused before it could divide by zero.
     def test_faults(self):
         cases = [
-            # d       l     Cu      L       fault line
-            ("10",   "0",  "0.5",  "1",    "Divide by 0"),
-            ("-0.5", "20", "0.5",  "1",    "Divide by 0"),
-            ("0",    "20", "0",    "1",    "Domain"),
-            ("1",    "10", "3e38", "3e38", "Overflow"),
+            # d       l       Cu   L       fault line
+            ("3e38", "1",    "1", "3e38", "Overflow"),
+            ("0",    "1e38", "1e38", "3e38", "Overflow"),
         ]
         for *values, name in cases:
             with self.subTest(values=values):
@@ -146,7 +151,7 @@ class WrongCommandLine(unittest.TestCase):
             (["20", "30", "0.5", "1", "2"], "4 values wanted (D L CU IND), given: 5"),
             (["abc", "30", "0.5", "1"], "not a number: 'abc'"),
             (["20x", "30", "0.5", "1"], "not a number: '20x'"),
-            (["20,5", "30", "0.5", "1"], "not a number: '20,5'"),
+            (["20,5", "30", "0.5", "1"], "D has a decimal comma: '20,5'; write '20.5'"),
             (["20", "30", "0.5", "1e"], "not a number: '1e'"),
             (["20", " 30", "0.5", "1"], "not a number: ' 30'"),
         ]
@@ -195,7 +200,8 @@ class TerminalLeftAlone(unittest.TestCase):
     def test_nothing_on_the_screen(self):
         for args, status in ((["20", "30", "0.5", "1"], 0), (["20", "30", "0.5", "1000000"], 1),
                              (["--help"], 0), (["--version"], 0), (["--bogus"], 2),
-                             (["20"], 2), (["10", "0", "0.5", "1"], 3)):
+                             (["20"], 2), (["3e38", "1", "1", "3e38"], 3),
+                             (["--report", "20", "30", "0.5", "1"], 0)):
             with self.subTest(args=args):
                 out, err, rc, screen = self.run_on_terminal(args)
                 self.assertEqual(rc, status)

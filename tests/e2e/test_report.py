@@ -1,0 +1,393 @@
+"""The command line's report of a winding (--report), the reverse
+calculation from a turn count (--turns), JSON (--json), the checks of the
+values and "--": each with its bytes, or its parsed JSON, and its exit
+status."""
+
+import json
+import shutil
+import subprocess
+import tempfile
+import unittest
+from fractions import Fraction
+
+from aircoil_driver import COMMAND, SINGLE_BYTE_LOCALES, TIMEOUT, env, make_locale
+
+
+def run(*args, **extra_env):
+    """One run with the given arguments, standard input empty, no terminal."""
+    p = subprocess.run(COMMAND + list(args), stdin=subprocess.DEVNULL, capture_output=True,
+                       env=env(**extra_env), start_new_session=True, timeout=TIMEOUT)
+    return p.stdout, p.stderr, p.returncode
+
+
+def run_english(*args):
+    return run(*args, LC_ALL="C.UTF-8")
+
+
+def run_hungarian(*args):
+    return run(*args, LC_ALL="hu_HU.UTF-8")
+
+
+def no_constants(name):
+    raise ValueError("not JSON: " + name)
+
+
+def parse_json(out, number=float):
+    """One object on one line, strict JSON: no NaN or Infinity."""
+    text = out.decode("ascii")
+    assert text.endswith("\n") and text.count("\n") == 1, text
+    return json.loads(text, parse_constant=no_constants, parse_float=number)
+
+
+# The search's single precision, by exact rationals: every float and
+# double is one.
+def rounded(q, bits):
+    """q rounded to `bits` significant bits, ties to even (normal range)."""
+    if q == 0:
+        return q
+    sign = -1 if q < 0 else 1
+    q = abs(q)
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    while Fraction(2) ** e > q:
+        e -= 1
+    while Fraction(2) ** (e + 1) <= q:
+        e += 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    n = q * scale
+    whole = n.numerator // n.denominator
+    rest = n - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    return sign * whole / scale
+
+
+def from_milli(text):
+    """mm to m, mH to H, as the program converts: the float read, times the
+    double 0.001 in the extended format, stored as a float."""
+    return rounded(rounded(rounded(Fraction(text), 24) * Fraction(0.001), 64), 24)
+
+
+REPORT_ENGLISH = """\
+D 20 mm, L 30 mm, CU 0.5 mm, IND 1 mH
+
+                              formula       summed
+turns                             298          297
+layers                              5            5
+turns a full layer holds    59.999996    59.999996
+turns in the last layer            58           57
+last layer full                  97 %         95 %
+winding thickness             2.50 mm      2.50 mm
+outer diameter               25.00 mm     25.00 mm
+wire length               20.121885 m  20.974844 m
+DC resistance at 20 °C      1.767 Ohm    1.842 Ohm
+copper mass                   35.12 g      36.61 g
+inductance, summed          1.0098 mH    1.0045 mH
+summed / wanted                1.0098       1.0045
+
+Wire length: the formula's own in its column; elsewhere the turns as laid,
+each layer at its mean diameter.
+"""
+
+REPORT_HUNGARIAN = """\
+D 20 mm, L 30 mm, CU 0.5 mm, IND 1 mH
+
+                                     képlet   összegezve
+menetszám                               298          297
+rétegek                                   5            5
+menet egy teli rétegben           59.999996    59.999996
+menet az utolsó rétegben                 58           57
+az utolsó réteg telítettsége           97 %         95 %
+a tekercselés vastagsága            2.50 mm      2.50 mm
+külső átmérő                       25.00 mm     25.00 mm
+vezetékhossz                    20.121885 m  20.974844 m
+egyenáramú ellenállás 20 °C-on    1.767 Ohm    1.842 Ohm
+a réz tömege                        35.12 g      36.61 g
+induktivitás, összegezve          1.0098 mH    1.0045 mH
+összegezve / kívánt                  1.0098       1.0045
+
+Vezetékhossz: a képlet oszlopában a képlet saját értéke, a többiben a lerakott
+meneteké, minden réteg a közepes átmérőjén.
+"""
+
+TURNS_ENGLISH = """\
+D 20 mm, L 30 mm, CU 0.5 mm, N 298
+
+inductance, formula       1.0003 mH
+inductance, summed        1.0098 mH
+layers                            5
+outer diameter             25.00 mm
+wire length             20.121885 m
+DC resistance at 20 °C    1.767 Ohm
+copper mass                 35.12 g
+"""
+
+# Coils of each kind the notes are about, the usual one among them.
+COILS = [
+    # d     l      Cu     IND
+    ("20", "30", "0.5", "1"),
+    ("10", "20", "0.3", "0.1"),
+    ("5", "10", "0.2", "0.01"),
+    ("20", "30", "0.5", "0.001"),
+    ("50", "100", "1", "10"),
+    ("20", "30", "0.5", "0.05"),
+    ("20", "4", "1", "1"),
+]
+
+
+def plain_answer(values):
+    out, err, rc = run_english(*values)
+    assert rc == 0, (values, err)
+    lines = out.decode().splitlines()
+    return int(lines[0].split(" : ")[1]), lines[1].split(" : ")[1].split()[0]
+
+
+class Report(unittest.TestCase):
+    def test_english(self):
+        out, err, rc = run_english("--report", "20", "30", "0.5", "1")
+        self.assertEqual((out.decode(), err, rc), (REPORT_ENGLISH, b"", 0))
+
+    def test_hungarian_under_a_hungarian_locale(self):
+        out, err, rc = run_hungarian("--report", "20", "30", "0.5", "1")
+        self.assertEqual((out.decode(), err, rc), (REPORT_HUNGARIAN, b"", 0))
+
+    # The program's words in the locale's charset: the degree sign and the
+    # accents too.
+    def test_single_byte_locales(self):
+        if shutil.which("localedef") is None:
+            self.skipTest("localedef is not installed")
+        with tempfile.TemporaryDirectory() as locales:
+            for name, charmap, codec in SINGLE_BYTE_LOCALES:
+                with self.subTest(charmap=charmap):
+                    self.assertIsNone(make_locale(locales, name, charmap))
+                    out, _, rc = run("--report", "20", "30", "0.5", "1", LOCPATH=locales,
+                                     LC_ALL=name)
+                    self.assertEqual((out, rc), (REPORT_HUNGARIAN.encode(codec), 0))
+
+    # The formula's column is the plain answer: the same turns, and the
+    # wire length as the plain line writes it.
+    def test_formula_column_is_the_plain_answer(self):
+        for values in COILS:
+            with self.subTest(values=values):
+                turns, metres = plain_answer(values)
+                out, err, rc = run_english("--report", *values)
+                self.assertEqual((err, rc), (b"", 0))
+                rows = {line[:26].strip(): line[26:].split() for line in out.decode().splitlines()}
+                self.assertEqual(rows["turns"][0], str(turns))
+                self.assertEqual(rows["wire length"][:2], [metres, "m"])
+
+    def test_notes_where_the_formula_is_weak(self):
+        cases = [
+            # values                      notes
+            (("20", "30", "0.5", "1"),     []),
+            (("20", "30", "0.5", "0.001"), ["part_filled_layer"]),
+            (("20", "30", "0.5", "0.05"),  ["last_layer_under_half", "two_layers"]),
+            (("20", "4", "1", "1"),        ["last_layer_under_half", "deeper_than_long"]),
+        ]
+        sentences = {
+            "last_layer_under_half": "Note: the last layer is under half full",
+            "two_layers": "Note: two layers are the formula's weakest case",
+            "part_filled_layer": "Note: the formula spreads the turns over the whole bobbin",
+            "deeper_than_long": "Note: the winding is deeper than it is long",
+        }
+        for values, notes in cases:
+            with self.subTest(values=values):
+                report = parse_json(run_english("--report", "--json", *values)[0])
+                self.assertEqual(report["notes"], notes)
+                text = run_english("--report", *values)[0].decode()
+                for name, sentence in sentences.items():
+                    self.assertEqual(sentence in text, name in notes, name)
+                hungarian = run_hungarian("--report", *values)[0].decode()
+                self.assertEqual(hungarian.count("Megjegyzés: "), len(notes))
+                # Short lines for a terminal of 80 columns.
+                self.assertLessEqual(max(len(line) for line in text.splitlines()), 79)
+
+    # A single part-filled layer gets a third column: the fewest turns spread
+    # evenly over the bobbin that reach the inductance.
+    def test_spread_evenly(self):
+        out, err, rc = run_english("--report", "20", "30", "0.5", "0.001")
+        self.assertEqual((err, rc), (b"", 0))
+        lines = out.decode().splitlines()
+        self.assertEqual(lines[2].split(), ["formula", "summed", "spread", "evenly"])
+        self.assertEqual(lines[3].split(), ["turns", "10", "6", "10"])
+        summed = next(line for line in lines if line.startswith("inductance, summed"))
+        self.assertEqual(summed.split()[-2:], ["0.0011805", "mH"])
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.001")[0])
+        spread = report["spread"]
+        self.assertEqual((spread["turns"], spread["layers"]), (10, 1))
+        self.assertAlmostEqual(spread["inductance"], 1.18053608719e-06, delta=1e-15)
+        self.assertIsNone(parse_json(run_english("--report", "--json", *COILS[0])[0])["spread"])
+
+    # The bare copper's diameter changes the resistance, the mass and each
+    # turn's own inductance, not the formula's answer.
+    def test_copper_diameter(self):
+        plain = parse_json(run_english("--report", "--json", *COILS[0])[0])
+        bare = parse_json(run_english("--report", "--json", "--copper", "0.45", *COILS[0])[0])
+        self.assertEqual(bare["copper_diameter"], 0.00045)
+        self.assertEqual(bare["formula"]["turns"], plain["formula"]["turns"])
+        self.assertAlmostEqual(bare["formula"]["resistance"] / plain["formula"]["resistance"],
+                               (0.5 / 0.45) ** 2, places=6)
+        self.assertGreater(bare["formula"]["inductance"], plain["formula"]["inductance"])
+        out, _, _ = run_english("--report", "--copper=0.45", *COILS[0])
+        self.assertTrue(out.startswith(b"D 20 mm, L 30 mm, CU 0.5 mm (copper 0.45 mm), IND 1 mH\n"))
+
+
+class Json(unittest.TestCase):
+    def test_plain(self):
+        out, err, rc = run_english("--json", "20", "30", "0.5", "1")
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertEqual(parse_json(out), {
+            "inner_diameter": 0.02, "length": 0.03, "wire_diameter": 0.0005,
+            "inductance_wanted": 0.001, "turns": 298, "wire_length": 20.121885})
+
+    def test_report_matches_its_text(self):
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "1")[0])
+        formula, summed = report["formula"], report["summed"]
+        self.assertEqual((formula["turns"], summed["turns"]), (298, 297))
+        self.assertEqual(formula["layer_turns"], [60, 60, 60, 60, 58])
+        self.assertEqual(summed["layer_turns"], [60, 60, 60, 60, 57])
+        self.assertEqual(formula["wire_length"], 20.121885)
+        self.assertEqual(formula["layer_capacity"], 59.999996)
+        self.assertAlmostEqual(formula["outer_diameter"], 0.025, places=9)
+        self.assertAlmostEqual(formula["resistance"], 1.767, places=3)
+        self.assertAlmostEqual(formula["mass"], 0.03512, places=5)
+        self.assertAlmostEqual(formula["ratio"], 1.0098, places=4)
+        self.assertAlmostEqual(summed["inductance"], 1.0045e-3, delta=1e-7)
+        self.assertEqual((formula["reached"], summed["reached"]), (True, True))
+        self.assertEqual(report["notes"], [])
+
+    # The same keys in any language: the numbers are not words.
+    def test_language_free(self):
+        for args in (["--json"], ["--report", "--json"]):
+            with self.subTest(args=args):
+                self.assertEqual(run_english(*args, *COILS[0]), run_hungarian(*args, *COILS[0]))
+
+
+class Turns(unittest.TestCase):
+    def test_text(self):
+        out, err, rc = run_english("--turns", "298", "20", "30", "0.5")
+        self.assertEqual((out.decode(), err, rc), (TURNS_ENGLISH, b"", 0))
+        out, err, rc = run_hungarian("--turns", "298", "20", "30", "0.5")
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertIn("induktivitás, képlet              1.0003 mH\n", out.decode())
+
+    # The formula's inductance of N turns is the search's at that turn, bit
+    # for bit: at the search's N it reaches the inductance wanted, one turn
+    # fewer does not, and the wire length is the plain line's.
+    def test_the_searchs_value_at_that_turn(self):
+        for values in COILS:
+            with self.subTest(values=values):
+                turns, metres = plain_answer(values)
+                wanted = from_milli(values[3])
+                at = self.turns_json(turns, values)
+                self.assertEqual(at["turns"], turns)
+                self.assertGreaterEqual(rounded(at["formula_inductance"], 24), wanted)
+                self.assertLessEqual(abs(at["wire_length"] - Fraction(metres)),
+                                     Fraction(1, 10**6))
+                if turns > 1:
+                    before = self.turns_json(turns - 1, values)
+                    self.assertLess(rounded(before["formula_inductance"], 24), wanted)
+
+    @staticmethod
+    def turns_json(turns, values):
+        """The numbers as exact decimals: a float's text reads back as it."""
+        out = run_english("--turns", "--json", str(turns), *values[:3])[0]
+        return parse_json(out, number=Fraction)
+
+    def test_summed_as_in_the_report(self):
+        report = parse_json(run_english("--report", "--json", *COILS[0])[0])
+        for column in ("formula", "summed"):
+            n = report[column]["turns"]
+            at = parse_json(run_english("--turns", "--json", str(n), *COILS[0][:3])[0])
+            self.assertEqual(at["summed_inductance"], report[column]["inductance"])
+            self.assertEqual(at["layer_turns"], report[column]["layer_turns"])
+
+
+def try_help(problem, hungarian=False):
+    tail = "Próbálja ki: 'aircoil --help'." if hungarian else "Try 'aircoil --help'."
+    return ("aircoil: %s\n%s\n" % (problem, tail)).encode()
+
+
+class RefusedValues(unittest.TestCase):
+    CASES = [
+        # arguments                               the line naming the problem
+        (["-1", "30", "0.5", "1"],                "D must not be negative: '-1'"),
+        (["20", "0", "0.5", "1"],                 "L must be more than 0: '0'"),
+        (["20", "30", "-0.5", "1"],               "CU must be more than 0: '-0.5'"),
+        (["20", "30", "0.5", "0"],                "IND must be more than 0: '0'"),
+        (["20", "30", "0.5", "-5"],               "IND must be more than 0: '-5'"),
+        (["1e999", "30", "0.5", "1"],             "D is too large, it would be infinite in single precision: '1e999'"),
+        (["20", "3.4028236e38", "0.5", "1"],      "L is too large, it would be infinite in single precision: '3.4028236e38'"),
+        (["20", "30", "0.5", "1e-50"],            "IND is too small, it would be 0 in single precision: '1e-50'"),
+        (["20", "30", "1e-44", "1"],              "CU is too small, it would be 0 in single precision: '1e-44'"),
+        (["20", "30", "40", "1"],                 "CU must not be more than L (the wire must fit the bobbin): '40'"),
+        (["20,5", "30", "0.5", "1"],              "D has a decimal comma: '20,5'; write '20.5'"),
+        (["20", "30", "0,5", "1"],                "CU has a decimal comma: '0,5'; write '0.5'"),
+        (["--turns", "2.5", "20", "30", "0.5"],   "N must be a whole number from 1 to 32767: '2.5'"),
+        (["--turns", "0", "20", "30", "0.5"],     "N must be a whole number from 1 to 32767: '0'"),
+        (["--turns", "32768", "20", "30", "0.5"], "N must be a whole number from 1 to 32767: '32768'"),
+        (["--turns", "-3", "20", "30", "0.5"],    "N must be a whole number from 1 to 32767: '-3'"),
+        (["--turns", "1", "-20", "30", "0.5"],    "D must not be negative: '-20'"),
+        (["--turns", "20", "30", "0.5"],          "4 values wanted (N D L CU), given: 3"),
+        (["--copper", "0.6", "20", "30", "0.5", "1"], "--copper must not be more than CU: '0.6'"),
+        (["--copper=0", "20", "30", "0.5", "1"],  "--copper must be more than 0: '0'"),
+        (["--copper=0,4", "20", "30", "0.5", "1"], "--copper has a decimal comma: '0,4'; write '0.4'"),
+        (["20", "30", "0.5", "1", "--copper"],    "option needs a value: '--copper'"),
+        (["--report", "--turns", "1", "2", "3", "4"], "--report and --turns exclude each other: '--turns'"),
+    ]
+
+    def test_each_is_named_with_its_rule(self):
+        for args, problem in self.CASES:
+            with self.subTest(args=args):
+                self.assertEqual(run_english(*args), (b"", try_help(problem), 2))
+                if "--turns" not in args:
+                    self.assertEqual(run_english("--report", *args), (b"", try_help(problem), 2))
+
+    def test_in_hungarian(self):
+        cases = [
+            (["-1", "30", "0.5", "1"],   "D nem lehet negatív: '-1'"),
+            (["20", "30", "0.5", "0"],   "IND 0-nál nagyobb legyen: '0'"),
+            (["1e999", "30", "0.5", "1"], "D túl nagy, egyszeres pontossággal végtelen lenne: '1e999'"),
+            (["20", "30", "0.5", "1e-50"], "IND túl kicsi, egyszeres pontossággal 0 lenne: '1e-50'"),
+            (["20", "30", "40", "1"],    "CU nem lehet nagyobb, mint L (a vezetéknek el kell férnie a csévetesten): '40'"),
+            (["20,5", "30", "0.5", "1"], "D tizedesvesszővel áll: '20,5'; helyesen: '20.5'"),
+            (["--turns", "0", "20", "30", "0.5"], "N egész szám legyen 1 és 32767 között: '0'"),
+        ]
+        for args, problem in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run_hungarian(*args), (b"", try_help(problem, True), 2))
+
+
+class DoubleDash(unittest.TestCase):
+    def test_ends_the_options(self):
+        plain = run_english("20", "30", "0.5", "1")
+        self.assertEqual(plain[2], 0)
+        for args in (["--", "20", "30", "0.5", "1"], ["20", "30", "--", "0.5", "1"],
+                     ["20", "30", "0.5", "1", "--"]):
+            with self.subTest(args=args):
+                self.assertEqual(run_english(*args), plain)
+        report = run_english("--report", "20", "30", "0.5", "1")
+        self.assertEqual(run_english("--report", "--", "20", "30", "0.5", "1"), report)
+
+    # What follows is a value, whatever it looks like.
+    def test_what_follows_is_a_value(self):
+        self.assertEqual(run_english("--", "--help", "30", "0.5", "1"),
+                         (b"", try_help("not a number: '--help'"), 2))
+        self.assertEqual(run_english("--", "20", "30", "0.5", "1", "--json"),
+                         (b"", try_help("4 values wanted (D L CU IND), given: 5"), 2))
+        self.assertEqual(run_english("--", "-1", "30", "0.5", "1"),
+                         (b"", try_help("D must not be negative: '-1'"), 2))
+
+
+class TurnLimit(unittest.TestCase):
+    def test_on_the_standard_error_stream(self):
+        for args in (["20", "30", "0.5", "1000000"], ["--report", "20", "30", "0.5", "1000000"],
+                     ["--json", "20", "30", "0.5", "1000000"]):
+            with self.subTest(args=args):
+                self.assertEqual(run_english(*args),
+                                 (b"", b"aircoil: 32767 turns do not reach the inductance wanted\n", 1))
+                self.assertEqual(run_hungarian(*args), (
+                    b"", "aircoil: a kívánt induktivitás 32767 menettel sem érhető el\n".encode(), 1))
+
+
+if __name__ == "__main__":
+    unittest.main()
