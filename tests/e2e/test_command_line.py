@@ -43,8 +43,12 @@ class Help(unittest.TestCase):
                 out, err, rc = run("--help", **extra)
                 self.assertEqual((err, rc), (b"", 0))
                 self.assertTrue(out.startswith(b"Usage: aircoil\n"), out[:40])
-                self.assertIn(b"\n       aircoil D L CU IND\n", out)
-                self.assertTrue(out.endswith(b"Example: aircoil 20 30 0.5 1\n"))
+                self.assertIn(b"\n       aircoil [--json] D L CU IND\n", out)
+                self.assertIn(b"\n       aircoil --report [--json] [--copper MM] D L CU IND\n", out)
+                self.assertIn(b"\n       aircoil --turns [--json] [--copper MM] N D L CU\n", out)
+                self.assertTrue(out.endswith(b"Examples: aircoil 20 30 0.5 1\n"
+                                             b"          aircoil --report 20 30 0.5 1\n"
+                                             b"          aircoil --turns 298 20 30 0.5\n"))
                 self.assertNotIn(b"\r", out)
 
     # LC_ALL, else LC_MESSAGES, else LANG: the first one set and not empty.
@@ -55,7 +59,11 @@ class Help(unittest.TestCase):
                 out, err, rc = run("--help", **extra)
                 self.assertEqual((err, rc), (b"", 0))
                 self.assertTrue(out.startswith("Használat: aircoil\n".encode()), out[:40])
-                self.assertTrue(out.endswith("Példa: aircoil 20 30 0.5 1\n".encode()))
+                self.assertIn("\n           aircoil --report [--json] [--copper MM] D L CU IND\n"
+                              .encode(), out)
+                self.assertTrue(out.endswith("Példák: aircoil 20 30 0.5 1\n"
+                                             "        aircoil --report 20 30 0.5 1\n"
+                                             "        aircoil --turns 298 20 30 0.5\n".encode()))
                 self.assertNotIn(b"\r", out)
 
     def test_help_wins_over_everything_after_it(self):
