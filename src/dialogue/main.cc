@@ -6,11 +6,11 @@
 
 #include "coil/milli.h"
 #include "coil/winding.h"
-#include "dialogue/command_line.h"
-#include "dialogue/keyboard.h"
-#include "dialogue/screen.h"
-#include "dialogue/standard_streams.h"
+#include "command_line/command_line.h"
+#include "console/standard_streams.h"
 #include "runtime/program_end.h"
+#include "terminal/keyboard.h"
+#include "terminal/screen.h"
 
 using aircoil::cin;
 using aircoil::cout;

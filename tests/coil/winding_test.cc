@@ -13,7 +13,7 @@
 #include "case_name.h"
 #include "coil/milli.h"
 #include "coil/winding_fast.h"
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 namespace aircoil {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogue/out_stream.h"
+#include "console/out_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 #include <charconv>
 #include <cmath>

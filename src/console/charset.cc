@@ -1,4 +1,4 @@
-#include "dialogue/charset.h"
+#include "console/charset.h"
 
 #include <langinfo.h>
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/usage.h"
+#include "command_line/usage.h"
 
 namespace aircoil {
 

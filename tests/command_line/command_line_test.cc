@@ -1,4 +1,4 @@
-#include "dialogue/command_line.h"
+#include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/usage.h"
+#include "command_line/usage.h"
 
 namespace aircoil {
 namespace {

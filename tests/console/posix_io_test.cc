@@ -1,4 +1,4 @@
-#include "dialogue/posix_io.h"
+#include "console/posix_io.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

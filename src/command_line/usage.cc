@@ -1,4 +1,4 @@
-#include "dialogue/usage.h"
+#include "command_line/usage.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The standard streams of the program, alive from start-up to exit.
 #pragma once
 
-#include "dialogue/in_stream.h"
-#include "dialogue/out_stream.h"
+#include "console/in_stream.h"
+#include "console/out_stream.h"
 
 namespace aircoil {
 

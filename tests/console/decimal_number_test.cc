@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 #include "fake_posix.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "dialogue/decimal_number.h"
+#include "console/decimal_number.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
 
-#include "dialogue/digit_run.h"
+#include "console/digit_run.h"
 
 namespace aircoil {
 

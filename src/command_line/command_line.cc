@@ -1,4 +1,4 @@
-#include "dialogue/command_line.h"
+#include "command_line/command_line.h"
 
 #include <unistd.h>
 
@@ -11,11 +11,11 @@
 
 #include "coil/milli.h"
 #include "coil/winding.h"
-#include "dialogue/charset.h"
-#include "dialogue/float_text.h"
-#include "dialogue/number_argument.h"
-#include "dialogue/posix_io.h"
-#include "dialogue/standard_streams.h"
+#include "command_line/number_argument.h"
+#include "console/charset.h"
+#include "console/float_text.h"
+#include "console/posix_io.h"
+#include "console/standard_streams.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
 #include "runtime/standard_descriptors.h"

@@ -1,11 +1,11 @@
-#include "dialogue/out_stream.h"
+#include "console/out_stream.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 namespace aircoil {
 

@@ -1,4 +1,4 @@
-#include "dialogue/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cstddef>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/charset.h"
-#include "dialogue/posix_io.h"
+#include "console/charset.h"
+#include "console/posix_io.h"
 
 namespace aircoil {
 

@@ -1,4 +1,4 @@
-#include "dialogue/screen.h"
+#include "terminal/screen.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "dialogue/posix_io.h"
-#include "dialogue/terminfo.h"
+#include "console/posix_io.h"
+#include "terminal/terminfo.h"
 
 namespace aircoil {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dialogue/posix_io.h"
+#include "console/posix_io.h"
 
 namespace aircoil {
 

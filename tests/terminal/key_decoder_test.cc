@@ -1,4 +1,4 @@
-#include "dialogue/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/keyboard.h"
+#include "terminal/keyboard.h"
 
 namespace aircoil {
 namespace {

@@ -1,13 +1,13 @@
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "dialogue/decimal_number.h"
-#include "dialogue/digit_run.h"
-#include "dialogue/out_stream.h"
+#include "console/decimal_number.h"
+#include "console/digit_run.h"
+#include "console/out_stream.h"
 
 namespace aircoil {
 

@@ -1,4 +1,4 @@
-#include "dialogue/raw_mode.h"
+#include "terminal/raw_mode.h"
 
 #include <termios.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/out_stream.h"
+#include "console/out_stream.h"
 #include "fake_posix.h"
 
 namespace aircoil {

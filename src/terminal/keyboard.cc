@@ -1,14 +1,14 @@
-#include "dialogue/keyboard.h"
+#include "terminal/keyboard.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "dialogue/key_decoder.h"
-#include "dialogue/posix_io.h"
-#include "dialogue/raw_mode.h"
-#include "dialogue/terminfo.h"
+#include "console/posix_io.h"
+#include "terminal/key_decoder.h"
+#include "terminal/raw_mode.h"
+#include "terminal/terminfo.h"
 
 namespace aircoil {
 

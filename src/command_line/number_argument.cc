@@ -1,11 +1,11 @@
-#include "dialogue/number_argument.h"
+#include "command_line/number_argument.h"
 
 #include <sys/types.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 
 namespace aircoil {
 

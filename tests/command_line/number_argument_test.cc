@@ -1,4 +1,4 @@
-#include "dialogue/number_argument.h"
+#include "command_line/number_argument.h"
 
 #include <gtest/gtest.h>
 
