@@ -8,7 +8,7 @@
 
 #include "coil/milli.h"
 #include "coil/winding.h"
-#include "dialogue/number_argument.h"
+#include "command_line/number_argument.h"
 
 namespace aircoil {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/usage.h"
+#include "command_line/usage.h"
 
 namespace aircoil {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 namespace aircoil {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command_line/coil_figures.h"
-#include "dialogue/usage.h"
+#include "command_line/usage.h"
 
 namespace aircoil {
 

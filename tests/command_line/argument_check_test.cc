@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/number_argument.h"
+#include "command_line/number_argument.h"
 
 namespace aircoil {
 namespace {

@@ -1,0 +1,259 @@
+#include "command_line/command_line.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coil/winding.h"
+#include "command_line/argument_check.h"
+#include "command_line/coil_figures.h"
+#include "command_line/json.h"
+#include "command_line/number_argument.h"
+#include "command_line/report.h"
+#include "console/charset.h"
+#include "console/float_text.h"
+#include "console/posix_io.h"
+#include "console/standard_streams.h"
+#include "runtime/fp_environment.h"
+#include "runtime/program_end.h"
+#include "runtime/standard_descriptors.h"
+
+namespace aircoil {
+
+namespace {
+
+// "-" and a digit or a point starts a negative number, not an option.
+bool is_option(std::string_view arg) {
+  if (!arg.starts_with('-')) return false;
+  if (arg.size() == 1) return true;
+  const char next = arg[1];
+  return !((next >= '0' && next <= '9') || next == '.');
+}
+
+// `text` (UTF-8) in the locale's charset with its line feeds kept as they
+// are: the dialogue's CR LF is for the screen, and a script reads plain
+// lines.
+std::string in_charset(std::string_view text, Charset charset) {
+  std::string out;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    encode(text.substr(start, end - start), charset, out);
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+void write_to(int fd, const std::string& bytes) {
+  // A failed write is silent, as everywhere in the program.
+  (void)write_all(::write, fd, bytes.data(), bytes.size());
+}
+
+// The turn limit on the command line is a problem, not a result: nothing
+// on standard output, so that a script reads no half answer.
+int turn_limit(Charset charset, Language language) {
+  write_to(STDERR_FILENO, "aircoil: " + in_charset(turn_limit_text(language), charset) + "\n");
+  return kExitTurnLimit;
+}
+
+int calculate(const CoilValues& v, bool json, Charset charset, Language language) {
+  const Winding w = wind(v.d, v.l, v.Cu, v.L);
+  if (w.stop == WindingStop::fault) report_fault(w.condition);
+  if (w.stop == WindingStop::turn_limit) return turn_limit(charset, language);
+  if (json) {
+    write_to(STDOUT_FILENO, plain_json(v, w));
+    return EXIT_SUCCESS;
+  }
+  std::string text = "A menetszám : ";
+  text += std::to_string(w.N);
+  text += "\nA szükséges vezetékhossz : ";
+  text += FloatText(w.M).view();
+  text += " méter\n";
+  write_to(STDOUT_FILENO, in_charset(text, charset));
+  return EXIT_SUCCESS;
+}
+
+int report(const CoilValues& v, bool json, Charset charset, Language language) {
+  const ReportFigures r = report_figures(v);
+  if (r.search.stop == WindingStop::fault) report_fault(r.search.condition);
+  if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
+  write_to(STDOUT_FILENO,
+           json ? report_json(v, r) : in_charset(report_text(v, r, language), charset));
+  return EXIT_SUCCESS;
+}
+
+int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
+  const TurnsFigures t = turns_figures(v, N);
+  if (t.wound.winding.stop == WindingStop::fault) report_fault(t.wound.winding.condition);
+  write_to(STDOUT_FILENO,
+           json ? turns_json(v, t) : in_charset(turns_text(v, t, language), charset));
+  return EXIT_SUCCESS;
+}
+
+CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit) {
+  c.request = Request::wrong;
+  c.problem = problem;
+  c.culprit = culprit;
+  return c;
+}
+
+// The value of `text` under `rule` into `value`, or false with the problem
+// named in `c`.
+bool read_value(CommandLine& c, std::string_view text, std::string_view name, Rule rule,
+                float& value) {
+  const CheckedValue checked = check_value(text, rule);
+  if (checked.problem) {
+    c = wrong(c, *checked.problem, text);
+    // Not a number at all says so alone, as it always has.
+    if (*checked.problem != Problem::not_a_number) c.name = name;
+    return false;
+  }
+  value = checked.value;
+  return true;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(std::span<const std::string_view> args) {
+  CommandLine c;
+  if (args.empty()) return c;
+  std::vector<std::string_view> values;
+  std::optional<std::string_view> copper;
+  std::optional<std::string_view> exclusive;  // the second of --report and --turns
+  Request mode = Request::calculate;
+  bool options_end = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (options_end || !is_option(arg)) {
+      values.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "--help") {
+      c.request = Request::help;
+      return c;
+    } else if (arg == "--version") {
+      c.request = Request::version;
+      return c;
+    } else if (arg == "--report" || arg == "--turns") {
+      const Request asked = arg == "--report" ? Request::report : Request::turns;
+      if (mode != Request::calculate && mode != asked && !exclusive) exclusive = arg;
+      mode = asked;
+    } else if (arg == "--json") {
+      c.json = true;
+    } else if (arg == "--copper") {
+      // As getopt does, the next argument is the value whatever it is.
+      if (i + 1 == args.size()) return wrong(c, Problem::missing_value, arg);
+      copper = args[++i];
+    } else if (arg.starts_with("--copper=")) {
+      copper = arg.substr(std::string_view("--copper=").size());
+    } else {
+      return wrong(c, Problem::unknown_option, arg);
+    }
+  }
+  if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
+
+  c.count = values.size();
+  const bool by_turns = mode == Request::turns;
+  if (values.size() != c.values.size()) {
+    return wrong(c, by_turns ? Problem::turns_argument_count : Problem::argument_count, {});
+  }
+  // The values' names and rules in the order they are given.
+  struct Slot {
+    std::string_view name;
+    Rule rule;
+    float* value;
+  };
+  float n = 0;
+  const std::array<Slot, 4> slots =
+      by_turns ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, &n},
+                                     Slot{"D", Rule::not_negative, &c.values[0]},
+                                     Slot{"L", Rule::positive, &c.values[1]},
+                                     Slot{"CU", Rule::positive, &c.values[2]}}
+               : std::array<Slot, 4>{Slot{"D", Rule::not_negative, &c.values[0]},
+                                     Slot{"L", Rule::positive, &c.values[1]},
+                                     Slot{"CU", Rule::positive, &c.values[2]},
+                                     Slot{"IND", Rule::positive, &c.values[3]}};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const Slot& slot = slots.at(i);
+    if (!read_value(c, values[i], slot.name, slot.rule, *slot.value)) return c;
+  }
+  // The wire must fit the bobbin: a turn no wider than the layer.
+  if (c.values[2] > c.values[1]) {
+    c = wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2]);
+    c.name = "CU";
+    return c;
+  }
+  if (copper) {
+    float bare = 0;
+    if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
+    if (bare > c.values[2]) {
+      c = wrong(c, Problem::copper_too_thick, *copper);
+      c.name = "--copper";
+      return c;
+    }
+    c.copper = bare;
+  }
+  c.N = static_cast<std::int16_t>(n);
+  c.request = mode;
+  return c;
+}
+
+int run_command_line(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const CommandLine c = parse_command_line(args);
+
+  // What the fault report and the search need, and no more: the screen is
+  // never recorded, so no terminal is opened. A standard descriptor left
+  // closed is still filled first, so that no later file lands on it.
+  open_missing_standard_descriptors();
+  set_up_standard_streams();
+  set_fp_environment();
+  std::set_terminate(abnormal_end);
+  const Charset charset = charset_from_locale();
+  const Language language = language_from_environment();
+
+  switch (c.request) {
+    case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
+    case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
+    case Request::calculate:
+      return calculate(coil_values(c.values, c.copper), c.json, charset, language);
+    case Request::report:
+      return report(coil_values(c.values, c.copper), c.json, charset, language);
+    case Request::turns:
+      return turns(coil_values(c.values, c.copper), c.N, c.json, charset, language);
+    case Request::wrong: {
+      // The culprit is quoted as it came, already in the command line's
+      // encoding; only the program's own words are converted.
+      std::string line = "aircoil: ";
+      line += c.name;
+      line += in_charset(problem_text(c.problem, language), charset);
+      if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count) {
+        line += std::to_string(c.count);
+      } else {
+        line += "'";
+        line += c.culprit;
+        line += "'";
+      }
+      if (c.problem == Problem::decimal_comma) {
+        line += in_charset(decimal_point_hint(language), charset);
+        line += "'";
+        line += with_decimal_point(c.culprit).value_or("");
+        line += "'";
+      }
+      line += '\n';
+      line += in_charset(try_help_line(language), charset);
+      line += '\n';
+      write_to(STDERR_FILENO, line);
+      return kExitUsage;
+    }
+    case Request::dialogue: break;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace aircoil

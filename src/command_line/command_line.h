@@ -1,0 +1,54 @@
+// The command line: none (the dialogue), --help, --version, or the four
+// values of one calculation, which it does without screen or keyboard: the
+// two result lines, a report of the winding (--report), the inductance of a
+// given turn count (--turns), each also as JSON (--json).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "command_line/usage.h"
+
+namespace aircoil {
+
+// The exit statuses of the command line beyond 0; a fault ends with 3.
+inline constexpr int kExitTurnLimit = 1;
+inline constexpr int kExitUsage = 2;
+
+enum class Request : std::uint8_t { dialogue, help, version, calculate, report, turns, wrong };
+
+struct CommandLine {
+  Request request = Request::dialogue;
+  std::array<float, 4> values{};  // d, l, Cu, L as given: mm, mm, mm, mH (no L for turns)
+  std::int16_t N = 0;             // the turns of --turns
+  std::optional<float> copper;    // --copper: the bare copper's diameter, mm
+  bool json = false;
+  Problem problem = Problem::unknown_option;  // when wrong
+  std::string_view name;                      // the value at fault: "CU", "--copper", ...
+  std::string_view culprit;                   // the option or argument at fault
+  std::size_t count = 0;                      // the values given
+};
+
+// `args` are the arguments after the program's name. The first of --help,
+// --version or an unknown option, in order, decides. --report, --turns,
+// --json and --copper MM (or --copper=MM) may stand anywhere, and "--"
+// ends the options: what follows is a value whatever it looks like. An
+// argument that begins with "-" and then a digit or a point is a value,
+// not an option, so "-0.5" is a number (which the rules then refuse).
+// There must be four values, D L CU IND (N D L CU with --turns), each a
+// number as a whole, inside the float range and within its rule, and CU
+// no more than L; the first that is not is named.
+CommandLine parse_command_line(std::span<const std::string_view> args);
+
+// Does what the arguments (argv[1] on) ask and returns the exit status: 0,
+// kExitTurnLimit, or kExitUsage. A fault writes the fault lines and ends
+// the program with status 3 at once. Nothing here touches the terminal:
+// results and texts go to standard output, problems to standard error, with
+// LF line ends in the locale's encoding.
+int run_command_line(int argc, char** argv);
+
+}  // namespace aircoil

@@ -1,0 +1,164 @@
+#include "command_line/usage.h"
+
+#include <cstdlib>
+
+namespace aircoil {
+
+namespace {
+
+bool set(const char* value) { return value != nullptr && *value != '\0'; }
+
+constexpr std::string_view kHelpEnglish =
+    "Usage: aircoil\n"
+    "       aircoil [--json] D L CU IND\n"
+    "       aircoil --report [--json] [--copper MM] D L CU IND\n"
+    "       aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "       aircoil --help | --version\n"
+    "\n"
+    "How many turns an air-core coil on a cylindrical bobbin needs for a wanted\n"
+    "inductance, and how many metres of wire they take.\n"
+    "\n"
+    "With no arguments a dialogue in Hungarian asks for the four values at the\n"
+    "terminal, and offers to start again after each result.\n"
+    "\n"
+    "With four arguments it does one calculation, writes the two result lines\n"
+    "and ends; this is the way to use it from a script:\n"
+    "  D    inner diameter of the bobbin, mm (0 or more)\n"
+    "  L    length of the bobbin (the width of one layer), mm\n"
+    "  CU   diameter of the wire, mm (at most L)\n"
+    "  IND  inductance wanted, mH\n"
+    "  N    turns, a whole number from 1 to 32767\n"
+    "Each is a number with a decimal point, never a comma: 20, 0.5, .5, 1e-3;\n"
+    "L, CU and IND more than 0, and every one inside the single-precision range.\n"
+    "\n"
+    "  --report     the whole winding: layers, outer diameter, wire length, DC\n"
+    "               resistance and copper mass, the inductance summed turn by turn,\n"
+    "               and beside the formula's answer the turns that really reach IND\n"
+    "  --turns      from N turns back to their inductance, by the formula and summed\n"
+    "  --json       the same as one JSON object on one line, in SI units\n"
+    "  --copper MM  the bare copper's diameter, when CU includes the enamel\n"
+    "  --           what follows are values, not options\n"
+    "  --help       show this text\n"
+    "  --version    show the version and the licence\n"
+    "\n"
+    "Exit status: 0 done; 1 the inductance is out of reach of 32767 turns;\n"
+    "2 a wrong command line; 3 a floating-point error; 128+n ended by signal n.\n"
+    "\n"
+    "Examples: aircoil 20 30 0.5 1\n"
+    "          aircoil --report 20 30 0.5 1\n"
+    "          aircoil --turns 298 20 30 0.5\n";
+
+constexpr std::string_view kHelpHungarian =
+    "Használat: aircoil\n"
+    "           aircoil [--json] D L CU IND\n"
+    "           aircoil --report [--json] [--copper MM] D L CU IND\n"
+    "           aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "           aircoil --help | --version\n"
+    "\n"
+    "Hány menet kell egy hengeres csévetestre tekert légmagos tekercshez a kívánt\n"
+    "induktivitás eléréséhez, és hány méter vezeték kell hozzá.\n"
+    "\n"
+    "Argumentum nélkül magyar nyelvű párbeszédben kéri a négy értéket a\n"
+    "terminálon, és minden eredmény után felajánlja az újrakezdést.\n"
+    "\n"
+    "Négy argumentummal egyszer számol, kiírja a két eredménysort, és befejeződik;\n"
+    "parancsfájlból így érdemes használni:\n"
+    "  D    a csévetest belső átmérője, mm (legalább 0)\n"
+    "  L    a csévetest hossza (egy réteg szélessége), mm\n"
+    "  CU   a vezeték átmérője, mm (legfeljebb L)\n"
+    "  IND  a kívánt induktivitás, mH\n"
+    "  N    a menetszám, egész szám 1 és 32767 között\n"
+    "Mindegyik szám tizedesponttal, nem vesszővel: 20, 0.5, .5, 1e-3; L, CU és\n"
+    "IND 0-nál nagyobb, és mind az egyszeres pontosság tartományában.\n"
+    "\n"
+    "  --report     a teljes tekercselés: rétegek, külső átmérő, vezetékhossz,\n"
+    "               egyenáramú ellenállás és a réz tömege, a menetenként összegzett\n"
+    "               induktivitás, és a képlet válasza mellett az IND-et valóban\n"
+    "               elérő menetszám\n"
+    "  --turns      N menetből vissza az induktivitásukhoz, képlettel és összegezve\n"
+    "  --json       ugyanez egyetlen JSON-objektumként egy sorban, SI-egységekben\n"
+    "  --copper MM  a csupasz réz átmérője, ha CU a lakkszigeteléssel együtt értendő\n"
+    "  --           ami utána áll, érték, nem kapcsoló\n"
+    "  --help       ez a szöveg\n"
+    "  --version    a verziószám és a licenc\n"
+    "\n"
+    "Kilépési kód: 0 kész; 1 a kívánt induktivitás 32767 menettel sem érhető el;\n"
+    "2 hibás parancssor; 3 lebegőpontos hiba; 128+n az n-edik jelzés vetett véget\n"
+    "a futásnak.\n"
+    "\n"
+    "Példák: aircoil 20 30 0.5 1\n"
+    "        aircoil --report 20 30 0.5 1\n"
+    "        aircoil --turns 298 20 30 0.5\n";
+
+// The version is the build's, from its project version.
+constexpr std::string_view kVersion =
+    "aircoil " AIRCOIL_VERSION
+    "\n"
+    "Copyright (c) 2026 The aircoil developers\n"
+    "License: MIT (Expat) <https://opensource.org/license/mit>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+}  // namespace
+
+Language language_of(const char* lc_all, const char* lc_messages, const char* lang) {
+  const char* name = set(lc_all) ? lc_all : set(lc_messages) ? lc_messages : lang;
+  if (set(name) && std::string_view(name).starts_with("hu")) return Language::hungarian;
+  return Language::english;
+}
+
+Language language_from_environment() {
+  return language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::string_view help_text(Language language) {
+  return language == Language::hungarian ? kHelpHungarian : kHelpEnglish;
+}
+
+std::string_view version_text() { return kVersion; }
+
+std::string_view problem_text(Problem problem, Language language) {
+  const bool hu = language == Language::hungarian;
+  switch (problem) {
+    case Problem::unknown_option: return hu ? "ismeretlen kapcsoló: " : "unknown option: ";
+    case Problem::argument_count:
+      return hu ? "4 érték kell (D L CU IND), megadva: " : "4 values wanted (D L CU IND), given: ";
+    case Problem::turns_argument_count:
+      return hu ? "4 érték kell (N D L CU), megadva: " : "4 values wanted (N D L CU), given: ";
+    case Problem::missing_value: return hu ? "a kapcsolónak érték kell: " : "option needs a value: ";
+    case Problem::exclusive_options:
+      return hu ? "a --report és a --turns közül csak az egyik adható meg: "
+                : "--report and --turns exclude each other: ";
+    case Problem::not_a_number: return hu ? "nem szám: " : "not a number: ";
+    case Problem::decimal_comma:
+      return hu ? " tizedesvesszővel áll: " : " has a decimal comma: ";
+    case Problem::too_large:
+      return hu ? " túl nagy, egyszeres pontossággal végtelen lenne: "
+                : " is too large, it would be infinite in single precision: ";
+    case Problem::too_small:
+      return hu ? " túl kicsi, egyszeres pontossággal 0 lenne: "
+                : " is too small, it would be 0 in single precision: ";
+    case Problem::negative: return hu ? " nem lehet negatív: " : " must not be negative: ";
+    case Problem::not_positive: return hu ? " 0-nál nagyobb legyen: " : " must be more than 0: ";
+    case Problem::turn_count:
+      return hu ? " egész szám legyen 1 és 32767 között: "
+                : " must be a whole number from 1 to 32767: ";
+    case Problem::wire_too_thick:
+      return hu ? " nem lehet nagyobb, mint L (a vezetéknek el kell férnie a csévetesten): "
+                : " must not be more than L (the wire must fit the bobbin): ";
+    case Problem::copper_too_thick:
+      return hu ? " nem lehet nagyobb, mint CU: " : " must not be more than CU: ";
+  }
+  return "";
+}
+
+std::string_view decimal_point_hint(Language language) {
+  return language == Language::hungarian ? "; helyesen: " : "; write ";
+}
+
+std::string_view try_help_line(Language language) {
+  return language == Language::hungarian ? "Próbálja ki: 'aircoil --help'."
+                                         : "Try 'aircoil --help'.";
+}
+
+}  // namespace aircoil
