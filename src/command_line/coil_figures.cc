@@ -80,8 +80,8 @@ ReportFigures report_figures(const CoilValues& v) {
   const double copper = v.copper_diameter;
 
   const std::int16_t N = r.search.N;
-  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
-                      summed_inductance(v.d, v.l, v.Cu, N, rho));
+  r.formula =
+      figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, summed_inductance(v.d, v.l, v.Cu, N, rho));
   set_wire(r.formula, r.search.M, copper);
   r.formula.search_length = r.search.M;
 
@@ -113,8 +113,8 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
-                     summed_inductance(v.d, v.l, v.Cu, N, rho));
+  t.summed =
+      figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, summed_inductance(v.d, v.l, v.Cu, N, rho));
   set_wire(t.summed, t.wound.winding.M, v.copper_diameter);
   t.summed.search_length = t.wound.winding.M;
   return t;

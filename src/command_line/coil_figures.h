@@ -72,8 +72,8 @@ ReportFigures report_figures(const CoilValues& v);
 // A given turn count: the formula's inductance at that turn, bit for bit
 // the search's, and the sum.
 struct TurnsFigures {
-  WoundTurns wound;         // the rest only when it did not fault
-  WindingFigures summed;    // its wire length, resistance and mass the search's M
+  WoundTurns wound;       // the rest only when it did not fault
+  WindingFigures summed;  // its wire length, resistance and mass the search's M
 };
 TurnsFigures turns_figures(const CoilValues& v, std::int16_t N);
 

@@ -222,8 +222,7 @@ int run_command_line(int argc, char** argv) {
     case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
     case Request::calculate:
       return calculate(coil_values(c.values, c.copper), c.json, charset, language);
-    case Request::report:
-      return report(coil_values(c.values, c.copper), c.json, charset, language);
+    case Request::report: return report(coil_values(c.values, c.copper), c.json, charset, language);
     case Request::turns:
       return turns(coil_values(c.values, c.copper), c.N, c.json, charset, language);
     case Request::wrong: {

@@ -22,12 +22,8 @@ std::string shortest(T value) {
 // accepts; a value that is not finite, which no figure should be, is null.
 class Object {
  public:
-  Object& number(std::string_view key, double value) {
-    return raw(key, shortest(value));
-  }
-  Object& number(std::string_view key, float value) {
-    return raw(key, shortest(value));
-  }
+  Object& number(std::string_view key, double value) { return raw(key, shortest(value)); }
+  Object& number(std::string_view key, float value) { return raw(key, shortest(value)); }
   Object& integer(std::string_view key, std::int64_t value) {
     return raw(key, std::to_string(value));
   }

@@ -15,8 +15,8 @@ namespace {
 // Numbers in the C locale's notation whatever the locale: to_chars.
 std::string fixed(double value, int decimals) {
   std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                               std::chars_format::fixed, decimals);
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
   return {buf.data(), r.ptr};
 }
 
@@ -29,8 +29,8 @@ std::string shortest(float value) {
 
 std::string general(double value, int digits) {
   std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                               std::chars_format::general, digits);
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, digits);
   return {buf.data(), r.ptr};
 }
 
@@ -105,8 +105,8 @@ std::string count(std::int64_t n) { return std::to_string(n); }
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".
 std::string given_line(const CoilValues& v, Language language) {
-  std::string out = "D " + shortest(v.given[0]) + " mm, L " + shortest(v.given[1]) +
-                    " mm, CU " + shortest(v.given[2]) + " mm";
+  std::string out = "D " + shortest(v.given[0]) + " mm, L " + shortest(v.given[1]) + " mm, CU " +
+                    shortest(v.given[2]) + " mm";
   if (v.copper) {
     out += language == Language::hungarian ? " (réz " : " (copper ";
     out += shortest(*v.copper) + " mm)";

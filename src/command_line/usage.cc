@@ -125,13 +125,13 @@ std::string_view problem_text(Problem problem, Language language) {
       return hu ? "4 érték kell (D L CU IND), megadva: " : "4 values wanted (D L CU IND), given: ";
     case Problem::turns_argument_count:
       return hu ? "4 érték kell (N D L CU), megadva: " : "4 values wanted (N D L CU), given: ";
-    case Problem::missing_value: return hu ? "a kapcsolónak érték kell: " : "option needs a value: ";
+    case Problem::missing_value:
+      return hu ? "a kapcsolónak érték kell: " : "option needs a value: ";
     case Problem::exclusive_options:
       return hu ? "a --report és a --turns közül csak az egyik adható meg: "
                 : "--report and --turns exclude each other: ";
     case Problem::not_a_number: return hu ? "nem szám: " : "not a number: ";
-    case Problem::decimal_comma:
-      return hu ? " tizedesvesszővel áll: " : " has a decimal comma: ";
+    case Problem::decimal_comma: return hu ? " tizedesvesszővel áll: " : " has a decimal comma: ";
     case Problem::too_large:
       return hu ? " túl nagy, egyszeres pontossággal végtelen lenne: "
                 : " is too large, it would be infinite in single precision: ";

@@ -30,9 +30,9 @@ enum class Problem : std::uint8_t {
   exclusive_options,     // --report and --turns
   not_a_number,
   decimal_comma,
-  too_large,   // rounds to infinity as a float
-  too_small,   // rounds to zero as a float, or in metres
-  negative,    // D below 0
+  too_large,  // rounds to infinity as a float
+  too_small,  // rounds to zero as a float, or in metres
+  negative,   // D below 0
   not_positive,
   turn_count,  // N not a whole number from 1 to kMaxTurns
   wire_too_thick,
