@@ -171,10 +171,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   float n = 0;
   const std::array<Slot, 4> slots =
       by_turns ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, &n},
-                                     Slot{"D", Rule::not_negative, &c.values[0]},
+                                     Slot{"D", Rule::not_negative, c.values.data()},
                                      Slot{"L", Rule::positive, &c.values[1]},
                                      Slot{"CU", Rule::positive, &c.values[2]}}
-               : std::array<Slot, 4>{Slot{"D", Rule::not_negative, &c.values[0]},
+               : std::array<Slot, 4>{Slot{"D", Rule::not_negative, c.values.data()},
                                      Slot{"L", Rule::positive, &c.values[1]},
                                      Slot{"CU", Rule::positive, &c.values[2]},
                                      Slot{"IND", Rule::positive, &c.values[3]}};

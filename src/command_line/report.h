@@ -15,7 +15,7 @@ namespace aircoil {
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language);
 
 // For a turn count that did not fault.
-std::string turns_text(const CoilValues& v, const TurnsFigures& t, Language language);
+std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language);
 
 // The line after "aircoil: " when 32767 turns do not reach the inductance.
 std::string_view turn_limit_text(Language language);
