@@ -11,6 +11,7 @@
 
 #include "coil/milli.h"
 #include "coil/winding.h"
+#include "command_line/write_error.h"
 #include "dialogue/charset.h"
 #include "dialogue/float_text.h"
 #include "dialogue/number_argument.h"
@@ -46,8 +47,9 @@ std::string in_charset(std::string_view text, Charset charset) {
   return out;
 }
 
+// Every write of the command line goes through here. A failure is not
+// lost: write_all records it, and the end (finish_output) reports it.
 void write_to(int fd, const std::string& bytes) {
-  // A failed write is silent, as everywhere in the program.
   (void)write_all(::write, fd, bytes.data(), bytes.size());
 }
 
@@ -126,7 +128,7 @@ int run_command_line(int argc, char** argv) {
   switch (c.request) {
     case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
     case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
-    case Request::calculate: return calculate(c.values, charset);
+    case Request::calculate: return finish_output(calculate(c.values, charset));
     case Request::wrong: {
       // The culprit is quoted as it came, already in the command line's
       // encoding; only the program's own words are converted.
@@ -142,11 +144,11 @@ int run_command_line(int argc, char** argv) {
       line += in_charset(try_help_line(language), charset);
       line += '\n';
       write_to(STDERR_FILENO, line);
-      return kExitUsage;
+      return finish_output(kExitUsage);
     }
     case Request::dialogue: break;
   }
-  return EXIT_SUCCESS;
+  return finish_output(EXIT_SUCCESS);
 }
 
 }  // namespace aircoil

@@ -3,9 +3,11 @@
 // Hungarian; all the state of a calculation cycle is local to main.
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "coil/milli.h"
 #include "coil/winding.h"
+#include "command_line/write_error.h"
 #include "dialogue/command_line.h"
 #include "dialogue/keyboard.h"
 #include "dialogue/screen.h"
@@ -76,5 +78,6 @@ int main(int argc, char** argv) {
   cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
   cout << AIRCOIL_HOMEPAGE;
   // clang-format on
-  aircoil::normal_end();
+  // Output that was lost on the way ends with status 4 instead of 0.
+  aircoil::normal_end(aircoil::finish_output(EXIT_SUCCESS));
 }

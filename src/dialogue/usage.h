@@ -31,4 +31,8 @@ std::string_view problem_text(Problem problem, Language language);
 // The line that follows it: where to find out more.
 std::string_view try_help_line(Language language);
 
+// The words before the reason in the line that reports lost output:
+// "aircoil: write error: No space left on device".
+std::string_view write_error_text(Language language);
+
 }  // namespace aircoil
