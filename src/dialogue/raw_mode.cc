@@ -55,9 +55,13 @@ bool in_foreground() {
 }
 
 // The terminal back as found, if it is raw. Called with the signals blocked.
+// In the background the mode on the terminal is no longer ours: the shell
+// took the terminal when the program stopped and set its own mode, which
+// the found one must not overwrite (SIGTTOU is blocked here, so nothing
+// would stop the change). The shell has the terminal; raw it is not.
 void give_back() {
   if (is_raw == 0) return;
-  tcsetattr(raw_fd, TCSANOW, &saved);
+  if (in_foreground()) tcsetattr(raw_fd, TCSANOW, &saved);
   is_raw = 0;
 }
 
