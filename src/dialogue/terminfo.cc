@@ -12,6 +12,54 @@
 
 namespace aircoil {
 
+namespace {
+
+bool is_flag(char c) { return c == '-' || c == '+' || c == '#' || c == ' '; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// The parameter codes of terminfo(5): %% a percent sign; %'c' and %{nn}
+// constants; %s and %l pop a string; %[[:]flags][width[.precision]][doxXs]
+// formats the top of the stack as printf does, where the colon lets the
+// flags begin with "-" or "+" (else "%-" and "%+" are the operators);
+// everything else takes no string.
+bool fits_our_arguments(std::string_view capability) {
+  if (capability.size() > kMaxSequence) return false;
+  const std::size_t n = capability.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (capability[i] != '%' || ++i == n) continue;
+    const char code = capability[i];
+    if (code == '%') continue;
+    if (code == '\'') {
+      i += 2;  // the character and the closing quote
+      continue;
+    }
+    if (code == '{') {
+      while (i < n && capability[i] != '}') ++i;
+      continue;
+    }
+    if (code == 's' || code == 'l') return false;
+    bool any_flag = false;
+    if (code == ':') {
+      ++i;
+      while (i < n && is_flag(capability[i])) ++i;
+      any_flag = true;
+    } else {
+      while (i < n && (capability[i] == '#' || capability[i] == ' ')) {
+        ++i;
+        any_flag = true;
+      }
+    }
+    const std::size_t width_at = i;
+    while (i < n && (is_digit(capability[i]) || capability[i] == '.')) ++i;
+    if (i < n && capability[i] == 's' && (any_flag || i > width_at)) return false;
+    // What the format codes above stopped at is a code of its own.
+    if (i > width_at || any_flag) --i;
+  }
+  return true;
+}
+
 #ifdef AIRCOIL_TERMINFO
 
 namespace {
@@ -51,16 +99,19 @@ const char* terminal_string(const char* name) {
 
 std::string clear_screen_sequence() {
   const char* blank = terminal_string("clear");
-  return blank != nullptr ? expand(blank) : std::string{};
+  if (blank == nullptr || !fits_our_arguments(blank)) return {};
+  return expand(blank);
 }
 
 std::string cursor_sequence(int row, int column) {
   const char* cup = terminal_string("cup");
-  if (cup == nullptr) return {};
+  // A cup that wants a string would have tparm read our row as a pointer.
+  if (cup == nullptr || !fits_our_arguments(cup)) return {};
   // All nine parameters, as the fixed-argument form of tparm expects.
   const char* moved =
       tparm(cup, static_cast<long>(row), static_cast<long>(column), 0L, 0L, 0L, 0L, 0L, 0L, 0L);
-  return moved != nullptr ? expand(moved) : std::string{};
+  if (moved == nullptr || std::strlen(moved) > kMaxSequence) return {};
+  return expand(moved);
 }
 
 #else
