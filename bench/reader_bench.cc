@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <limits>
 #include <string>
 
-#include "dialogue/in_stream.h"
+#include "console/in_stream.h"
 
 namespace {
 

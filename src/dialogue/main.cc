@@ -1,83 +1,12 @@
 // aircoil: how many turns and how much wire an air-core coil on a
-// cylindrical bobbin needs for a wanted inductance. The dialogue speaks
-// Hungarian; all the state of a calculation cycle is local to main.
+// cylindrical bobbin needs for a wanted inductance. The entry routine only
+// chooses between the command line and the dialogue.
 
-#include <cstdint>
-#include <cstdlib>
-
-#include "coil/milli.h"
-#include "coil/winding.h"
-#include "command_line/write_error.h"
-#include "dialogue/command_line.h"
-#include "dialogue/keyboard.h"
-#include "dialogue/screen.h"
-#include "dialogue/standard_streams.h"
-#include "runtime/program_end.h"
-
-using aircoil::cin;
-using aircoil::cout;
+#include "command_line/command_line.h"
+#include "dialogue/cycle.h"
 
 int main(int argc, char** argv) {
   // Arguments ask for help, the version or one calculation, never the dialogue.
   if (argc > 1) return aircoil::run_command_line(argc, argv);
-  aircoil::start_program();
-
-  // A read that fails leaves its variable as it was; before any read has
-  // succeeded that is zero.
-  float d = 0;
-  float l = 0;
-  float Cu = 0;
-  float L = 0;
-  char folyt = '0';
-
-  // The texts stand as the dialogue writes them, a line break a piece.
-  // clang-format off
-  do {
-    aircoil::clrscr();
-    folyt = '0';
-
-    cout << "Kérem a csévetest belső átmérőjét (mm) : ";
-    cin >> d;
-    cout << "Kérem a csévetest hosszát (mm) : ";
-    cin >> l;
-    cout << "Kérem a vezeték átmérőjét (mm) : ";
-    cin >> Cu;
-    cout << "Kérem a légmagos tekercs induktivítását (mH) : ";
-    cin >> L;
-
-    d = aircoil::from_milli(d);
-    l = aircoil::from_milli(l);
-    Cu = aircoil::from_milli(Cu);
-    L = aircoil::from_milli(L);
-
-    const aircoil::Winding w = aircoil::wind(d, l, Cu, L);
-    if (w.stop == aircoil::WindingStop::fault) aircoil::report_fault(w.condition);
-    if (w.stop == aircoil::WindingStop::turn_limit) {
-      cout << "\n" << "A kívánt induktivitás 32767 menettel sem érhető el." << "\n";
-    } else {
-      cout << "\n" << "A menetszám : " << w.N << "\n";
-      cout << "A szükséges vezetékhossz : " << w.M << " méter" << "\n";
-    }
-
-    while (folyt != 'I' && folyt != 'N') {
-      cout << "\n" << "Folytatod? (I\\N) ";
-      const int key = aircoil::getch();
-      // An exhausted input answers as N does; asking again would never end.
-      if (key == aircoil::kNoMoreKeys) {
-        folyt = 'N';
-      } else {
-        folyt = static_cast<char>(aircoil::toupper(static_cast<signed char>(key)));
-      }
-    }
-  } while (folyt == 'I');
-  // clang-format on
-
-  aircoil::gotoxy(1, 20);
-  // clang-format off
-  cout << "Készűlt: Budapest, 2026 " << "\n";
-  cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
-  cout << AIRCOIL_HOMEPAGE;
-  // clang-format on
-  // Output that was lost on the way ends with status 4 instead of 0.
-  aircoil::normal_end(aircoil::finish_output(EXIT_SUCCESS));
+  aircoil::run_dialogue();
 }

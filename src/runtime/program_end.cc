@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <exception>
 
-#include "dialogue/raw_mode.h"
-#include "dialogue/screen.h"
-#include "dialogue/standard_streams.h"
+#include "console/standard_streams.h"
 #include "runtime/fp_environment.h"
 #include "runtime/standard_descriptors.h"
+#include "terminal/raw_mode.h"
+#include "terminal/screen.h"
 
 namespace aircoil {
 

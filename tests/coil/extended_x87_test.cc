@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace aircoil {
@@ -23,6 +24,10 @@ struct Store {
   long double value;
   float expected;
 };
+
+void PrintTo(const Store& c, std::ostream* out) {
+  *out << c.what << ": " << std::hexfloat << c.value << " to " << c.expected << std::defaultfloat;
+}
 
 class X87Store : public testing::TestWithParam<Store> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "case_name.h"
 #include "coil/milli.h"
 #include "coil/winding_fast.h"
-#include "dialogue/float_text.h"
+#include "console/float_text.h"
 
 namespace aircoil {
 namespace {
@@ -72,6 +73,12 @@ struct Reached {
   float u;
 };
 
+// A failure names the coil as typed and what it should give.
+void PrintTo(const Reached& c, std::ostream* out) {
+  *out << "d " << c.d << " mm, l " << c.l << " mm, Cu " << c.Cu << " mm, L " << c.L << " mH: N "
+       << c.N << ", M " << c.M << ", u " << c.u;
+}
+
 // Every turn count and length here sits on a rounding decision: a layer
 // capacity just below a whole number (59.999996, 66.666662, 49.99999...),
 // a wire thicker than the bobbin, the first turn alone.
@@ -113,6 +120,21 @@ struct Faulting {
   FpCondition condition;
   int N;  // the turn in which it arose
 };
+
+const char* condition_name(FpCondition condition) {
+  switch (condition) {
+    case FpCondition::none: return "none";
+    case FpCondition::invalid: return "invalid";
+    case FpCondition::divide_by_zero: return "divide_by_zero";
+    case FpCondition::overflow: return "overflow";
+  }
+  return "?";
+}
+
+void PrintTo(const Faulting& c, std::ostream* out) {
+  *out << "d " << c.d << " mm, l " << c.l << " mm, Cu " << c.Cu << " mm, L " << c.L
+       << " mH: " << condition_name(c.condition) << " in turn " << c.N;
+}
 
 // Which condition a bad input meets depends on which operation sees the zero
 // first; the name in the fault line follows from it.

@@ -1,4 +1,4 @@
-#include "dialogue/terminfo.h"
+#include "terminal/terminfo.h"
 
 #include <gtest/gtest.h>
 

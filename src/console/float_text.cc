@@ -1,0 +1,74 @@
+#include "console/float_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace aircoil {
+
+namespace {
+
+constexpr int kPrecision = 6;
+
+// Step 1: the decimal exponent E of the unrounded magnitude, 10^E <= x <
+// 10^(E+1). Rounding to six places first would be wrong: the float nearest
+// 0.0001 lies just below it (9.99999974e-05), so its E is -5 and it is
+// written 1e-04 in scientific notation. A float's exact decimal expansion has
+// at most 112 significant digits (the subnormal 2^-149 times 2^23 - 1), so
+// 111 digits after the point make to_chars exact and its exponent is E.
+int decimal_exponent(float x) {
+  // d . 111 digits e - 45: 1 + 1 + 111 + 4 bytes.
+  std::array<char, 120> exact{};
+  const auto r = std::to_chars(exact.data(), exact.data() + exact.size(), x,
+                               std::chars_format::scientific, 111);
+  const char* e = static_cast<const char*>(std::memchr(exact.data(), 'e', r.ptr - exact.data()));
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+  return exponent;
+}
+
+// Removes the zeros at the end of the decimals of [first, last) and the point
+// when no decimal is left; returns the new end.
+char* trim_decimals(char* first, char* last) {
+  char* point = static_cast<char*>(std::memchr(first, '.', last - first));
+  if (point == nullptr) return last;
+  while (last > point + 1 && last[-1] == '0') --last;
+  if (last == point + 1) --last;
+  return last;
+}
+
+}  // namespace
+
+FloatText::FloatText(float value) {
+  char* out = bytes_.data();
+  char* const end = bytes_.data() + bytes_.size();
+
+  // Zero of either sign is written 0.
+  if (value == 0) {
+    bytes_[0] = '0';
+    size_ = 1;
+    return;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  const float x = std::fabs(value);
+
+  const int E = decimal_exponent(x);
+  if (E >= -4 && E <= kPrecision) {
+    // Step 2, fixed: six decimals, rounded on the exact value; the rounding
+    // may carry into the integer part (0.99999958 is written 1).
+    const auto r = std::to_chars(out, end, x, std::chars_format::fixed, kPrecision);
+    out = trim_decimals(out, r.ptr);
+  } else {
+    // Step 3, scientific: to_chars carries a mantissa rounded to 10 into the
+    // exponent and writes it with a sign and at least two digits.
+    const auto r = std::to_chars(out, end, x, std::chars_format::scientific, kPrecision);
+    char* e = static_cast<char*>(std::memchr(out, 'e', r.ptr - out));
+    char* mantissa_end = trim_decimals(out, e);
+    std::memmove(mantissa_end, e, r.ptr - e);
+    out = mantissa_end + (r.ptr - e);
+  }
+  size_ = static_cast<std::size_t>(out - bytes_.data());
+}
+
+}  // namespace aircoil
