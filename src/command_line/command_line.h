@@ -36,8 +36,9 @@ struct CommandLine {
 CommandLine parse_command_line(std::span<const std::string_view> args);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,
-// kExitTurnLimit, kExitUsage, or kExitWriteError when output was lost. A fault writes the fault lines and ends
-// the program with status 3 at once. Nothing here touches the terminal:
+// kExitTurnLimit, kExitUsage, or kExitWriteError when output was lost. A
+// fault writes the fault lines and ends the program with status 3 at once.
+// Nothing here touches the terminal:
 // results and texts go to standard output, problems to standard error, with
 // LF line ends in the locale's encoding.
 int run_command_line(int argc, char** argv);

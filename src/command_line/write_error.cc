@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "console/charset.h"
 #include "command_line/command_line.h"
+#include "command_line/usage.h"
+#include "console/charset.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
-#include "command_line/usage.h"
 
 namespace aircoil {
 
