@@ -23,7 +23,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // constants; %s and %l pop a string; %[[:]flags][width[.precision]][doxXs]
 // formats the top of the stack as printf does, where the colon lets the
 // flags begin with "-" or "+" (else "%-" and "%+" are the operators);
-// everything else takes no string.
+// every other code takes no string. Only a quoted character can be a "%"
+// that starts no code, so the scan skips those and nothing else.
 bool fits_our_arguments(std::string_view capability) {
   if (capability.size() > kMaxSequence) return false;
   const std::size_t n = capability.size();
@@ -35,27 +36,17 @@ bool fits_our_arguments(std::string_view capability) {
       i += 2;  // the character and the closing quote
       continue;
     }
-    if (code == '{') {
-      while (i < n && capability[i] != '}') ++i;
-      continue;
-    }
     if (code == 's' || code == 'l') return false;
-    bool any_flag = false;
+    // The conversion after the flags, the width and the precision.
+    std::size_t j = i;
     if (code == ':') {
-      ++i;
-      while (i < n && is_flag(capability[i])) ++i;
-      any_flag = true;
+      ++j;
+      while (j < n && is_flag(capability[j])) ++j;
     } else {
-      while (i < n && (capability[i] == '#' || capability[i] == ' ')) {
-        ++i;
-        any_flag = true;
-      }
+      while (j < n && (capability[j] == '#' || capability[j] == ' ')) ++j;
     }
-    const std::size_t width_at = i;
-    while (i < n && (is_digit(capability[i]) || capability[i] == '.')) ++i;
-    if (i < n && capability[i] == 's' && (any_flag || i > width_at)) return false;
-    // What the format codes above stopped at is a code of its own.
-    if (i > width_at || any_flag) --i;
+    while (j < n && (is_digit(capability[j]) || capability[j] == '.')) ++j;
+    if (j < n && capability[j] == 's') return false;
   }
   return true;
 }
