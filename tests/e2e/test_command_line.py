@@ -46,6 +46,7 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.startswith(b"Usage: aircoil\n"), out[:40])
                 self.assertIn(b"\n       aircoil D L CU IND\n", out)
                 self.assertTrue(out.endswith(b"Example: aircoil 20 30 0.5 1\n"))
+                self.assertIn(b"; 4 output lost (a write\nerror", out)
                 self.assertNotIn(b"\r", out)
 
     # LC_ALL, else LC_MESSAGES, else LANG: the first one set and not empty.
@@ -57,6 +58,7 @@ class Help(unittest.TestCase):
                 self.assertEqual((err, rc), (b"", 0))
                 self.assertTrue(out.startswith("Használat: aircoil\n".encode()), out[:40])
                 self.assertTrue(out.endswith("Példa: aircoil 20 30 0.5 1\n".encode()))
+                self.assertIn("; 4 a kimenet elveszett (írási hiba,\n".encode(), out)
                 self.assertNotIn(b"\r", out)
 
     def test_help_wins_over_everything_after_it(self):
