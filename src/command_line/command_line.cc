@@ -15,6 +15,7 @@
 #include "command_line/json.h"
 #include "command_line/number_argument.h"
 #include "command_line/report.h"
+#include "command_line/write_error.h"
 #include "console/charset.h"
 #include "console/float_text.h"
 #include "console/posix_io.h"
@@ -49,8 +50,9 @@ std::string in_charset(std::string_view text, Charset charset) {
   return out;
 }
 
+// Every write of the command line goes through here. A failure is not
+// lost: write_all records it, and the end (finish_output) reports it.
 void write_to(int fd, const std::string& bytes) {
-  // A failed write is silent, as everywhere in the program.
   (void)write_all(::write, fd, bytes.data(), bytes.size());
 }
 
@@ -221,10 +223,11 @@ int run_command_line(int argc, char** argv) {
     case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
     case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
     case Request::calculate:
-      return calculate(coil_values(c.values, c.copper), c.json, charset, language);
-    case Request::report: return report(coil_values(c.values, c.copper), c.json, charset, language);
+      return finish_output(calculate(coil_values(c.values, c.copper), c.json, charset, language));
+    case Request::report:
+      return finish_output(report(coil_values(c.values, c.copper), c.json, charset, language));
     case Request::turns:
-      return turns(coil_values(c.values, c.copper), c.N, c.json, charset, language);
+      return finish_output(turns(coil_values(c.values, c.copper), c.N, c.json, charset, language));
     case Request::wrong: {
       // The culprit is quoted as it came, already in the command line's
       // encoding; only the program's own words are converted.
@@ -248,11 +251,11 @@ int run_command_line(int argc, char** argv) {
       line += in_charset(try_help_line(language), charset);
       line += '\n';
       write_to(STDERR_FILENO, line);
-      return kExitUsage;
+      return finish_output(kExitUsage);
     }
     case Request::dialogue: break;
   }
-  return EXIT_SUCCESS;
+  return finish_output(EXIT_SUCCESS);
 }
 
 }  // namespace aircoil

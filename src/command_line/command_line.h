@@ -18,6 +18,8 @@ namespace aircoil {
 // The exit statuses of the command line beyond 0; a fault ends with 3.
 inline constexpr int kExitTurnLimit = 1;
 inline constexpr int kExitUsage = 2;
+// Output was lost (command_line/write_error.h); the dialogue's too.
+inline constexpr int kExitWriteError = 4;
 
 enum class Request : std::uint8_t { dialogue, help, version, calculate, report, turns, wrong };
 
@@ -45,8 +47,9 @@ struct CommandLine {
 CommandLine parse_command_line(std::span<const std::string_view> args);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,
-// kExitTurnLimit, or kExitUsage. A fault writes the fault lines and ends
-// the program with status 3 at once. Nothing here touches the terminal:
+// kExitTurnLimit, kExitUsage, or kExitWriteError when output was lost. A
+// fault writes the fault lines and ends the program with status 3 at once.
+// Nothing here touches the terminal:
 // results and texts go to standard output, problems to standard error, with
 // LF line ends in the locale's encoding.
 int run_command_line(int argc, char** argv);

@@ -42,7 +42,8 @@ constexpr std::string_view kHelpEnglish =
     "  --version    show the version and the licence\n"
     "\n"
     "Exit status: 0 done; 1 the inductance is out of reach of 32767 turns;\n"
-    "2 a wrong command line; 3 a floating-point error; 128+n ended by signal n.\n"
+    "2 a wrong command line; 3 a floating-point error; 4 output lost (a write\n"
+    "error, such as a full disk); 128+n ended by signal n.\n"
     "\n"
     "Examples: aircoil 20 30 0.5 1\n"
     "          aircoil --report 20 30 0.5 1\n"
@@ -83,8 +84,8 @@ constexpr std::string_view kHelpHungarian =
     "  --version    a verziószám és a licenc\n"
     "\n"
     "Kilépési kód: 0 kész; 1 a kívánt induktivitás 32767 menettel sem érhető el;\n"
-    "2 hibás parancssor; 3 lebegőpontos hiba; 128+n az n-edik jelzés vetett véget\n"
-    "a futásnak.\n"
+    "2 hibás parancssor; 3 lebegőpontos hiba; 4 a kimenet elveszett (írási hiba,\n"
+    "például megtelt a lemez); 128+n az n-edik jelzés vetett véget a futásnak.\n"
     "\n"
     "Példák: aircoil 20 30 0.5 1\n"
     "        aircoil --report 20 30 0.5 1\n"
@@ -154,6 +155,10 @@ std::string_view problem_text(Problem problem, Language language) {
 
 std::string_view decimal_point_hint(Language language) {
   return language == Language::hungarian ? "; helyesen: " : "; write ";
+}
+
+std::string_view write_error_text(Language language) {
+  return language == Language::hungarian ? "írási hiba" : "write error";
 }
 
 std::string_view try_help_line(Language language) {

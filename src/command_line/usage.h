@@ -51,4 +51,8 @@ std::string_view decimal_point_hint(Language language);
 // The line that follows it: where to find out more.
 std::string_view try_help_line(Language language);
 
+// The words before the reason in the line that reports lost output:
+// "aircoil: write error: No space left on device".
+std::string_view write_error_text(Language language);
+
 }  // namespace aircoil

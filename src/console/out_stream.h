@@ -29,7 +29,8 @@ class OutStream {
   // Hands on whatever is held; returns at once when nothing is.
   void flush();
 
-  // After a failed write every later output is dropped without notice.
+  // After a failed write every later output is dropped without notice; the
+  // failure itself is recorded (write_all) for the program's end.
   bool failed() const { return failed_; }
 
  private:

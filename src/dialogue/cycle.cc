@@ -4,9 +4,11 @@
 #include "dialogue/cycle.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "coil/milli.h"
 #include "coil/winding.h"
+#include "command_line/write_error.h"
 #include "console/standard_streams.h"
 #include "runtime/program_end.h"
 #include "terminal/keyboard.h"
@@ -71,5 +73,6 @@ void aircoil::run_dialogue() {
   cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
   cout << AIRCOIL_HOMEPAGE;
   // clang-format on
-  aircoil::normal_end();
+  // Output that was lost on the way ends with status 4 instead of 0.
+  aircoil::normal_end(aircoil::finish_output(EXIT_SUCCESS));
 }

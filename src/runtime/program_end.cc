@@ -41,10 +41,10 @@ void abnormal_end() {
   std::_Exit(kExitAbnormal);
 }
 
-void normal_end() {
+void normal_end(int status) {
   cout.flush();
   restore_terminal();
-  std::_Exit(EXIT_SUCCESS);
+  std::_Exit(status);
 }
 
 }  // namespace aircoil

@@ -21,8 +21,9 @@ void start_program();
 // "Abnormal program termination" on the standard error stream, status 3.
 [[noreturn]] void abnormal_end();
 
-// Everything pending written, the terminal as it was found, status 0.
-[[noreturn]] void normal_end();
+// Everything pending written, the terminal as it was found, and `status`:
+// 0, or 4 from the check of the output (command_line/write_error.h).
+[[noreturn]] void normal_end(int status);
 
 // The name of a condition in the fault line.
 const char* fault_name(FpCondition condition);

@@ -17,6 +17,7 @@ termios saved{};                         // the mode as it was found
 termios raw_mode{};                      // the mode for one key
 int raw_fd = -1;                         // the terminal the modes belong to
 volatile std::sig_atomic_t waiting = 0;  // a key is awaited: raw mode is wanted
+volatile std::sig_atomic_t found = 0;    // saved and raw_mode are read for this key
 volatile std::sig_atomic_t is_raw = 0;   // the terminal is in raw_mode now
 
 // The signals whose default action ends the process, less the faults of the
@@ -55,16 +56,36 @@ bool in_foreground() {
 }
 
 // The terminal back as found, if it is raw. Called with the signals blocked.
+// In the background the mode on the terminal is no longer ours: the shell
+// took the terminal when the program stopped and set its own mode, which
+// the found one must not overwrite (SIGTTOU is blocked here, so nothing
+// would stop the change). The shell has the terminal; raw it is not.
 void give_back() {
   if (is_raw == 0) return;
-  tcsetattr(raw_fd, TCSANOW, &saved);
+  if (in_foreground()) tcsetattr(raw_fd, TCSANOW, &saved);
   is_raw = 0;
 }
 
+// The mode as found, and raw mode made from it: no echo, no line editing,
+// no signal keys, no flow control, one byte per read.
+void find_modes() {
+  if (tcgetattr(raw_fd, &saved) != 0) return;
+  raw_mode = saved;
+  raw_mode.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  raw_mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+  raw_mode.c_cc[VMIN] = 1;
+  raw_mode.c_cc[VTIME] = 0;
+  found = 1;
+}
+
 // Raw mode again after a stop, if a key is still awaited. In the background
-// the terminal is the shell's: raw mode waits for the next continue.
+// the terminal is the shell's: raw mode waits for the next continue. A key
+// first awaited in the background finds the mode only now, when the
+// terminal is the program's.
 void take_again() {
   if (waiting == 0 || !in_foreground()) return;
+  if (found == 0) find_modes();
+  if (found == 0) return;
   is_raw = 1;
   tcsetattr(raw_fd, TCSANOW, &raw_mode);
 }
@@ -165,20 +186,25 @@ bool enable_raw_mode(int fd) {
   termios mode{};
   if (tcgetattr(fd, &mode) != 0) return false;
   install_handlers_once();
-  // SIGTTOU stays deliverable: in the background tcsetattr must stop the
-  // program (through on_stop_signal) rather than change the shell's
-  // terminal; a blocked SIGTTOU would let it through.
+  // SIGTTOU stays deliverable: should the program go to the background
+  // between the check below and tcsetattr, the call must stop it (through
+  // on_stop_signal) rather than change the shell's terminal; a blocked
+  // SIGTTOU would let it through.
   const Blocked blocked(handled_signals(false));
-  saved = mode;
   raw_fd = fd;
-  mode.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
-  mode.c_cc[VMIN] = 1;
-  mode.c_cc[VTIME] = 0;
-  raw_mode = mode;
-  // Both flags before the change: a SIGTTOU in between gives back a mode
-  // that is the found one either way, and then waits for raw mode again.
   waiting = 1;
+  found = 0;
+  // In the background (a parent that ignores SIGTTOU would not even stop
+  // the change) the read of the key stops the program; the continue in the
+  // foreground then takes raw mode (take_again).
+  if (!in_foreground()) return true;
+  find_modes();
+  if (found == 0) {
+    waiting = 0;
+    return false;
+  }
+  // Before the change: a SIGTTOU in between gives back a mode that is the
+  // found one either way, and then waits for raw mode again.
   is_raw = 1;
   // TCSANOW keeps what was typed ahead: a quick answer key is not lost.
   if (tcsetattr(fd, TCSANOW, &raw_mode) == 0) return true;
@@ -188,8 +214,9 @@ bool enable_raw_mode(int fd) {
 }
 
 void restore_terminal() {
-  // Giving the terminal back must not wait for the foreground: SIGTTOU is
-  // blocked too, and tcsetattr then goes through.
+  // Giving the terminal back never waits: give_back acts only in the
+  // foreground, and SIGTTOU is blocked too, so the end of the program is
+  // not held up by a stop.
   const Blocked blocked(handled_signals(true));
   waiting = 0;
   give_back();

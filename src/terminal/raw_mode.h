@@ -12,12 +12,15 @@ namespace aircoil {
 // back, then takes its default action, so the exit status stays the
 // signal's; SIGTSTP, SIGTTIN and SIGTTOU give it back, then stop; SIGCONT
 // makes the terminal raw again while the key is still awaited and the
-// program is in the foreground. A signal that the parent ignored stays
-// ignored. False when `fd` is not a terminal.
+// program is in the foreground. The mode is changed, to raw or back, only
+// while the program's process group owns the terminal: stopped and then
+// continued in the background, it leaves the shell's mode alone. A signal
+// that the parent ignored stays ignored. False when `fd` is not a terminal.
 bool enable_raw_mode(int fd);
 
-// Gives back the mode that enable_raw_mode found. Idempotent, and silent:
-// when it fails it is too late to do better.
+// Gives back the mode that enable_raw_mode found, if the program is in the
+// foreground. Idempotent, and silent: when it fails it is too late to do
+// better.
 void restore_terminal();
 
 }  // namespace aircoil

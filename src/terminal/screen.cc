@@ -22,7 +22,8 @@ struct Console {
 Console console;
 
 void send(const std::string& sequence) {
-  // Too late to do anything about a failure: the screen just stays as it was.
+  // A failure leaves the screen as it was; write_all records it, and the
+  // program ends with the write error as for lost text.
   if (console.fd >= 0 && !sequence.empty()) {
     write_all(::write, console.fd, sequence.data(), sequence.size());
   }

@@ -12,6 +12,45 @@
 
 namespace aircoil {
 
+namespace {
+
+bool is_flag(char c) { return c == '-' || c == '+' || c == '#' || c == ' '; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// The parameter codes of terminfo(5): %% a percent sign; %'c' and %{nn}
+// constants; %s and %l pop a string; %[[:]flags][width[.precision]][doxXs]
+// formats the top of the stack as printf does, where the colon lets the
+// flags begin with "-" or "+" (else "%-" and "%+" are the operators);
+// every other code takes no string. Only a quoted character can be a "%"
+// that starts no code, so the scan skips those and nothing else.
+bool fits_our_arguments(std::string_view capability) {
+  if (capability.size() > kMaxSequence) return false;
+  const std::size_t n = capability.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (capability[i] != '%' || ++i == n) continue;
+    const char code = capability[i];
+    if (code == '%') continue;
+    if (code == '\'') {
+      i += 2;  // the character and the closing quote
+      continue;
+    }
+    if (code == 's' || code == 'l') return false;
+    // The conversion after the flags, the width and the precision.
+    std::size_t j = i;
+    if (code == ':') {
+      ++j;
+      while (j < n && is_flag(capability[j])) ++j;
+    } else {
+      while (j < n && (capability[j] == '#' || capability[j] == ' ')) ++j;
+    }
+    while (j < n && (is_digit(capability[j]) || capability[j] == '.')) ++j;
+    if (j < n && capability[j] == 's') return false;
+  }
+  return true;
+}
+
 #ifdef AIRCOIL_TERMINFO
 
 namespace {
@@ -51,16 +90,19 @@ const char* terminal_string(const char* name) {
 
 std::string clear_screen_sequence() {
   const char* blank = terminal_string("clear");
-  return blank != nullptr ? expand(blank) : std::string{};
+  if (blank == nullptr || !fits_our_arguments(blank)) return {};
+  return expand(blank);
 }
 
 std::string cursor_sequence(int row, int column) {
   const char* cup = terminal_string("cup");
-  if (cup == nullptr) return {};
+  // A cup that wants a string would have tparm read our row as a pointer.
+  if (cup == nullptr || !fits_our_arguments(cup)) return {};
   // All nine parameters, as the fixed-argument form of tparm expects.
   const char* moved =
       tparm(cup, static_cast<long>(row), static_cast<long>(column), 0L, 0L, 0L, 0L, 0L, 0L, 0L);
-  return moved != nullptr ? expand(moved) : std::string{};
+  if (moved == nullptr || std::strlen(moved) > kMaxSequence) return {};
+  return expand(moved);
 }
 
 #else

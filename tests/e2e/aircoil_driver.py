@@ -110,6 +110,26 @@ def run_piped(stdin_bytes, stdout=subprocess.PIPE, **kw):
     return p.stdout, p.stderr, p.returncode
 
 
+def wait_until_waiting_or_gone(pid, timeout=TIMEOUT):
+    """Waits until the process sleeps in poll (waiting for room or input)
+    or has ended; where the kernel does not name the wait, any sleep."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+            with open("/proc/%d/wchan" % pid) as f:
+                wchan = f.read()
+        except OSError:
+            return
+        if state in ("Z", "X"):
+            return
+        if state == "S" and ("poll" in wchan or wchan in ("", "0")):
+            return
+        time.sleep(0.005)
+    raise AssertionError("the program neither waited nor ended")
+
+
 def wait_until_raw(fd, timeout=TIMEOUT):
     """Waits until the terminal on `fd` has echo and line editing off."""
     wait_for_mode(fd, lambda lflag: not lflag & (termios.ECHO | termios.ICANON), "raw", timeout)
@@ -137,22 +157,24 @@ class Pty:
 
     `stdin` replaces the slave as standard input, and `stdin_non_blocking`
     gives it a file description of its own on the slave, set non-blocking as
-    a parent may leave it; `closed` names standard
+    a parent may leave it; `non_blocking` does so for standard input, output
+    and error together, on one description; `closed` names standard
     descriptors to leave closed; `ignored` names signals that the program
     inherits as ignored; `command` runs something else (a shell) instead."""
 
     def __init__(self, rows=25, columns=80, stdout=None, extra_env=None,
-                 stdin=None, stdin_non_blocking=False, closed=(), ignored=(), command=None,
-                 cwd=None):
+                 stdin=None, stdin_non_blocking=False, non_blocking=False, closed=(), ignored=(),
+                 command=None, cwd=None):
         self.master, self.slave = pty.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.before = termios.tcgetattr(self.slave)
         slave = self.slave
-        own_stdin = stdin_non_blocking
-        if stdin_non_blocking:
+        own_stdin = stdin_non_blocking or non_blocking
+        if own_stdin:
             stdin = os.open(os.ttyname(slave), os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
         elif stdin is None:
             stdin = slave
+        terminal_out = stdin if non_blocking else slave
 
         def become_session_leader():
             os.setsid()
@@ -167,8 +189,8 @@ class Pty:
         self.proc = subprocess.Popen(
             command or COMMAND,
             stdin=stdin,
-            stdout=stdout if stdout is not None else slave,
-            stderr=slave,
+            stdout=stdout if stdout is not None else terminal_out,
+            stderr=terminal_out,
             env=env(**dict({"TERM": TERM}, **(extra_env or {}))),
             preexec_fn=become_session_leader,
             close_fds=True,

@@ -5,15 +5,17 @@ status, and the terminal left alone."""
 import fcntl
 import os
 import pty
+import resource
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import termios
 import unittest
 
 from aircoil_driver import (COMMAND, FAULT_TAIL, SINGLE_BYTE_LOCALES, TIMEOUT, env,
-                            make_locale)
+                            make_locale, wait_until_waiting_or_gone)
 
 
 def run(*args, **extra_env):
@@ -49,6 +51,7 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith(b"Examples: aircoil 20 30 0.5 1\n"
                                              b"          aircoil --report 20 30 0.5 1\n"
                                              b"          aircoil --turns 298 20 30 0.5\n"))
+                self.assertIn(b"; 4 output lost (a write\nerror", out)
                 self.assertNotIn(b"\r", out)
 
     # LC_ALL, else LC_MESSAGES, else LANG: the first one set and not empty.
@@ -64,6 +67,7 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith("Példák: aircoil 20 30 0.5 1\n"
                                              "        aircoil --report 20 30 0.5 1\n"
                                              "        aircoil --turns 298 20 30 0.5\n".encode()))
+                self.assertIn("; 4 a kimenet elveszett (írási hiba,\n".encode(), out)
                 self.assertNotIn(b"\r", out)
 
     def test_help_wins_over_everything_after_it(self):
@@ -172,6 +176,115 @@ class WrongCommandLine(unittest.TestCase):
         out, err, rc = run("20x", "30", "0.5", "1", LC_ALL="hu_HU.UTF-8")
         self.assertEqual((out, rc), (b"", 2))
         self.assertEqual(err, "aircoil: nem szám: '20x'\nPróbálja ki: 'aircoil --help'.\n".encode())
+
+
+class LostOutput(unittest.TestCase):
+    """Output that does not arrive is never a success: one line naming the
+    reason on the standard error stream, and status 4."""
+
+    def run_into(self, args, stdout, preexec=None, stderr=subprocess.PIPE, **extra_env):
+        p = subprocess.run(COMMAND + list(args), stdin=subprocess.DEVNULL, stdout=stdout,
+                           stderr=stderr, env=env(**extra_env), start_new_session=True,
+                           preexec_fn=preexec, timeout=TIMEOUT)
+        return p.stderr, p.returncode
+
+    # Every command line that writes to standard output, and each language.
+    def test_full_disk(self):
+        cases = [
+            # arguments                      LC_ALL          the line on the error stream
+            (["20", "30", "0.5", "1"],       "C.UTF-8",      "write error"),
+            (["--report", "20", "30", "0.5", "1"], "C.UTF-8", "write error"),
+            (["--turns", "298", "20", "30", "0.5"], "C.UTF-8", "write error"),
+            (["--json", "20", "30", "0.5", "1"], "C.UTF-8",  "write error"),
+            (["--help"],                     "C.UTF-8",      "write error"),
+            (["--version"],                  "C.UTF-8",      "write error"),
+            (["20", "30", "0.5", "1"],       "hu_HU.UTF-8",  "írási hiba"),
+            (["--help"],                     "hu_HU.UTF-8",  "írási hiba"),
+        ]
+        for args, locale, words in cases:
+            with self.subTest(args=args, locale=locale):
+                with open("/dev/full", "wb") as full:
+                    err, rc = self.run_into(args, full, LC_ALL=locale)
+                self.assertEqual(err, ("aircoil: %s: No space left on device\n" % words).encode())
+                self.assertEqual(rc, 4)
+
+    # A reader that has gone: with SIGPIPE ignored the write fails with
+    # EPIPE; with it at its default the signal ends the program, silently.
+    def test_closed_pipe(self):
+        for ignored, status, line in ((True, 4, b"aircoil: write error: Broken pipe\n"),
+                                      (False, -signal.SIGPIPE, b"")):
+            with self.subTest(sigpipe_ignored=ignored):
+                r, w = os.pipe()
+                os.close(r)
+                try:
+                    err, rc = self.run_into(
+                        ["20", "30", "0.5", "1"], w,
+                        lambda i=ignored: signal.signal(signal.SIGPIPE,
+                                                        signal.SIG_IGN if i else signal.SIG_DFL))
+                finally:
+                    os.close(w)
+                self.assertEqual((err, rc), (line, status))
+
+    # `ulimit -f 0` with SIGXFSZ ignored: the file takes nothing.
+    def test_file_size_limit(self):
+        def no_file_size():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "f")
+            with open(path, "wb") as f:
+                err, rc = self.run_into(["20", "30", "0.5", "1"], f, no_file_size)
+            self.assertEqual((err, rc), (b"aircoil: write error: File too large\n", 4))
+            self.assertEqual(os.path.getsize(path), 0)
+
+    # When the error stream fails as well, the status alone tells; a wrong
+    # command line keeps its own.
+    def test_error_stream_full_too(self):
+        for args, status in ((["20", "30", "0.5", "1"], 4), (["--bogus"], 2)):
+            with self.subTest(args=args):
+                with open("/dev/full", "wb") as full:
+                    _, rc = self.run_into(args, full, stderr=full)
+                self.assertEqual(rc, status)
+
+    # A parent left the pipe non-blocking with 20 bytes of room: the result
+    # waits for the reader and arrives whole.
+    def test_non_blocking_pipe_with_little_room(self):
+        r, w = os.pipe()
+        self.addCleanup(os.close, r)
+        fcntl.fcntl(w, fcntl.F_SETFL, fcntl.fcntl(w, fcntl.F_GETFL) | os.O_NONBLOCK)
+        filler = 0
+        try:
+            while True:
+                filler += os.write(w, b"." * (4096 if filler < 60000 else 1))
+        except BlockingIOError:
+            pass
+        # Room for 20 bytes, not the 66 of the result.
+        os.read(r, 20)
+        filler -= 20
+        try:
+            p = subprocess.Popen(COMMAND + ["20", "30", "0.5", "1"], stdin=subprocess.DEVNULL,
+                                 stdout=w, stderr=subprocess.PIPE, env=env(),
+                                 start_new_session=True)
+        finally:
+            os.close(w)
+        try:
+            wait_until_waiting_or_gone(p.pid)
+            got = b""
+            while True:
+                chunk = os.read(r, 65536)
+                if not chunk:
+                    break
+                got += chunk
+            err = p.stderr.read()
+            rc = p.wait(timeout=TIMEOUT)
+        finally:
+            if p.poll() is None:
+                p.kill()
+            p.stderr.close()
+        self.assertEqual(got[:filler], b"." * filler)
+        self.assertEqual(got[filler:], result_lines(298, "20.121885").encode())
+        self.assertEqual((err, rc), (b"", 0))
 
 
 class TerminalLeftAlone(unittest.TestCase):

@@ -107,12 +107,12 @@ class FileOutput(unittest.TestCase):
 
 
 class FailedOutput(unittest.TestCase):
-    # /dev/full takes nothing: the program goes on to its normal end and says
-    # nothing about it.
-    def test_full_device_is_silent(self):
+    # /dev/full takes nothing: the program goes on to its normal end, and
+    # there says that its output was lost.
+    def test_full_device_goes_on_to_the_end_and_says_so(self):
         with open("/dev/full", "wb") as f:
             _, err, rc = run_piped(b"20 30 0.5 1\n", stdout=f)
-        self.assertEqual((err, rc), (b"", 0))
+        self.assertEqual((err, rc), (b"aircoil: write error: No space left on device\n", 4))
 
 
 class Encodings(unittest.TestCase):

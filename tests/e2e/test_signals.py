@@ -3,6 +3,7 @@ stops the program, the terminal is left as it was found. The program is the
 leader of its own pseudo-terminal, so no shell repairs the terminal after
 it; the stop is tried under a job-control shell that does not either."""
 
+import copy
 import os
 import random
 import select
@@ -16,7 +17,7 @@ import time
 import unittest
 
 from aircoil_driver import (COMMAND, PROMPTS, QUESTION, SIGN_OFF, TIMEOUT, Pty,
-                            wait_until_cooked, wait_until_raw)
+                            wait_for_mode, wait_until_cooked, wait_until_raw)
 
 EMULATED = len(COMMAND) > 1
 VALUES = "20 30 0.5 1\n"
@@ -135,6 +136,21 @@ def stopped(pid):
         return f.read().rsplit(")", 1)[1].split()[0] in ("T", "t")
 
 
+def wait_until_stopped(pid):
+    deadline = time.monotonic() + TIMEOUT
+    while not stopped(pid):
+        if time.monotonic() > deadline:
+            raise AssertionError("never stopped")
+        time.sleep(0.005)
+
+
+def wait_until_keys_raw(fd):
+    """Waits for the program's raw mode, told from a line editor's by the
+    signal keys, which only the program turns off."""
+    wait_for_mode(fd, lambda lflag: not lflag & (termios.ECHO | termios.ICANON | termios.ISIG),
+                  "raw for one key", TIMEOUT)
+
+
 class StopAndContinue(AtTheQuestion):
     # dash gives the terminal back to itself after a stop but repairs
     # nothing: what the program leaves is what the user gets.
@@ -160,6 +176,76 @@ class StopAndContinue(AtTheQuestion):
         self.assertNotIn(b"n" + MOVE_TO_ROW_20, got)
         t.read_until("dash$ ")
         self.assertEqual(t.settings(), t.before)
+        t.send("exit\n")
+        self.assertEqual(t.wait(), 0)
+
+    def run_under(self, shell, prompt, extra_env):
+        """The shell on the terminal, the program started from it and
+        waiting at the question, in raw mode; returns the terminal, the
+        shell's own mode at its prompt and the program's process id."""
+        t = self.start(command=shell, extra_env=dict(extra_env, PS1=prompt))
+        t.read_until(prompt)
+        shell_mode = t.settings()
+        t.send(" ".join(shlex.quote(a) for a in COMMAND) + "\n")
+        t.read_until(PROMPTS[0])
+        t.send(VALUES)
+        t.read_until(QUESTION)
+        wait_until_keys_raw(t.slave)
+        return t, shell_mode, os.tcgetpgrp(t.master)
+
+    def assert_mode_stays(self, t, mode, what):
+        """The terminal has `mode` and keeps it for a moment."""
+        wait_for_mode(t.slave, lambda _: t.settings() == mode, what, TIMEOUT)
+        t.quiet_for(0.05)
+        self.assertEqual(t.settings(), mode, what)
+
+    def stop_bg_fg_answer(self, t, pid, prompt, shell_mode, set_by_shell=None):
+        # A stop that cannot be caught, at the question, from outside.
+        os.kill(pid, signal.SIGSTOP)
+        wait_until_stopped(pid)
+        t.read_until(prompt)
+        if set_by_shell is not None:
+            # The user's own `stty`, or a shell that sets a mode of its own.
+            termios.tcsetattr(t.slave, termios.TCSANOW, set_by_shell)
+            shell_mode = set_by_shell
+        self.assert_mode_stays(t, shell_mode, "the shell's mode after the stop")
+        # Continued in the background, the program reads, and SIGTTIN stops
+        # it: the shell's mode stays.
+        t.send("bg\n")
+        t.read_until(prompt)
+        wait_until_stopped(pid)
+        self.assert_mode_stays(t, shell_mode, "the shell's mode after bg")
+        t.send("fg\n")
+        wait_until_keys_raw(t.slave)
+        t.send("n")
+        got = t.read_until(SIGN_OFF[2])
+        self.assertNotIn(b"n" + MOVE_TO_ROW_20, got)
+        t.read_until(prompt)
+
+    # bash puts its own line-editing mode on the terminal while a job is
+    # stopped, and takes the mode a job leaves as its own when the job
+    # ends: a mode written over bash's, or one the program failed to give
+    # back, shows at bash's prompt.
+    @unittest.skipIf(shutil.which("bash") is None, "bash is not installed")
+    def test_stop_bg_and_fg_under_bash(self):
+        t, shell_mode, pid = self.run_under(
+            ["bash", "--norc", "--noprofile", "-i"], "bash$ ",
+            {"INPUTRC": "/dev/null", "HISTFILE": ""})
+        self.stop_bg_fg_answer(t, pid, "bash$ ", shell_mode)
+        self.assert_mode_stays(t, shell_mode, "bash's mode after the program's end")
+        t.send("exit\n")
+        self.assertEqual(t.wait(), 0)
+
+    # dash sets no mode of its own: a stop that cannot be caught leaves the
+    # terminal raw, and the user sets a mode by hand. The program must keep
+    # off it in the background, and give back the mode it found at its end.
+    @unittest.skipIf(shutil.which("dash") is None, "dash is not installed")
+    def test_stop_bg_and_fg_under_dash(self):
+        t, _, pid = self.run_under(["dash", "-i", "-m"], "dash$ ", {"ENV": ""})
+        by_hand = copy.deepcopy(t.before)
+        by_hand[3] ^= termios.ECHOCTL
+        self.stop_bg_fg_answer(t, pid, "dash$ ", None, set_by_shell=by_hand)
+        self.assertEqual(t.settings(), t.before, "the mode the program found")
         t.send("exit\n")
         self.assertEqual(t.wait(), 0)
 

@@ -1,11 +1,16 @@
-"""Standard streams as a parent may leave them: non-blocking, or closed."""
+"""Standard streams as a parent may leave them: non-blocking, closed, or
+going nowhere."""
 
 import fcntl
 import os
+import select
+import subprocess
 import tempfile
 import unittest
 
-from aircoil_driver import CLEAR, PROMPTS, QUESTION, SIGN_OFF, Pty, crlf
+from aircoil_driver import (CLEAR, COMMAND, PROMPTS, QUESTION, SIGN_OFF, TIMEOUT, Pty,
+                            crlf, cycle_text, env, results, sign_off_text, wait_until_raw,
+                            wait_until_waiting_or_gone)
 
 MOVE_TO_ROW_20 = b"\x1b[20;1H"
 
@@ -51,6 +56,87 @@ class NonBlockingInput(unittest.TestCase):
         os.write(w, b"n")
         t.read_until(SIGN_OFF[2])
         self.assertEqual(t.wait(), 0)
+        self.assertEqual(t.settings(), t.before)
+
+
+class NonBlockingOutput(unittest.TestCase):
+    # A terminal left non-blocking, its output stopped with Ctrl-S while the
+    # values are typed: nothing shows, and after Ctrl-Q all of it does.
+    def test_terminal_stopped_and_started(self):
+        t = Pty(non_blocking=True)
+        self.addCleanup(t.close)
+        t.read_until(PROMPTS[0])
+        t.send("\x13")
+        t.send("20 30 0.5 1\n")
+        self.assertEqual(t.quiet_for(), b"", "the output is stopped")
+        t.send("\x11")
+        got = t.read_until(QUESTION)
+        self.assertEqual(got.replace(b"\r", b""), ("20 30 0.5 1\n" + "".join(PROMPTS[1:]) +
+                                                  results(298, "20.121885") + "\n" +
+                                                  QUESTION).encode())
+        t.answer("n")
+        t.read_until(SIGN_OFF[2])
+        self.assertEqual(t.wait(), 0)
+        self.assertEqual(t.settings(), t.before)
+
+    # A pipe left non-blocking and a reader that has not read yet: the
+    # program waits for room; 300 wrong keys fill the pipe many times over.
+    def test_pipe_with_a_slow_reader(self):
+        r, w = os.pipe()
+        self.addCleanup(os.close, r)
+        set_non_blocking(w)
+        fcntl.fcntl(w, fcntl.F_SETPIPE_SZ, 4096)
+        t = Pty(stdout=w)
+        os.close(w)
+        self.addCleanup(t.close)
+        t.send("20 30 0.5 1\n")
+        wait_until_raw(t.slave)
+        t.send("x" * 300 + "n")
+        # Not a byte read until the program waits for room, or has ended.
+        wait_until_waiting_or_gone(t.proc.pid)
+        got = b""
+        while select.select([r], [], [], TIMEOUT)[0]:
+            chunk = os.read(r, 65536)
+            if not chunk:
+                break
+            got += chunk
+        self.assertEqual(t.wait(), 0)
+        self.assertEqual(got, crlf(cycle_text(298, "20.121885", 300) + sign_off_text()))
+
+
+class LostOutput(unittest.TestCase):
+    """Output that does not arrive: the dialogue goes on as if it did, and
+    its end says so, with status 4 (test_session has the plain case)."""
+
+    def run_session(self, values, stdout, stderr=subprocess.PIPE):
+        p = subprocess.run(COMMAND, input=values, stdout=stdout, stderr=stderr, env=env(),
+                           start_new_session=True, timeout=TIMEOUT)
+        return p.stderr, p.returncode
+
+    # The fault report and its status are as they always were.
+    def test_fault_after_lost_output(self):
+        with open("/dev/full", "wb") as full:
+            err, rc = self.run_session(b"10 0 0.5 1\n", full)
+        self.assertEqual((err, rc), (b"Floating point error: Divide by 0.\r\n"
+                                     b"Abnormal program termination\r\n", 3))
+
+    def test_error_stream_full_too(self):
+        with open("/dev/full", "wb") as full:
+            _, rc = self.run_session(b"20 30 0.5 1\nn", full, stderr=full)
+        self.assertEqual(rc, 4)
+
+    # At a terminal: the keys are still read, the screen still cleared and
+    # the line comes on the terminal at the end.
+    def test_full_disk_with_the_dialogue_at_a_terminal(self):
+        with open("/dev/full", "wb") as full:
+            t = Pty(stdout=full)
+        self.addCleanup(t.close)
+        t.read_until(CLEAR)
+        t.send("20 30 0.5 1\n")
+        t.answer("n")
+        self.assertEqual(t.wait(), 4)
+        self.assertEqual(t.output, b"20 30 0.5 1\r\n" + MOVE_TO_ROW_20 +
+                         b"aircoil: write error: No space left on device\r\n")
         self.assertEqual(t.settings(), t.before)
 
 

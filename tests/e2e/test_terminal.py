@@ -2,7 +2,9 @@
 program waits, how keys answer, and the terminal left as it was found."""
 
 import os
+import shutil
 import signal
+import subprocess
 import tempfile
 import unittest
 
@@ -157,10 +159,10 @@ class TerminalTypes(unittest.TestCase):
     """The screen control the terminal named by TERM understands, and none
     where it understands none; the dialogue is the same everywhere."""
 
-    def session(self, term, key):
+    def session(self, term, key, **extra_env):
         """All that reached the screen in one cycle answered with `key` and
         then N."""
-        t = Pty(extra_env={"TERM": term})
+        t = Pty(extra_env=dict(extra_env, TERM=term))
         self.addCleanup(t.close)
         got = t.read_until(PROMPTS[0])
         t.send("20 30 0.5 1\n")
@@ -198,6 +200,34 @@ class TerminalTypes(unittest.TestCase):
     def test_the_terminals_own_sequences(self):
         got = self.session("vt52", "\x1bA")
         self.assertEqual(got, self.screen_of(b"\x1bH\x1bJ", 2, b"\x1bY3 "))
+
+    # Entries that cannot give a screen sequence for the program's numbers:
+    # tparm would take the row of a cup that wants a string (%s, %l) for a
+    # pointer, and such a capability, or one longer than any screen's, is
+    # as good as none. Nothing else changes.
+    @unittest.skipUnless(TERMINFO, "the build has no terminfo")
+    @unittest.skipIf(shutil.which("tic") is None, "tic is not installed")
+    def test_capabilities_that_cannot_be_screen_sequences(self):
+        xterm_clear, xterm_cup, long = r"\E[H\E[2J", r"\E[%i%p1%d;%p2%dH", r"\E[m" * 100
+        # clang-format would align this; so do we.
+        entries = [
+            # name              clear                cup                    clear sent    move sent
+            ("aircoil-cup-s",   xterm_clear,         r"\E[%p1%s;%p2%sH",    b"\x1b[H\x1b[2J", b""),
+            ("aircoil-cup-l",   xterm_clear,         r"\E[%p1%l%dH",        b"\x1b[H\x1b[2J", b""),
+            ("aircoil-clear-s", r"\E[%p1%sH\E[2J",   xterm_cup,             b"",           b"\x1b[20;1H"),
+            ("aircoil-long",    xterm_clear + long,  xterm_cup + long,      b"",           b""),
+        ]
+        with tempfile.TemporaryDirectory() as terminfo:
+            source = os.path.join(terminfo, "entries")
+            with open(source, "w") as f:
+                for name, clear, cup, _, _ in entries:
+                    f.write("%s|crafted,\n\tclear=%s, cup=%s,\n" % (name, clear, cup))
+            made = subprocess.run(["tic", "-o", terminfo, source], capture_output=True)
+            self.assertEqual(made.returncode, 0, made.stderr)
+            for name, _, _, clear, move in entries:
+                with self.subTest(name):
+                    got = self.session(name, "x", TERMINFO=terminfo)
+                    self.assertEqual(got, self.screen_of(clear, 1, move))
 
     def test_xterm(self):
         got = self.session("xterm", "x")
