@@ -121,21 +121,33 @@ struct Layer {
 // store, which overflows when it gives an infinity. An operand or a result
 // that is not such a number, or an overflow, puts the computation out of
 // its range; its values are then of no use, and the checked unit must
-// compute them instead.
+// compute them instead. Out of range the general operations give them all
+// the same, values of the format like any other: a zero (d = 0, for one)
+// must never reach the steps for finite nonzero numbers, where its
+// significand, which has no bit 63, would make a finite value without it.
 class FiniteUnit {
  public:
   // l divides twice in every layer: by its reciprocal.
   explicit FiniteUnit(const Divisor& l) : l_(l) {}
 
-  S add(S a, S b) { return result(S::add_finite(operand(a), operand(b))); }
+  S add(S a, S b) {
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::add(a, b);
+    }
+    const S sum = S::add_finite(a, b);
+    if (!finite_nonzero(sum)) in_range_ = false;  // the terms cancelled
+    return sum;
+  }
   S mul(S a, S b) {
-    const Magnitude m = ::aircoil::mul(magnitude(operand(a)), magnitude(operand(b)));
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::mul(a, b);
+    }
+    const Magnitude m = ::aircoil::mul(magnitude(a), magnitude(b));
     return S::finite(a.negative() != b.negative(), m.exp, m.sig);
   }
   S div(S a, S b) {
-    if (!finite_nonzero(a) || !finite_nonzero(b)) {
-      in_range_ = false;
-      return b;  // no division by zero
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::div(a, b);
     }
     if (b.sig() == l_.magnitude.sig && b.exp() == l_.magnitude.exp && b.negative() == l_.negative) {
       const Magnitude q = ::aircoil::div(magnitude(a), l_);
@@ -151,12 +163,12 @@ class FiniteUnit {
   bool in_range() const { return in_range_; }
 
  private:
-  const Divisor& l_;
-  S operand(S a) {
-    if (!finite_nonzero(a)) in_range_ = false;
-    return a;
+  bool operands_in_range(const S& a, const S& b) {
+    if (!finite_nonzero(a) || !finite_nonzero(b)) in_range_ = false;
+    return in_range_;
   }
-  S result(S a) { return operand(a); }
+
+  const Divisor& l_;
 
   bool in_range_ = true;
 };

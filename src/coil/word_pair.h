@@ -6,8 +6,33 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace aircoil {
+
+// The preconditions of these functions and the invariant of the integer
+// extended format are checked where NDEBUG is not defined (a Debug build)
+// or AIRCOIL_CHECK_INVARIANTS is (the sanitizer build): one test and branch
+// at every value made, which the release build's search does without.
+#if !defined(NDEBUG) || defined(AIRCOIL_CHECK_INVARIANTS)
+inline constexpr bool kCheckInvariants = true;
+#else
+inline constexpr bool kCheckInvariants = false;
+#endif
+
+// A broken precondition is a fault of this code, not of its input: it ends
+// the process at once, before a wrong bit can reach a result.
+[[noreturn]] inline void invariant_broken(const char* what) {
+  std::fprintf(stderr, "aircoil: internal error: %s\n", what);
+  std::abort();
+}
+
+inline void check_invariant(bool holds, const char* what) {
+  if constexpr (kCheckInvariants) {
+    if (!holds) invariant_broken(what);
+  }
+}
 
 struct WordPair {
   std::uint64_t hi;
@@ -76,6 +101,9 @@ struct QuotientRemainder {
 // is at least 2^31, and the estimate is at most two too large; the loops
 // correct it before it is multiplied out.
 inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
+  // With a smaller v the estimates are off by up to 2^32 and their
+  // correction never ends, or v1 is zero.
+  check_invariant((v >> 63) != 0 && u.hi < v, "pair_divide: divisor without bit 63, or u.hi >= v");
   const std::uint64_t base = std::uint64_t{1} << 32;
   const std::uint64_t v1 = v >> 32;
   const std::uint64_t v0 = v & kLow32;
@@ -118,6 +146,8 @@ inline std::uint64_t pair_reciprocal(std::uint64_t v) {
 // too small or one too large, and the remainder says which.
 inline QuotientRemainder pair_divide_by_reciprocal(WordPair u, std::uint64_t v,
                                                    std::uint64_t reciprocal) {
+  check_invariant((v >> 63) != 0 && u.hi < v,
+                  "pair_divide_by_reciprocal: divisor without bit 63, or u.hi >= v");
   WordPair q = pair_add(pair_product(reciprocal, u.hi), u);
   q.hi += 1;
   std::uint64_t r = u.lo - q.hi * v;
