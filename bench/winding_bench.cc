@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/milli.h"
 #include "coil/model_constants.h"
 #include "coil/winding.h"
 
@@ -26,11 +27,42 @@ struct Coil {
   float d, l, Cu, L;  // metres and henries
 };
 
+// Values as typed, in millimetres and millihenries, converted as the
+// dialogue converts them; `times` conversions for the values a dialogue
+// reaches after a failed read (d = 0 and the rest converted once per
+// cycle).
+Coil typed(const char* name, float d, float l, float Cu, float L, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    d = aircoil::from_milli(d);
+    l = aircoil::from_milli(l);
+    Cu = aircoil::from_milli(Cu);
+    L = aircoil::from_milli(L);
+  }
+  return {name, d, l, Cu, L};
+}
+
+// Coils of every magnitude: the integer search must keep up with the
+// hardware on each.
 const std::vector<Coil> kCoils = {
-    // 20 mm, 30 mm, 0.5 mm, 1 mH: 298 turns in five layers.
-    {"298_turns", 0.02F, 0.03F, 0.0005F, 0.001F},
+    // 298 turns in five layers.
+    typed("298_turns", 20, 30, 0.5F, 1),
     // 1000 H are out of reach: the search runs to its 32767-turn limit.
-    {"turn_limit", 0.02F, 0.03F, 0.0005F, 1000.0F},
+    typed("turn_limit", 20, 30, 0.5F, 1e6F),
+    // A wire wider than the bobbin is long: every turn begins a layer,
+    // 32767 of them.
+    typed("wide_wire", 20, 0.4F, 0.5F, 1e6F),
+    // No inner diameter: 721 turns in 19 layers.
+    typed("zero_d", 0, 20, 0.5F, 1),
+    // Values of a millionth of a millimetre and less, d = 0: 3607 turns in
+    // 19 layers, and 231 turns in 41.
+    typed("tiny", 0, 1.3866e-05F, 7.2749e-08F, 1e-06F),
+    typed("tiny_layers", 0, 5.552e-07F, 9.6672e-08F, 1.3327e-07F),
+    // The dialogue's values three and thirteen cycles after a failed read:
+    // 961 turns each, the second with a subnormal wire diameter.
+    typed("cycle_3", 0, 30, 0.5F, 1, 3),
+    typed("cycle_13", 0, 30, 0.5F, 1, 13),
+    // A small coil far below a millimetre with an inner diameter.
+    typed("small", 2e-20F, 3e-20F, 5e-22F, 1e-21F),
 };
 
 #if defined(__x86_64__) || defined(__i386__)

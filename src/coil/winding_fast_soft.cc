@@ -34,6 +34,8 @@ using model::kMu;
 
 bool finite_nonzero(const S& v) { return v.kind() == S::Kind::finite; }
 
+bool positive_float(float f) { return f > 0 && std::isfinite(f); }
+
 Magnitude magnitude(const S& v) { return {v.exp(), v.sig()}; }
 
 // The numerator of a turn is a product of positive numbers: the constant,
@@ -225,6 +227,76 @@ void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, f
   return true;
 }
 
+// The positive numbers of a layer, for positive_layer: l and every float
+// among them have at most 24 significant bits.
+struct PositiveLayerInputs {
+  bool d_is_zero;
+  Magnitude d;
+  Divisor l;  // with its reciprocal
+  Magnitude capacity;
+};
+
+[[gnu::always_inline]] inline Magnitude positive_sum(Magnitude a, Magnitude b) {
+  return magnitude(S::add_finite(S::finite(false, a.exp, a.sig), S::finite(false, b.exp, b.sig)));
+}
+
+// A positive float, exactly.
+[[gnu::always_inline]] inline Magnitude float_magnitude(float f) {
+  return magnitude(from_float_bits(std::bit_cast<std::uint32_t>(f)));
+}
+
+// The layer's values where the inner diameter is zero or positive and l,
+// t and Vd are positive and finite, as in nearly every search: each sum
+// then adds two positive numbers and each product and quotient is of
+// positive numbers, so every value is finite, positive and nonzero (the
+// exponent's 32 bits hold every one of them), and no condition can arise.
+// The steps are those of layer_steps, with what they allow: t + d is d + t
+// (the same sum, rounded once), a product with 0.5 only lowers the
+// exponent, a product with a float takes two partial products, and with d
+// zero, d + t is t and r is t / 2.
+[[gnu::always_inline]] inline void positive_layer(const PositiveLayerInputs& in, float pi,
+                                                  float t_float, float Vd, float u, Layer& layer) {
+  static const Magnitude k045_x = magnitude(S(k045));
+  static const Magnitude k064_x = magnitude(S(k064));
+  static const Magnitude k084_x = magnitude(S(k084));
+  static const Magnitude one = magnitude(S(1.0));
+  const Magnitude t = float_magnitude(t_float);
+
+  const Magnitude D = in.d_is_zero ? t : positive_sum(in.d, t);
+  Magnitude K = div(mul(D, k045_x), in.l);
+  K = positive_sum(K, one);
+  K = positive_sum(K, div(mul_short(k064_x, t), {false, D, 0}));
+  const Magnitude over_l = div(mul_short(k084_x, t), in.l);
+  K = positive_sum(K, over_l);
+  layer.denominator = {false, mul_short(K, in.l.magnitude), 0};
+  const Magnitude half_t{t.exp - 1, t.sig};
+  const Magnitude r = in.d_is_zero ? half_t : positive_sum(half_t, {in.d.exp - 1, in.d.sig});
+  layer.rr = mul(r, r);
+  const Magnitude pi_Vd = mul_short(float_magnitude(pi), float_magnitude(Vd));
+  layer.pi_Vd = S::finite(false, pi_Vd.exp, pi_Vd.sig);
+  const Magnitude capacity_u = mul_short(in.capacity, float_magnitude(u));
+  layer.next_layer_at = first_turn_above(S::finite(false, capacity_u.exp, capacity_u.sig));
+}
+
+// The stores that begin a layer, for positive Vd, u, t and Cu: sums of like
+// signs; false when a store overflows.
+[[gnu::always_inline]] inline bool positive_next_layer(float Cu, float& Vd, float& u, float& t) {
+  const Magnitude cu = float_magnitude(Cu);
+  std::uint32_t Vd_bits = 0;
+  std::uint32_t u_bits = 0;
+  std::uint32_t t_bits = 0;
+  static const Magnitude one = magnitude(S(1.0));
+  if (!store(false, positive_sum(float_magnitude(Vd), cu), Vd_bits) ||
+      !store(false, positive_sum(float_magnitude(u), one), u_bits) ||
+      !store(false, positive_sum(float_magnitude(t), cu), t_bits)) {
+    return false;
+  }
+  Vd = std::bit_cast<float>(Vd_bits);
+  u = std::bit_cast<float>(u_bits);
+  t = std::bit_cast<float>(t_bits);
+  return true;
+}
+
 template <class Unit>
 void next_layer_steps(Unit& x, float Cu, float& Vd, float& u, float& t) {
   Vd = x.store(x.add(Vd, Cu));
@@ -324,10 +396,20 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   const Divisor l_divisor{l_x.negative(), magnitude(l_x),
                           finite_nonzero(l_x) ? pair_reciprocal(l_x.sig()) : 0};
 
+  // Where d is zero or positive and l and Cu are positive (so t, Vd and u
+  // are positive as long as they are finite), the layers' values need no
+  // test of an operand.
+  const bool positive = (d == 0 || (d > 0 && std::isfinite(d))) && positive_float(l) &&
+                        positive_float(Cu) && finite_nonzero(capacity);
+  const PositiveLayerInputs positive_inputs{
+      d == 0, positive && d != 0 ? magnitude(d_x) : Magnitude{0, 0}, l_divisor,
+      positive ? magnitude(capacity) : Magnitude{0, 0}};
+
   Layer layer{{false, {0, 0}, 0}, {0, 0}, S(0.0), 0};
   bool layer_begins = true;
-  // With a negative denominator Lpr is worked out at every turn; otherwise
-  // only at the turn where the layer stops the search, if it does.
+  // With a negative denominator or a layer of one turn, Lpr is worked out
+  // at every turn; otherwise only at the turn where the layer stops the
+  // search, if it does.
   bool every_turn = false;
   int stop_at = 0;
   Winding w;
@@ -336,7 +418,9 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     ++N;
 
     if (layer_begins) {
-      if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
+      if (positive && positive_float(t) && positive_float(Vd)) [[likely]] {
+        positive_layer(positive_inputs, pi, t, Vd, u, layer);
+      } else if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
         return std::nullopt;
       }
       layer_begins = false;
@@ -346,7 +430,9 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       if (last - N >= 3) {
         layer.denominator.reciprocal = pair_reciprocal(layer.denominator.magnitude.sig);
       }
-      every_turn = layer.denominator.negative;
+      // A layer of one turn, as where the wire is wider than the bobbin is
+      // long, has nothing to bisect.
+      every_turn = layer.denominator.negative || last == N;
       if (!every_turn) stop_at = first_stop(constant, pi_x, layer, N, last, L);
     }
 
@@ -360,7 +446,10 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     if (!add_length(M, layer.pi_Vd)) return std::nullopt;
 
     if (N >= layer.next_layer_at) {
-      if (!next_layer(x, l_divisor, Cu, Vd, u, t)) return std::nullopt;
+      // An overflow of a store is left to the checked steps, which record it.
+      if (!positive || !positive_next_layer(Cu, Vd, u, t)) {
+        if (!next_layer(x, l_divisor, Cu, Vd, u, t)) return std::nullopt;
+      }
       layer_begins = true;
     }
 

@@ -100,7 +100,7 @@ struct QuotientRemainder {
 // digits): each quotient digit is estimated from the top digit of v, which
 // is at least 2^31, and the estimate is at most two too large; the loops
 // correct it before it is multiplied out.
-inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
+inline QuotientRemainder pair_divide_long(WordPair u, std::uint64_t v) {
   // With a smaller v the estimates are off by up to 2^32 and their
   // correction never ends, or v1 is zero.
   check_invariant((v >> 63) != 0 && u.hi < v, "pair_divide: divisor without bit 63, or u.hi >= v");
@@ -131,6 +131,22 @@ inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
     if (rest >= base) break;
   }
   return {(q1 << 32) | q0, (u21 << 32) + u0 - q0 * v};
+}
+
+// The same quotient and remainder. x86-64 divides 128 bits by 64 in one
+// instruction, a few times faster than the long division, and a search
+// whose every turn begins a layer divides twice a turn by a new divisor;
+// u.hi < v keeps the quotient in a word, so the instruction cannot trap.
+inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
+#if defined(__x86_64__)
+  check_invariant((v >> 63) != 0 && u.hi < v, "pair_divide: divisor without bit 63, or u.hi >= v");
+  std::uint64_t q = 0;
+  std::uint64_t r = 0;
+  __asm__("divq %[v]" : "=a"(q), "=d"(r) : [v] "rm"(v), "a"(u.lo), "d"(u.hi) : "cc");
+  return {q, r};
+#else
+  return pair_divide_long(u, v);
+#endif
 }
 
 // For a divisor that stays while many dividends change: the reciprocal
