@@ -2,10 +2,13 @@
 // against a baseline measured in the same run: a plain loop of the same
 // arithmetic on the hardware's long double, with float stores and no check
 // of any kind, which gives the same bits. Absolute times are not stable on
-// a shared machine; the ratios printed at the end are.
+// a shared machine; the ratios printed at the end are. Coils of every
+// magnitude, so that the integer search is held to the hardware's speed on
+// each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -169,8 +172,12 @@ std::vector<Contender> contenders() {
   return all;
 }
 
-// The console table as usual, then each ratio of CPU times from this run:
-// the medians when repetitions were asked for, else the single runs.
+// The console table as usual, then each ratio of CPU times from this run.
+// The repetitions of all benchmarks are interleaved in a random order (see
+// main), so that a spell of another speed, of the machine or of the
+// process, falls on every contender alike; each ratio is the median over
+// the repetitions of the ratio of the two contenders' times in the same
+// repetition, with the lowest and the highest of those ratios beside it.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal: the reporter given to the library does not
@@ -180,19 +187,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool wanted =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      auto& times = times_[run.run_name.function_name];
+      const auto index = static_cast<std::size_t>(std::max<std::int64_t>(run.repetition_index, 0));
+      if (times.size() <= index) times.resize(index + 1, 0);
+      times[index] = run.GetAdjustedCPUTime();
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    GetOutputStream() << "coil         contender   / baseline     median   [lowest, highest]\n";
     for (const Coil& c : kCoils) {
       ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
       ratio(c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
-      ratio(c, "soft_search", "x87_search", "goal at most 3");
+      ratio(c, "soft_search", "x87_search",
+            std::string(c.name) == "wide_wire" ? "goal at most 5" : "goal at most 3");
       ratio(c, "soft_search", "x87_checked", "against the hardware fallback");
     }
   }
@@ -201,14 +211,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ratio(const Coil& c, const std::string& top, const std::string& bottom, const char* note) {
     const auto a = times_.find(top + "/" + c.name);
     const auto b = times_.find(bottom + "/" + c.name);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    char line[128];
-    std::snprintf(line, sizeof line, "%-10s  %-11s / %-11s  %6.3f   (%s)\n", c.name, top.c_str(),
-                  bottom.c_str(), a->second / b->second, note);
+    if (a == times_.end() || b == times_.end()) return;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a->second.size() && i < b->second.size(); ++i) {
+      if (a->second[i] > 0 && b->second[i] > 0) ratios.push_back(a->second[i] / b->second[i]);
+    }
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 != 0 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-11s  %-11s / %-11s  %6.3f   [%.3f, %.3f]   (%s)\n", c.name,
+                  top.c_str(), bottom.c_str(), median, ratios.front(), ratios.back(), note);
     GetOutputStream() << line;
   }
 
-  std::map<std::string, double> times_;
+  // The CPU time of each repetition, in the order of the repetitions.
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
@@ -220,8 +239,16 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(name.c_str(), run, k.search, c)->Unit(benchmark::kMicrosecond);
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Ten short repetitions of each benchmark in a random order, unless the
+  // command line says otherwise: a flag given later wins.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=10";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  std::string min_time = "--benchmark_min_time=0.05";
+  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data(), min_time.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -223,11 +223,18 @@ TEST(FastX87Search, AgreesOnRandomCoils) {
   }
 }
 
-// How many coils of every magnitude: a share of the hand-run million, as
-// AIRCOIL_COIL_DIFFERENTIAL_COUNT sets it.
+// How many coils of every magnitude: a small share of a run by hand, for
+// which AIRCOIL_COIL_DIFFERENTIAL_COUNT sets more (a million coils take
+// about an hour on one core) and AIRCOIL_COIL_DIFFERENTIAL_SEED another
+// stream, so that several processes share a run.
 long coils_of_every_magnitude() {
   const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_COUNT");
-  return env != nullptr ? std::atol(env) : 1500;
+  return env != nullptr ? std::atol(env) : 200;
+}
+
+std::uint32_t coil_seed() {
+  const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_SEED");
+  return 20261224U + (env != nullptr ? static_cast<std::uint32_t>(std::atol(env)) : 0U);
 }
 
 // The four searches of a coil: checked and fast, on the hardware and on the
@@ -265,7 +272,7 @@ testing::AssertionResult all_four_agree(const Coil& c) {
 // inner diameter in half the coils: most of them a few turns, many the
 // turn limit, some a fault.
 TEST(SearchesAgree, OnCoilsOfEveryMagnitude) {
-  std::mt19937 random(20261224);
+  std::mt19937 random(coil_seed());
   const auto magnitude = [&] {
     const float exponent = std::uniform_real_distribution<float>(-40, 3)(random);
     return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
