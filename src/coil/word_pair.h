@@ -1,7 +1,8 @@
 // Unsigned 128-bit arithmetic in a pair of 64-bit words, for the integer
 // extended format. It needs no 128-bit integer type, which 32-bit machines
 // lack: a wide product is four 32 x 32-bit products, a wide quotient a long
-// division in 32-bit digits. Every function is exact.
+// division in 32-bit digits (on x86-64, the machine's own division of 128
+// bits by 64, which gives the same words). Every function is exact.
 #pragma once
 
 #include <bit>
