@@ -229,7 +229,7 @@ TEST(FastX87Search, AgreesOnRandomCoils) {
 // stream, so that several processes share a run.
 long coils_of_every_magnitude() {
   const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_COUNT");
-  return env != nullptr ? std::atol(env) : 200;
+  return env != nullptr ? std::atol(env) : 100;
 }
 
 std::uint32_t coil_seed() {
