@@ -151,7 +151,8 @@ class OperandStream {
   }
   SoftExtended cancel_to_few_bits(const SoftExtended& other) {
     if (!usable(other)) return full(0);
-    const std::uint64_t low = word() & ((std::uint64_t{1} << below(9)) - 1);
+    const int bits = below(9);
+    const std::uint64_t low = word() & ((std::uint64_t{1} << bits) - 1);
     return SoftExtended::finite(!other.negative(), other.exp(), (other.sig() ^ low) | kTop);
   }
   SoftExtended any_double() {
