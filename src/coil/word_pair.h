@@ -168,10 +168,11 @@ inline QuotientRemainder pair_divide_by_reciprocal(WordPair u, std::uint64_t v,
   WordPair q = pair_add(pair_product(reciprocal, u.hi), u);
   q.hi += 1;
   std::uint64_t r = u.lo - q.hi * v;
-  if (r > q.lo) {
-    q.hi -= 1;
-    r += v;
-  }
+  // One too large about as often as not: masks, not a branch the machine
+  // would mispredict half the time.
+  const std::uint64_t too_large = 0 - static_cast<std::uint64_t>(r > q.lo ? 1 : 0);
+  q.hi += too_large;
+  r += v & too_large;
   if (r >= v) [[unlikely]] {
     q.hi += 1;
     r -= v;
