@@ -236,8 +236,27 @@ struct PositiveLayerInputs {
   Magnitude capacity;
 };
 
+// a + b for positive a and b: add_finite's steps for like signs, with the
+// carry into the next power of two taken by a choice of values, not by a
+// second path. The larger exponent first; b's significand shifted down by
+// the difference, what it loses below the last place kept in a low word.
+// With a carry the sum has 65 bits: one more shift, and the bit shifted
+// out of the low word is sticky, kept in its bit 0 (it only tells a tie
+// from more than one).
 [[gnu::always_inline]] inline Magnitude positive_sum(Magnitude a, Magnitude b) {
-  return magnitude(S::add_finite(S::finite(false, a.exp, a.sig), S::finite(false, b.exp, b.sig)));
+  if (a.exp < b.exp) std::swap(a, b);
+  const std::int64_t places = std::int64_t{a.exp} - b.exp;
+  if (places >= 64) [[unlikely]] {
+    return magnitude(S::add_finite(S::finite(false, a.exp, a.sig), S::finite(false, b.exp, b.sig)));
+  }
+  const auto p = static_cast<int>(places);
+  const std::uint64_t shifted = b.sig >> p;
+  const std::uint64_t below = p == 0 ? 0 : b.sig << (64 - p);
+  const std::uint64_t sum = a.sig + shifted;
+  const bool carry = sum < a.sig;
+  const std::uint64_t hi = carry ? (sum >> 1) | (std::uint64_t{1} << 63) : sum;
+  const std::uint64_t lo = carry ? ((sum & 1) << 63) | (below >> 1) | (below & 1) : below;
+  return S::round_top(carry ? a.exp + 1 : a.exp, {hi, lo});
 }
 
 // A positive float, exactly.
