@@ -1,0 +1,114 @@
+#include "coil/coaxial_rings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace aircoil {
+
+namespace {
+
+// Below this, c(n) no longer matters: its square times 2^n is under 1e-290
+// of anything the sum holds, and squaring it again would reach the
+// subnormal range, which some processors handle slowly. Set to zero.
+constexpr double kNegligibleC = 1e-150;
+
+// The geometry of a pair that does not depend on z.
+struct RingPair {
+  double sum_sq;   // (a + b)^2
+  double diff_sq;  // (a - b)^2
+  double four_ab;  // 4ab
+};
+
+RingPair ring_pair(double a, double b) { return {(a + b) * (a + b), (a - b) * (a - b), 4 * a * b}; }
+
+}  // namespace
+
+int agm_steps(double kp) {
+  double A = (1 + kp) / 2;
+  double B = std::sqrt(kp);
+  // k^2 = (1 - k')(1 + k'): only the ratio c / a matters here, and the
+  // subtraction's rounding does not change the count.
+  double C = (1 - kp) / 2;
+  int n = 1;
+  while (C > 1e-8 * A && n < 64) {
+    const double next = (A + B) / 2;
+    B = std::sqrt(A * B);
+    C = C * C / (4 * next);
+    A = next;
+    ++n;
+  }
+  return n;
+}
+
+double coaxial_mutual(double a, double b, double z) {
+  double out = 0;
+  const double spacing = z;
+  coaxial_mutual_row(a, b, spacing, 1, 1, &out);
+  return out;
+}
+
+// The machine's widest vectors where it has them: the elements of a row are
+// independent, and each lane does the same operations in the same order as
+// the scalar code (no fused multiply-add: the build forbids contraction), so
+// every version gives the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define AIRCOIL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define AIRCOIL_WIDEST_VECTORS
+#endif
+
+AIRCOIL_WIDEST_VECTORS
+void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out) {
+  if (count <= 0) return;
+  const RingPair g = ring_pair(a, b);
+
+  // In chunks, each step of the mean over the whole chunk, as many steps
+  // as the chunk's nearest pair (its first) needs: the inner loops have no
+  // dependence between elements and vectorise, and the far pairs of a
+  // long row take fewer steps than its near ones.
+  constexpr int kChunk = 16;
+  double A[kChunk];
+  double B[kChunk];
+  double C[kChunk];
+  double S[kChunk];
+  double root_s[kChunk];
+  for (int start = 0; start < count; start += kChunk) {
+    const int n = std::min(kChunk, count - start);
+    for (int i = 0; i < n; ++i) {
+      const double z = (first + start + i) * pitch;
+      const double z2 = z * z;
+      const double s = g.sum_sq + z2;
+      const double kp = std::sqrt((g.diff_sq + z2) / s);
+      const double k2 = g.four_ab / s;
+      A[i] = (1 + kp) / 2;
+      B[i] = std::sqrt(kp);
+      C[i] = k2 / (2 * (1 + kp));
+      S[i] = 2 * C[i] * C[i];
+      root_s[i] = std::sqrt(s);
+    }
+    // The chunk's first element is its nearest pair: k' = 2 a(1) - 1.
+    const int steps = agm_steps(2 * A[0] - 1);
+    double power = 2;
+    for (int step = 1; step < steps; ++step) {
+      power *= 2;
+      for (int i = 0; i < n; ++i) {
+        const double next = (A[i] + B[i]) / 2;
+        B[i] = std::sqrt(A[i] * B[i]);
+        C[i] = C[i] > kNegligibleC ? C[i] * C[i] / (4 * next) : 0.0;
+        A[i] = next;
+        S[i] += power * C[i] * C[i];
+      }
+    }
+    // K = pi / (2 a(inf)); M = mu0 (sqrt(s) / 2) K S.
+    for (int i = 0; i < n; ++i) {
+      out[start + i] = kMu0 * root_s[i] * (std::numbers::pi / 4) * S[i] / A[i];
+    }
+  }
+}
+
+double ring_self_inductance(double a, double rho) {
+  return kMu0 * a * (std::log(8 * a / rho) - 1.75);
+}
+
+}  // namespace aircoil

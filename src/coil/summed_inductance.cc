@@ -1,0 +1,279 @@
+#include "coil/summed_inductance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "coil/coaxial_rings.h"
+#include "coil/turn_layout.h"
+
+namespace aircoil {
+
+namespace {
+
+// The pairs (i, j) of turns, 0 <= i < n_p on one layer and 0 <= j < n_q on
+// another, both on the same axial grid, whose indices differ by s = j - i
+// (for n_p = 3, n_q = 5 and s from -2 to 4: 1, 2, 3, 3, 3, 2, 1).
+std::int64_t pairs_at(std::int64_t n_p, std::int64_t n_q, std::int64_t s) {
+  return std::max<std::int64_t>(0, std::min(n_p, n_q - s) - std::max<std::int64_t>(0, -s));
+}
+
+// Those at axial distance |s| pitches: both signs of s.
+std::int64_t pairs_at_distance(std::int64_t n_p, std::int64_t n_q, std::int64_t s) {
+  return s == 0 ? pairs_at(n_p, n_q, 0) : pairs_at(n_p, n_q, s) + pairs_at(n_p, n_q, -s);
+}
+
+bool in_domain(float d, float l, float Cu, double rho) {
+  return std::isfinite(d) && d >= 0 && std::isfinite(l) && l > 0 && std::isfinite(Cu) && Cu > 0 &&
+         std::isfinite(rho) && rho > 0;
+}
+
+// The winding summed one layer at a time, innermost first.
+//
+// Two turns' mutual inductance depends on their radii and axial distance
+// alone, and every layer's turns lie on one axial grid: a layer's turns
+// against another layer's are one row M(a_p, a_q, s Cu), s = 0, 1, ..., each
+// element counted with the number of turn pairs s pitches apart. Rows of
+// layers with the same turn count carry the same counts, so they are added
+// into one row per turn count before they are weighed.
+//
+// A layer is first offered (offer), which evaluates its rows against every
+// finished layer and within itself; its whole increment, and the increment
+// of each of its turns in order, then come from those rows alone. accept()
+// adds it to the finished layers. The inductance of a winding is the sum of
+// the whole increments of its full layers and of the turn increments of its
+// last layer, in that order: summed_inductance and summed_search both add
+// it up so, and give the same bits.
+class LayerStack {
+ public:
+  LayerStack(double d, double Cu, double rho) : d_(d), Cu_(Cu), rho_(rho) {}
+
+  // Layer j (from 0) lies at d/2 + (j + 1/2) Cu, as tools/model_accuracy.py
+  // writes it.
+  double radius(std::size_t j) const { return d_ / 2 + (static_cast<double>(j) + 0.5) * Cu_; }
+
+  // The next layer, of n turns.
+  void offer(std::int32_t n) {
+    n_ = n;
+    a_ = radius(counts_.size());
+    self_ = ring_self_inductance(a_, rho_);
+    for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+    std::vector<double> row;
+    for (std::size_t p = 0; p < counts_.size(); ++p) {
+      Group& g = group_of(counts_[p]);
+      row.resize(g.row.size());
+      coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row.size()), row.data());
+      for (std::size_t s = 0; s < row.size(); ++s) g.row[s] += row[s];
+    }
+    // Within the layer: s from 1, s = 0 being a turn's own inductance.
+    within_.assign(static_cast<std::size_t>(n), 0.0);
+    if (n > 1) coaxial_mutual_row(a_, a_, Cu_, 1, n - 1, within_.data() + 1);
+    prefixes_ready_ = false;
+  }
+
+  // The offered layer's whole contribution: its turns' own inductances,
+  // the pairs within it and, twice, the pairs with each finished layer.
+  double whole_increment() const {
+    double within = 0;
+    for (std::int32_t s = 1; s < n_; ++s) within += static_cast<double>(n_ - s) * within_[s];
+    double across = 0;
+    for (const Group& g : groups_) {
+      for (std::size_t s = 0; s < g.row.size(); ++s) {
+        const auto count = pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
+        across += static_cast<double>(count) * g.row[s];
+      }
+    }
+    return static_cast<double>(n_) * self_ + 2 * within + 2 * across;
+  }
+
+  // What turn k (from 0) of the offered layer adds to the turns before it:
+  // its own inductance, and twice its mutual inductance with every earlier
+  // turn, those of the finished layers and the first k of its own. Call
+  // for k = 0, 1, ... in order.
+  double turn_increment(std::int32_t k) {
+    if (!prefixes_ready_) prepare_prefixes();
+    if (k == 0) {
+      within_so_far_ = 0;
+    } else {
+      within_so_far_ += within_[k];
+    }
+    double across = 0;
+    for (const Group& g : groups_) {
+      // Turn i of a layer of g.n turns is |i - k| pitches away: i <= k at
+      // distances k - min(k, g.n - 1) .. k, i > k at 1 .. g.n - 1 - k.
+      const std::int32_t low = k - std::min(k, g.n - 1);
+      across += g.from_zero[k + 1] - g.from_zero[low];
+      if (g.n - 1 - k >= 1) across += g.from_one[g.n - 1 - k];
+    }
+    return self_ + 2 * across + 2 * within_so_far_;
+  }
+
+  void accept() {
+    counts_.push_back(n_);
+    if (std::none_of(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n_; })) {
+      groups_.push_back(Group{n_, {}, {}, {}});
+    }
+  }
+
+ private:
+  struct Group {
+    std::int32_t n;             // the turn count of these finished layers
+    std::vector<double> row;    // the sum of their rows against the offered layer
+    std::vector<double> from_zero;  // from_zero[m]: row[0] + ... + row[m - 1]
+    std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
+  };
+
+  Group& group_of(std::int32_t n) {
+    return *std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n; });
+  }
+
+  // Sums from the start of each row, so that a turn's increment takes a
+  // few of them instead of a pass over the row. Differences of two of
+  // them lose nothing that matters: the terms they leave out are the
+  // nearest, largest ones, so the difference is not small beside them.
+  void prepare_prefixes() {
+    for (Group& g : groups_) {
+      const std::size_t size = g.row.size();
+      g.from_zero.assign(size + 1, 0.0);
+      g.from_one.assign(size, 0.0);
+      for (std::size_t s = 0; s < size; ++s) g.from_zero[s + 1] = g.from_zero[s] + g.row[s];
+      for (std::size_t s = 1; s < size; ++s) g.from_one[s] = g.from_one[s - 1] + g.row[s];
+    }
+    prefixes_ready_ = true;
+  }
+
+  double d_, Cu_, rho_;
+  std::vector<std::int32_t> counts_;  // the finished layers' turns
+  std::vector<Group> groups_;
+  // The offered layer.
+  std::int32_t n_ = 0;
+  double a_ = 0;
+  double self_ = 0;
+  std::vector<double> within_;  // within_[s]: M(a, a, s Cu), s >= 1
+  double within_so_far_ = 0;
+  bool prefixes_ready_ = false;
+};
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// The relative margin within which a layer's whole increment, added up in
+// another order than its turns' increments, might put the answer on the
+// other side of L: far above the rounding of either (below 1e-14), far
+// below a turn's share of any winding (above 1e-9 for 32767 turns).
+constexpr double kLayerMargin = 1e-12;
+
+}  // namespace
+
+double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
+  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
+  if (N <= 0) return 0;
+  const TurnLayout layout = lay_turns(l, Cu, N);
+  LayerStack stack(d, Cu, rho);
+  double sum = 0;
+  const std::size_t last = layout.layer_turns.size() - 1;
+  for (std::size_t j = 0; j < last; ++j) {
+    stack.offer(layout.layer_turns[j]);
+    sum += stack.whole_increment();
+    stack.accept();
+  }
+  stack.offer(layout.layer_turns[last]);
+  for (std::int32_t k = 0; k < layout.layer_turns[last]; ++k) sum += stack.turn_increment(k);
+  return sum;
+}
+
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
+  SummedSearch result;
+  if (!in_domain(d, l, Cu, rho)) {
+    result.stop = WindingStop::fault;
+    return result;
+  }
+  const TurnLayout layout = lay_turns(l, Cu, kMaxTurns);
+  LayerStack stack(d, Cu, rho);
+  double done = 0;  // the whole increments of the layers accepted
+  std::int32_t turns_done = 0;
+  const std::size_t last = layout.layer_turns.size() - 1;
+  for (std::size_t j = 0; j <= last; ++j) {
+    const std::int32_t n = layout.layer_turns[j];
+    stack.offer(n);
+    const double whole = j < last ? stack.whole_increment() : 0.0;
+    // Turn by turn where the answer may lie in this layer, and always in
+    // the last one, whose turns end at the limit.
+    if (j == last || (done + whole) * (1 + kLayerMargin) >= L) {
+      double sum = done;
+      for (std::int32_t k = 0; k < n; ++k) {
+        sum += stack.turn_increment(k);
+        if (sum >= L || (j == last && k == n - 1)) {
+          result.stop = sum >= L ? WindingStop::reached : WindingStop::turn_limit;
+          result.N = static_cast<std::int16_t>(turns_done + k + 1);
+          result.inductance = sum;
+          return result;
+        }
+      }
+    }
+    done += whole;
+    turns_done += n;
+    stack.accept();
+  }
+  return result;  // not reached: the last layer always ends the loop
+}
+
+double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
+  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
+  if (N <= 0) return 0;
+  // As tools/model_accuracy.py spreads them: one layer at d/2 + Cu/2, pitch
+  // l / N, turn k at (k + 1/2) l / N.
+  const double a = static_cast<double>(d) / 2 + 0.5 * static_cast<double>(Cu);
+  const double pitch = static_cast<double>(l) / N;
+  std::vector<double> row(static_cast<std::size_t>(N), 0.0);
+  if (N > 1) coaxial_mutual_row(a, a, pitch, 1, N - 1, row.data() + 1);
+  double within = 0;
+  for (std::int32_t s = 1; s < N; ++s) within += static_cast<double>(N - s) * row[s];
+  return static_cast<double>(N) * ring_self_inductance(a, rho) + 2 * within;
+}
+
+SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
+  SummedSearch result;
+  if (!in_domain(d, l, Cu, rho)) {
+    result.stop = WindingStop::fault;
+    return result;
+  }
+  // The most turns that fit side by side: N Cu <= l, exactly (a turn count
+  // of 15 bits times a float's 24-bit significand is exact in a double).
+  const double fit = std::floor(static_cast<double>(l) / static_cast<double>(Cu));
+  std::int32_t most = static_cast<std::int32_t>(std::min<double>(fit + 1, kMaxTurns));
+  while (most > 0 && static_cast<double>(most) * Cu > l) --most;
+  if (most == 0) {
+    result.stop = WindingStop::turn_limit;
+    return result;
+  }
+  const auto at = [&](std::int32_t N) { return spread_inductance(d, l, Cu, N, rho); };
+  const double top = at(most);
+  if (!(top >= L)) {
+    result.stop = WindingStop::turn_limit;
+    result.N = static_cast<std::int16_t>(most);
+    result.inductance = top;
+    return result;
+  }
+  // Evenly spread, the inductance grows with the turn count (the tests
+  // check it turn by turn): bisect for the first N that reaches L.
+  std::int32_t below = 0;
+  std::int32_t reaches = most;
+  double reached = top;
+  while (reaches - below > 1) {
+    const std::int32_t middle = below + (reaches - below) / 2;
+    const double value = at(middle);
+    if (value >= L) {
+      reaches = middle;
+      reached = value;
+    } else {
+      below = middle;
+    }
+  }
+  result.N = static_cast<std::int16_t>(reaches);
+  result.inductance = reached;
+  return result;
+}
+
+}  // namespace aircoil
