@@ -87,8 +87,9 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
       S[i] = 2 * C[i] * C[i];
       root_s[i] = std::sqrt(s);
     }
-    // The chunk's first element is its nearest pair: k' = 2 a(1) - 1.
-    const int steps = agm_steps(2 * A[0] - 1);
+    // The chunk's first element is its nearest pair.
+    const double z0 = (first + start) * pitch;
+    const int steps = agm_steps(std::sqrt((g.diff_sq + z0 * z0) / (g.sum_sq + z0 * z0)));
     double power = 2;
     for (int step = 1; step < steps; ++step) {
       power *= 2;

@@ -29,8 +29,9 @@ inline constexpr double kMu0 = 4e-7 * std::numbers::pi;
 //
 // Every term is positive, so far pairs (k -> 0), where the bracket above
 // loses log10(1/k^2) digits, and touching turns (k -> 1) keep full
-// precision. Two 10 mm rings 0.5 mm apart: 1.3017e-8 H... see the tests for
-// the worked values. Requires a, b > 0 and (a, z) != (b, 0).
+// precision. Two turns of 0.5 mm wire side by side on a 20 mm bobbin,
+// a = b = 10.25 mm and z = 0.5 mm: 3.9955e-8 H. Requires a, b > 0 and
+// (a, z) != (b, 0).
 double coaxial_mutual(double a, double b, double z);
 
 // The same for a row of axial distances z = (first + i) * pitch, i from 0
@@ -53,7 +54,7 @@ int agm_steps(double kp);
 //
 //   L = mu0 a (ln(8a/rho) - 7/4).
 //
-// A turn of 0.5 mm wire 10.25 mm from the axis: 4.32e-8 H... see tests.
+// A turn of 0.5 mm wire 10.25 mm from the axis: 5.2076e-8 H.
 double ring_self_inductance(double a, double rho);
 
 }  // namespace aircoil
