@@ -22,6 +22,43 @@ struct RingPair {
 
 RingPair ring_pair(double a, double b) { return {(a + b) * (a + b), (a - b) * (a - b), 4 * a * b}; }
 
+// The steps a row's chunk takes, from the smallest k' at which each count
+// suffices: agm_steps itself costs a chain of square roots and divisions
+// as long as a chunk's own work. thresholds[n] is the least k' (to the
+// last bit, by bisection) with agm_steps(k') <= n; the count only falls as
+// k' grows.
+class StepTable {
+ public:
+  StepTable() {
+    for (int n = 1; n < kSize; ++n) {
+      double lo = 0;  // needs more than n steps
+      double hi = 1;  // needs at most n
+      if (agm_steps(lo) <= n) hi = lo;
+      while (hi > lo && std::nextafter(lo, 1.0) < hi) {
+        const double middle = lo + (hi - lo) / 2;
+        (agm_steps(middle) <= n ? hi : lo) = middle;
+      }
+      thresholds_[n] = hi;
+    }
+  }
+
+  int steps(double kp) const {
+    for (int n = 1; n < kSize; ++n) {
+      if (kp >= thresholds_[n]) return n;
+    }
+    return agm_steps(kp);
+  }
+
+ private:
+  static constexpr int kSize = 16;
+  double thresholds_[kSize] = {};
+};
+
+const StepTable& step_table() {
+  static const StepTable table;
+  return table;
+}
+
 }  // namespace
 
 int agm_steps(double kp) {
@@ -62,19 +99,23 @@ AIRCOIL_WIDEST_VECTORS
 void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out) {
   if (count <= 0) return;
   const RingPair g = ring_pair(a, b);
+  const StepTable& table = step_table();
 
   // In chunks, each step of the mean over the whole chunk, as many steps
   // as the chunk's nearest pair (its first) needs: the inner loops have no
   // dependence between elements and vectorise, and the far pairs of a
   // long row take fewer steps than its near ones.
-  constexpr int kChunk = 16;
+  constexpr int kChunk = 32;
   double A[kChunk];
   double B[kChunk];
   double C[kChunk];
   double S[kChunk];
   double root_s[kChunk];
   for (int start = 0; start < count; start += kChunk) {
-    const int n = std::min(kChunk, count - start);
+    // A whole number of the widest vectors: the elements past the row's
+    // end are pairs farther out, computed and dropped, which costs less
+    // than a scalar tail.
+    const int n = (std::min(kChunk, count - start) + 7) / 8 * 8;
     for (int i = 0; i < n; ++i) {
       const double z = (first + start + i) * pitch;
       const double z2 = z * z;
@@ -89,7 +130,7 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
     }
     // The chunk's first element is its nearest pair.
     const double z0 = (first + start) * pitch;
-    const int steps = agm_steps(std::sqrt((g.diff_sq + z0 * z0) / (g.sum_sq + z0 * z0)));
+    const int steps = table.steps(std::sqrt((g.diff_sq + z0 * z0) / (g.sum_sq + z0 * z0)));
     double power = 2;
     for (int step = 1; step < steps; ++step) {
       power *= 2;
@@ -102,7 +143,8 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
       }
     }
     // K = pi / (2 a(inf)); M = mu0 (sqrt(s) / 2) K S.
-    for (int i = 0; i < n; ++i) {
+    const int kept = std::min(kChunk, count - start);
+    for (int i = 0; i < kept; ++i) {
       out[start + i] = kMu0 * root_s[i] * (std::numbers::pi / 4) * S[i] / A[i];
     }
   }
