@@ -22,13 +22,13 @@ struct Coil {
   double goal;        // the ratio aimed at; 0: reported, not bounded
 };
 
-// 1000 H is out of reach: both searches run to the 32767-turn limit.
+// 1e30 H is out of reach: both searches run to the 32767-turn limit.
 const std::vector<Coil> kCoils = {
-    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F, 10},          // 298 turns, 5 layers
-    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F, 10},          // 514 turns, 16 layers
-    {"20x30x0.5_3000", 0.02F, 0.03F, 0.0005F, 0.0F, 30},           // 3000 turns, 50 layers
-    {"20x30x0.5_limit", 0.02F, 0.03F, 0.0005F, 1000.0F, 50},       // 32767 turns, 547 layers
-    {"5x5x1.5_limit", 0.005F, 0.005F, 0.0015F, 1000.0F, 0},        // 9830 layers of 3 or 4
+    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F, 10},   // 298 turns, 5 layers
+    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F, 10},   // 514 turns, 16 layers
+    {"20x30x0.5_3000", 0.02F, 0.03F, 0.0005F, 0.0F, 30},    // 3000 turns, 50 layers
+    {"20x30x0.5_limit", 0.02F, 0.03F, 0.0005F, 1e30F, 50},  // 32767 turns, 547 layers
+    {"5x5x1.5_limit", 0.005F, 0.005F, 0.0015F, 1e30F, 0},   // 9830 layers of 3 or 4
 };
 
 // The wanted inductance of the 3000-turn row: what 3000 turns give, so
@@ -72,7 +72,8 @@ void summed(benchmark::State& state, const Coil& c) {
   for (auto _ : state) {
     const Coil* coil = &c;
     benchmark::DoNotOptimize(coil);
-    const aircoil::SummedSearch s = aircoil::summed_search(coil->d, coil->l, coil->Cu, L, coil->Cu / 2.0);
+    const aircoil::SummedSearch s =
+        aircoil::summed_search(coil->d, coil->l, coil->Cu, L, coil->Cu / 2.0);
     benchmark::DoNotOptimize(s);
     turns = s.N;
   }
@@ -106,8 +107,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::snprintf(line, sizeof line, "%-16s  summed / formula  %8.1f   (goal at most %g)\n",
                       c.name, a->second / b->second, c.goal);
       } else {
-        std::snprintf(line, sizeof line, "%-16s  summed / formula  %8.1f   (reported, not bounded)\n",
-                      c.name, a->second / b->second);
+        std::snprintf(line, sizeof line,
+                      "%-16s  summed / formula  %8.1f   (reported, not bounded)\n", c.name,
+                      a->second / b->second);
       }
       GetOutputStream() << line;
     }

@@ -90,7 +90,8 @@ double coaxial_mutual(double a, double b, double z) {
 // the scalar code (no fused multiply-add: the build forbids contraction), so
 // every version gives the same bits.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define AIRCOIL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define AIRCOIL_WIDEST_VECTORS \
+  __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define AIRCOIL_WIDEST_VECTORS
 #endif

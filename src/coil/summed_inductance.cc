@@ -119,8 +119,8 @@ class LayerStack {
 
  private:
   struct Group {
-    std::int32_t n;             // the turn count of these finished layers
-    std::vector<double> row;    // the sum of their rows against the offered layer
+    std::int32_t n;                 // the turn count of these finished layers
+    std::vector<double> row;        // the sum of their rows against the offered layer
     std::vector<double> from_zero;  // from_zero[m]: row[0] + ... + row[m - 1]
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
   };

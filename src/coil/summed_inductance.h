@@ -30,9 +30,9 @@ namespace aircoil {
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho);
 
 struct SummedSearch {
-  WindingStop stop = WindingStop::reached;  // reached, or turn_limit
-  std::int16_t N = 0;       // the fewest turns whose sum reaches L (kMaxTurns at the limit)
-  double inductance = 0;    // the sum of those N turns, in henries
+  WindingStop stop = WindingStop::reached;  // reached, or turn_limit (fault: see below)
+  std::int16_t N = 0;     // the fewest turns whose sum reaches L (kMaxTurns at the limit)
+  double inductance = 0;  // the sum of those N turns, in henries
 };
 
 // The fewest turns, laid as above, whose summed inductance reaches L, within

@@ -31,9 +31,9 @@ TEST(CoaxialMutual, AgreesWithNeumannsIntegral) {
     double a, b, z;  // metres
   };
   // Equal and unequal rings, neighbouring turns of a winding, far apart.
-  for (const Case& c : {Case{0.01, 0.01, 0.0005}, Case{0.01025, 0.01075, 0},
-                        Case{0.01, 0.012, 0.003}, Case{0.0025, 0.02, 0.01},
-                        Case{0.01, 0.01, 0.05}, Case{0.02, 0.03, 0.3}}) {
+  for (const Case& c :
+       {Case{0.01, 0.01, 0.0005}, Case{0.01025, 0.01075, 0}, Case{0.01, 0.012, 0.003},
+        Case{0.0025, 0.02, 0.01}, Case{0.01, 0.01, 0.05}, Case{0.02, 0.03, 0.3}}) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.z);
     EXPECT_NEAR(coaxial_mutual(c.a, c.b, c.z) / neumann(c.a, c.b, c.z, 40000), 1, 1e-12);
   }
@@ -51,9 +51,8 @@ TEST(CoaxialMutual, FarPairsFollowTheSeries) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.z);
     const double k2 = 4 * c.a * c.b / ((c.a + c.b) * (c.a + c.b) + c.z * c.z);
     const double k3 = k2 * std::sqrt(k2);
-    const double series =
-        kMu0 * std::sqrt(c.a * c.b) * std::numbers::pi / 16 * k3 *
-        (1 + k2 * (3.0 / 4 + k2 * (75.0 / 128 + k2 * 245.0 / 512)));
+    const double series = kMu0 * std::sqrt(c.a * c.b) * std::numbers::pi / 16 * k3 *
+                          (1 + k2 * (3.0 / 4 + k2 * (75.0 / 128 + k2 * 245.0 / 512)));
     EXPECT_NEAR(coaxial_mutual(c.a, c.b, c.z) / series, 1, 1e-13);
   }
 }
@@ -89,8 +88,9 @@ TEST(CoaxialMutualRow, EachElementAsAlone) {
     double a, b, pitch;
     int first, count;
   };
-  for (const Case& c : {Case{0.01025, 0.01025, 0.0005, 1, 100}, Case{0.01025, 0.0135, 0.0005, 0, 70},
-                        Case{0.0026, 0.0026, 0.0002, 1, 300}}) {
+  for (const Case& c :
+       {Case{0.01025, 0.01025, 0.0005, 1, 100}, Case{0.01025, 0.0135, 0.0005, 0, 70},
+        Case{0.0026, 0.0026, 0.0002, 1, 300}}) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.pitch);
     std::vector<double> row(c.count);
     coaxial_mutual_row(c.a, c.b, c.pitch, c.first, c.count, row.data());

@@ -48,7 +48,8 @@ TEST(SummedInductance, SingleLayerIsNagaokasSheetWithRosasCorrections) {
   };
   // Touching turns on one layer of a long bobbin: 0.5 mm wire on 20 mm, 0.2
   // on 10, 1 on 40, 0.3 on 20.
-  for (const Case& c : {Case{20, 0.5F, 60}, Case{10, 0.2F, 100}, Case{40, 1, 30}, Case{20, 0.3F, 200}}) {
+  for (const Case& c :
+       {Case{20, 0.5F, 60}, Case{10, 0.2F, 100}, Case{40, 1, 30}, Case{20, 0.3F, 200}}) {
     SCOPED_TRACE(testing::Message() << c.d << " " << c.Cu << " " << c.N);
     const float d = from_milli(c.d);
     const float Cu = from_milli(c.Cu);
@@ -88,7 +89,8 @@ TEST(SummedInductance, GroupedAsEveryPairOfTurns) {
     double direct = 0;
     for (const Turn& p : turns) {
       for (const Turn& q : turns) {
-        direct += &p == &q ? ring_self_inductance(p.a, rho) : coaxial_mutual(p.a, q.a, std::abs(p.z - q.z));
+        direct += &p == &q ? ring_self_inductance(p.a, rho)
+                           : coaxial_mutual(p.a, q.a, std::abs(p.z - q.z));
       }
     }
     EXPECT_NEAR(summed_inductance(d, l, Cu, c.N, rho) / direct, 1, 1e-13);
@@ -181,7 +183,8 @@ TEST(SummedSearch, TurnLimit) {
   const float l = from_milli(10000);
   const float Cu = from_milli(0.5F);
   const double at_limit = summed_inductance(d, l, Cu, kMaxTurns, Cu / 2.0);
-  const SummedSearch beyond = summed_search(d, l, Cu, static_cast<float>(at_limit * 1.001), Cu / 2.0);
+  const SummedSearch beyond =
+      summed_search(d, l, Cu, static_cast<float>(at_limit * 1.001), Cu / 2.0);
   EXPECT_EQ(beyond.stop, WindingStop::turn_limit);
   EXPECT_EQ(beyond.N, kMaxTurns);
   EXPECT_EQ(beyond.inductance, at_limit);
@@ -198,9 +201,9 @@ TEST(SpreadInductance, AtTheWiresPitchIsSideBySide) {
   const float Cu = 0x1p-11F;
   const float l = 0x1p-5F;
   ASSERT_EQ(lay_turns(l, Cu, 64).layer_turns, std::vector<std::int32_t>{64});
-  EXPECT_NEAR(spread_inductance(0.02F, l, Cu, 64, Cu / 2.0) /
-                  summed_inductance(0.02F, l, Cu, 64, Cu / 2.0),
-              1, 1e-14);
+  EXPECT_NEAR(
+      spread_inductance(0.02F, l, Cu, 64, Cu / 2.0) / summed_inductance(0.02F, l, Cu, 64, Cu / 2.0),
+      1, 1e-14);
 }
 
 // The search bisects: that relies on the spread inductance growing with

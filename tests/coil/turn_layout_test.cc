@@ -80,11 +80,11 @@ TEST(LayTurns, WireLengthAndLayersOfTheSearchTables) {
   };
   // The coils of the search's own tests that it winds to the end, and the
   // turn limit.
-  for (const Typed& c : {Typed{20, 30, 0.5F, 1}, Typed{10, 20, 0.3F, 0.1F},
-                         Typed{20, 30, 0.5F, 0.001F}, Typed{20, 30, 0.5F, 100},
-                         Typed{5, 10, 1, 0.01F}, Typed{10, 10, 20, 1}, Typed{20, 30, 0.5F, 0},
-                         Typed{5, 10, 0.2F, 0.01F}, Typed{50, 100, 1, 10}, Typed{0, 20, 0.5F, 1},
-                         Typed{20, 30, 0.5F, 1000000}, Typed{5, 5, 1.5F, 1000000}}) {
+  for (const Typed& c :
+       {Typed{20, 30, 0.5F, 1}, Typed{10, 20, 0.3F, 0.1F}, Typed{20, 30, 0.5F, 0.001F},
+        Typed{20, 30, 0.5F, 100}, Typed{5, 10, 1, 0.01F}, Typed{10, 10, 20, 1},
+        Typed{20, 30, 0.5F, 0}, Typed{5, 10, 0.2F, 0.01F}, Typed{50, 100, 1, 10},
+        Typed{0, 20, 0.5F, 1}, Typed{20, 30, 0.5F, 1000000}, Typed{5, 5, 1.5F, 1000000}}) {
     expect_layers_of_the_search(from_milli(c.d), from_milli(c.l), from_milli(c.Cu),
                                 from_milli(c.L));
   }
