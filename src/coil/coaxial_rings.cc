@@ -68,7 +68,7 @@ int agm_steps(double kp) {
   // subtraction's rounding does not change the count.
   double C = (1 - kp) / 2;
   int n = 1;
-  while (C > 1e-8 * A && n < 64) {
+  while (C > 1e-4 * A && n < 64) {
     const double next = (A + B) / 2;
     B = std::sqrt(A * B);
     C = C * C / (4 * next);
@@ -142,6 +142,16 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
         A[i] = next;
         S[i] += power * C[i] * C[i];
       }
+    }
+    // Half a step more, without the square root that only a further step
+    // would use: with c(n) <= 1e-4 a(n), c(n+1) is below 2.5e-9 a and
+    // a(n+1) is within c(n+2) < 1.6e-18 a of the limit.
+    power *= 2;
+    for (int i = 0; i < n; ++i) {
+      const double next = (A[i] + B[i]) / 2;
+      C[i] = C[i] > kNegligibleC ? C[i] * C[i] / (4 * next) : 0.0;
+      A[i] = next;
+      S[i] += power * C[i] * C[i];
     }
     // K = pi / (2 a(inf)); M = mu0 (sqrt(s) / 2) K S.
     const int kept = std::min(kChunk, count - start);

@@ -43,9 +43,10 @@ double coaxial_mutual(double a, double b, double z);
 void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out);
 
 // The steps of the mean that a pair of modulus k' (the complement, k'^2 =
-// 1 - k^2) needs: the first n at which c(n) <= 1e-8 a(n). Past it, a(n)
-// differs from the limit by about c(n)^2 / (4 a(n)), below 2.5e-17 of it,
-// and the sum's next term is smaller still. At most 64.
+// 1 - k^2) needs: the first n at which c(n) <= 1e-4 a(n). Half a step more
+// (a(n+1) and c(n+1), which need no square root) then puts a(n+1) within
+// c(n+2) < 1.6e-18 a of the limit, and the sum's terms after c(n+1) are
+// smaller still. At most 64.
 int agm_steps(double kp);
 
 // The self-inductance of a ring of radius a (to the wire's centre) of round

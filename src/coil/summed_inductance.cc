@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coil/coaxial_rings.h"
+#include "coil/extended.h"
 #include "coil/turn_layout.h"
 
 namespace aircoil {
@@ -189,22 +190,27 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
     result.stop = WindingStop::fault;
     return result;
   }
-  const TurnLayout layout = lay_turns(l, Cu, kMaxTurns);
+  // The layers as lay_turns(l, Cu, kMaxTurns) gives them, each found when
+  // the search comes to it: most searches end long before the limit.
   LayerStack stack(d, Cu, rho);
+  Fpu x;
+  float u = 1;
   double done = 0;  // the whole increments of the layers accepted
   std::int32_t turns_done = 0;
-  const std::size_t last = layout.layer_turns.size() - 1;
-  for (std::size_t j = 0; j <= last; ++j) {
-    const std::int32_t n = layout.layer_turns[j];
+  std::int32_t previous = 0;  // the turns of the layer before
+  for (;;) {
+    const std::int32_t end = layer_end(l, Cu, u, turns_done, kMaxTurns, turns_done + previous);
+    const bool last = end == kNoEnd || end == kMaxTurns;
+    const std::int32_t n = (last ? kMaxTurns : end) - turns_done;
     stack.offer(n);
-    const double whole = j < last ? stack.whole_increment() : 0.0;
+    const double whole = last ? 0.0 : stack.whole_increment();
     // Turn by turn where the answer may lie in this layer, and always in
     // the last one, whose turns end at the limit.
-    if (j == last || (done + whole) * (1 + kLayerMargin) >= L) {
+    if (last || (done + whole) * (1 + kLayerMargin) >= L) {
       double sum = done;
       for (std::int32_t k = 0; k < n; ++k) {
         sum += stack.turn_increment(k);
-        if (sum >= L || (j == last && k == n - 1)) {
+        if (sum >= L || (last && k == n - 1)) {
           result.stop = sum >= L ? WindingStop::reached : WindingStop::turn_limit;
           result.N = static_cast<std::int16_t>(turns_done + k + 1);
           result.inductance = sum;
@@ -214,9 +220,10 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
     }
     done += whole;
     turns_done += n;
+    previous = n;
     stack.accept();
+    u = x.store(x.add(u, 1.0));
   }
-  return result;  // not reached: the last layer always ends the loop
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {

@@ -101,15 +101,15 @@ TEST(CoaxialMutualRow, EachElementAsAlone) {
   }
 }
 
-// The mean's steps: the first n with c(n) <= 1e-8 a(n), c(1) = (1 - k')/2.
-// A pair of touching turns of 0.5 mm wire on a 20 mm bobbin takes six, a
-// far pair one or two; even rings 1e-300 of their radius apart, thirteen.
+// The mean's steps: the first n with c(n) <= 1e-4 a(n), c(1) = (1 - k')/2.
+// A pair of touching turns of 0.5 mm wire on a 20 mm bobbin takes five, a
+// far pair one; even rings 1e-300 of their radius apart, twelve.
 TEST(AgmSteps, GrowWithNearness) {
-  EXPECT_EQ(agm_steps(1 - 1e-9), 1);
-  EXPECT_EQ(agm_steps(0.999999), 2);
-  EXPECT_EQ(agm_steps(0.5), 5);
-  EXPECT_EQ(agm_steps(0.0005 / 0.0205), 6);
-  EXPECT_EQ(agm_steps(1e-300), 13);
+  EXPECT_EQ(agm_steps(0.999999), 1);
+  EXPECT_EQ(agm_steps(0.99), 2);
+  EXPECT_EQ(agm_steps(0.5), 4);
+  EXPECT_EQ(agm_steps(0.0005 / 0.0205), 5);
+  EXPECT_EQ(agm_steps(1e-300), 12);
 }
 
 }  // namespace
