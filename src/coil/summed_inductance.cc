@@ -1,6 +1,7 @@
 #include "coil/summed_inductance.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -13,6 +14,21 @@
 namespace aircoil {
 
 namespace {
+
+// A double as memory holds it. Where double arithmetic is carried in a
+// wider format (FLT_EVAL_METHOD 2: i386's x87 unit), a value kept in a
+// register has more bits than one stored, and where the compiler keeps it
+// differs between two callers. The search and summed_inductance add the
+// same increments, and must get the same bits: every increment and every
+// partial sum goes through memory in both.
+double through_memory(double v) {
+#if FLT_EVAL_METHOD != 0
+  const volatile double in_memory = v;
+  return in_memory;
+#else
+  return v;
+#endif
+}
 
 // The pairs (i, j) of turns, 0 <= i < n_p on one layer and 0 <= j < n_q on
 // another, both on the same axial grid, whose indices differ by s = j - i
@@ -76,7 +92,7 @@ class LayerStack {
 
   // The offered layer's whole contribution: its turns' own inductances,
   // the pairs within it and, twice, the pairs with each finished layer.
-  double whole_increment() const {
+  [[gnu::noinline]] double whole_increment() const {
     double within = 0;
     for (std::int32_t s = 1; s < n_; ++s) within += static_cast<double>(n_ - s) * within_[s];
     double across = 0;
@@ -86,14 +102,14 @@ class LayerStack {
         across += static_cast<double>(count) * g.row[s];
       }
     }
-    return static_cast<double>(n_) * self_ + 2 * within + 2 * across;
+    return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * across);
   }
 
   // What turn k (from 0) of the offered layer adds to the turns before it:
   // its own inductance, and twice its mutual inductance with every earlier
   // turn, those of the finished layers and the first k of its own. Call
   // for k = 0, 1, ... in order.
-  double turn_increment(std::int32_t k) {
+  [[gnu::noinline]] double turn_increment(std::int32_t k) {
     if (!prefixes_ready_) prepare_prefixes();
     if (k == 0) {
       within_so_far_ = 0;
@@ -108,7 +124,7 @@ class LayerStack {
       across += g.from_zero[k + 1] - g.from_zero[low];
       if (g.n - 1 - k >= 1) across += g.from_one[g.n - 1 - k];
     }
-    return self_ + 2 * across + 2 * within_so_far_;
+    return through_memory(self_ + 2 * across + 2 * within_so_far_);
   }
 
   void accept() {
@@ -176,11 +192,13 @@ double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   const std::size_t last = layout.layer_turns.size() - 1;
   for (std::size_t j = 0; j < last; ++j) {
     stack.offer(layout.layer_turns[j]);
-    sum += stack.whole_increment();
+    sum = through_memory(sum + stack.whole_increment());
     stack.accept();
   }
   stack.offer(layout.layer_turns[last]);
-  for (std::int32_t k = 0; k < layout.layer_turns[last]; ++k) sum += stack.turn_increment(k);
+  for (std::int32_t k = 0; k < layout.layer_turns[last]; ++k) {
+    sum = through_memory(sum + stack.turn_increment(k));
+  }
   return sum;
 }
 
@@ -209,7 +227,7 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
     if (last || (done + whole) * (1 + kLayerMargin) >= L) {
       double sum = done;
       for (std::int32_t k = 0; k < n; ++k) {
-        sum += stack.turn_increment(k);
+        sum = through_memory(sum + stack.turn_increment(k));
         if (sum >= L || (last && k == n - 1)) {
           result.stop = sum >= L ? WindingStop::reached : WindingStop::turn_limit;
           result.N = static_cast<std::int16_t>(turns_done + k + 1);
@@ -218,7 +236,7 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
         }
       }
     }
-    done += whole;
+    done = through_memory(done + whole);
     turns_done += n;
     previous = n;
     stack.accept();
@@ -237,7 +255,7 @@ double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   if (N > 1) coaxial_mutual_row(a, a, pitch, 1, N - 1, row.data() + 1);
   double within = 0;
   for (std::int32_t s = 1; s < N; ++s) within += static_cast<double>(N - s) * row[s];
-  return static_cast<double>(N) * ring_self_inductance(a, rho) + 2 * within;
+  return through_memory(static_cast<double>(N) * ring_self_inductance(a, rho) + 2 * within);
 }
 
 SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
