@@ -96,10 +96,13 @@ double coaxial_mutual(double a, double b, double z) {
 #define AIRCOIL_WIDEST_VECTORS
 #endif
 
-AIRCOIL_WIDEST_VECTORS
-void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out) {
-  if (count <= 0) return;
-  const RingPair g = ring_pair(a, b);
+// The pairs of geometry pair_of(i) at axial distance z_of(i), i from 0 to
+// count - 1, inlined into each version of the callers below. With one
+// geometry and ascending distances (`ascending`), a chunk's first element
+// is its nearest pair; otherwise the chunk's smallest k' is looked for.
+template <bool ascending, class PairOf, class ZOf>
+[[gnu::always_inline]] inline void mutual_in_chunks(PairOf pair_of, ZOf z_of, int count,
+                                                    double* out) {
   const StepTable& table = step_table();
 
   // In chunks, each step of the mean over the whole chunk, as many steps
@@ -112,13 +115,16 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
   double C[kChunk];
   double S[kChunk];
   double root_s[kChunk];
+  double kps[kChunk];
   for (int start = 0; start < count; start += kChunk) {
     // A whole number of the widest vectors: the elements past the row's
-    // end are pairs farther out, computed and dropped, which costs less
+    // end repeat its last distance, computed and dropped, which costs less
     // than a scalar tail.
     const int n = (std::min(kChunk, count - start) + 7) / 8 * 8;
     for (int i = 0; i < n; ++i) {
-      const double z = (first + start + i) * pitch;
+      const int at = std::min(start + i, count - 1);
+      const RingPair g = pair_of(at);
+      const double z = z_of(at);
       const double z2 = z * z;
       const double s = g.sum_sq + z2;
       const double kp = std::sqrt((g.diff_sq + z2) / s);
@@ -128,10 +134,13 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
       C[i] = k2 / (2 * (1 + kp));
       S[i] = 2 * C[i] * C[i];
       root_s[i] = std::sqrt(s);
+      kps[i] = kp;
     }
-    // The chunk's first element is its nearest pair.
-    const double z0 = (first + start) * pitch;
-    const int steps = table.steps(std::sqrt((g.diff_sq + z0 * z0) / (g.sum_sq + z0 * z0)));
+    double nearest = kps[0];
+    if (!ascending) {
+      for (int i = 1; i < n; ++i) nearest = std::min(nearest, kps[i]);
+    }
+    const int steps = table.steps(nearest);
     double power = 2;
     for (int step = 1; step < steps; ++step) {
       power *= 2;
@@ -159,6 +168,29 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
       out[start + i] = kMu0 * root_s[i] * (std::numbers::pi / 4) * S[i] / A[i];
     }
   }
+}
+
+AIRCOIL_WIDEST_VECTORS
+void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out) {
+  if (count <= 0) return;
+  const RingPair g = ring_pair(a, b);
+  mutual_in_chunks<true>([&](int) { return g; }, [&](int i) { return (first + i) * pitch; }, count,
+                         out);
+}
+
+AIRCOIL_WIDEST_VECTORS
+void coaxial_mutual_at(double a, double b, const double* z, int count, double* out) {
+  if (count <= 0) return;
+  const RingPair g = ring_pair(a, b);
+  mutual_in_chunks<true>([&](int) { return g; }, [&](int i) { return z[i]; }, count, out);
+}
+
+AIRCOIL_WIDEST_VECTORS
+void coaxial_mutual_pairs(const double* a, const double* b, const double* z, int count,
+                          double* out) {
+  if (count <= 0) return;
+  mutual_in_chunks<false>([&](int i) { return ring_pair(a[i], b[i]); }, [&](int i) { return z[i]; },
+                          count, out);
 }
 
 double ring_self_inductance(double a, double rho) {

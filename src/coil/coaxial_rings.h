@@ -42,6 +42,14 @@ double coaxial_mutual(double a, double b, double z);
 // 2e-16 relative.
 void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out);
 
+// The same at any axial distances, z[0] <= z[1] <= ... <= z[count - 1].
+void coaxial_mutual_at(double a, double b, const double* z, int count, double* out);
+
+// Pairs of any geometry, M(a[i], b[i], z[i]): each chunk takes the steps its
+// nearest pair needs.
+void coaxial_mutual_pairs(const double* a, const double* b, const double* z, int count,
+                          double* out);
+
 // The steps of the mean that a pair of modulus k' (the complement, k'^2 =
 // 1 - k^2) needs: the first n at which c(n) <= 1e-4 a(n). Half a step more
 // (a(n+1) and c(n+1), which need no square root) then puts a(n+1) within

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "coil/coaxial_rings.h"
 #include "coil/extended.h"
+#include "coil/far_pairs.h"
 #include "coil/turn_layout.h"
 
 namespace aircoil {
@@ -28,18 +31,6 @@ double through_memory(double v) {
 #else
   return v;
 #endif
-}
-
-// The pairs (i, j) of turns, 0 <= i < n_p on one layer and 0 <= j < n_q on
-// another, both on the same axial grid, whose indices differ by s = j - i
-// (for n_p = 3, n_q = 5 and s from -2 to 4: 1, 2, 3, 3, 3, 2, 1).
-std::int64_t pairs_at(std::int64_t n_p, std::int64_t n_q, std::int64_t s) {
-  return std::max<std::int64_t>(0, std::min(n_p, n_q - s) - std::max<std::int64_t>(0, -s));
-}
-
-// Those at axial distance |s| pitches: both signs of s.
-std::int64_t pairs_at_distance(std::int64_t n_p, std::int64_t n_q, std::int64_t s) {
-  return s == 0 ? pairs_at(n_p, n_q, 0) : pairs_at(n_p, n_q, s) + pairs_at(n_p, n_q, -s);
 }
 
 bool in_domain(float d, float l, float Cu, double rho) {
@@ -71,24 +62,55 @@ class LayerStack {
   // writes it.
   double radius(std::size_t j) const { return d_ / 2 + (static_cast<double>(j) + 0.5) * Cu_; }
 
-  // The next layer, of n turns.
-  void offer(std::int32_t n) {
+  // The next layer, of n turns. With far_pairs, a finished layer far
+  // enough from it (coil/far_pairs.h) adds only to its whole increment,
+  // within kFarPairBound, and turn_increment must not be called; without,
+  // every pair is summed whole.
+  void offer(std::int32_t n, bool far_pairs) {
     n_ = n;
     a_ = radius(counts_.size());
     self_ = ring_self_inductance(a_, rho_);
+    far_ = 0;
+    far_a_.clear();
+    far_z_.clear();
+    far_weight_.clear();
     for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
     std::vector<double> row;
     for (std::size_t p = 0; p < counts_.size(); ++p) {
       Group& g = group_of(counts_[p]);
+      const auto distance = static_cast<std::int32_t>(counts_.size() - p);
+      const auto length = static_cast<std::int32_t>(g.row.size());
+      const int m = far_pairs ? far_nodes(distance, length) : 0;
+      if (m > 0) {
+        // Gathered, and evaluated together below.
+        const GaussRule& rule = rule_for(g.n, n, m);
+        for (std::size_t k = 0; k < rule.points.size(); ++k) {
+          far_a_.push_back(radius(p));
+          far_z_.push_back(rule.points[k] * Cu_);
+          far_weight_.push_back(rule.weights[k]);
+        }
+        continue;
+      }
       row.resize(g.row.size());
       coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row.size()), row.data());
       for (std::size_t s = 0; s < row.size(); ++s) g.row[s] += row[s];
+    }
+    far_used_ = !far_a_.empty();
+    if (far_used_) {
+      const int count = static_cast<int>(far_a_.size());
+      far_b_.assign(far_a_.size(), a_);
+      far_m_.resize(far_a_.size());
+      coaxial_mutual_pairs(far_a_.data(), far_b_.data(), far_z_.data(), count, far_m_.data());
+      for (std::size_t k = 0; k < far_m_.size(); ++k) far_ += far_weight_[k] * far_m_[k];
     }
     // Within the layer: s from 1, s = 0 being a turn's own inductance.
     within_.assign(static_cast<std::size_t>(n), 0.0);
     if (n > 1) coaxial_mutual_row(a_, a_, Cu_, 1, n - 1, within_.data() + 1);
     prefixes_ready_ = false;
   }
+
+  // Whether the layer last offered had a far pair.
+  bool far_used() const { return far_used_; }
 
   // The offered layer's whole contribution: its turns' own inductances,
   // the pairs within it and, twice, the pairs with each finished layer.
@@ -98,11 +120,11 @@ class LayerStack {
     double across = 0;
     for (const Group& g : groups_) {
       for (std::size_t s = 0; s < g.row.size(); ++s) {
-        const auto count = pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
+        const auto count = turn_pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
         across += static_cast<double>(count) * g.row[s];
       }
     }
-    return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * across);
+    return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * (across + far_));
   }
 
   // What turn k (from 0) of the offered layer adds to the turns before it:
@@ -142,6 +164,25 @@ class LayerStack {
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
   };
 
+  // The Gauss rule of m points for the pairs of a layer of n_p turns with
+  // one of n_q: made once for each such pattern.
+  const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int m) {
+    const auto key = std::make_tuple(n_p, n_q, m);
+    if (last_rule_ != nullptr && key == last_key_) return *last_rule_;
+    auto found = rules_.find(key);
+    if (found == rules_.end()) {
+      std::vector<double> weight(static_cast<std::size_t>(std::max(n_p, n_q)));
+      for (std::size_t s = 0; s < weight.size(); ++s) {
+        weight[s] =
+            static_cast<double>(turn_pairs_at_distance(n_p, n_q, static_cast<std::int64_t>(s)));
+      }
+      found = rules_.emplace(key, discrete_gauss_rule(weight, m)).first;
+    }
+    last_key_ = key;
+    last_rule_ = &found->second;
+    return found->second;
+  }
+
   Group& group_of(std::int32_t n) {
     return *std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n; });
   }
@@ -169,6 +210,14 @@ class LayerStack {
   double a_ = 0;
   double self_ = 0;
   std::vector<double> within_;  // within_[s]: M(a, a, s Cu), s >= 1
+  double far_ = 0;              // the far pairs, weighted
+  bool far_used_ = false;
+  // The far pairs' points: the inner ring's radius, the outer's, the axial
+  // distance, the rule's weight, and the mutual inductance there.
+  std::vector<double> far_a_, far_b_, far_z_, far_weight_, far_m_;
+  std::map<std::tuple<std::int32_t, std::int32_t, int>, GaussRule> rules_;
+  const GaussRule* last_rule_ = nullptr;
+  std::tuple<std::int32_t, std::int32_t, int> last_key_{};
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
 };
@@ -176,10 +225,11 @@ class LayerStack {
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // The relative margin within which a layer's whole increment, added up in
-// another order than its turns' increments, might put the answer on the
-// other side of L: far above the rounding of either (below 1e-14), far
+// another order than its turns' increments and with its far pairs
+// approximated, might put the answer on the other side of L: far above the
+// rounding of either (below 1e-14) and the far pairs' bound (1e-12), far
 // below a turn's share of any winding (above 1e-9 for 32767 turns).
-constexpr double kLayerMargin = 1e-12;
+constexpr double kLayerMargin = 1e-11;
 
 }  // namespace
 
@@ -191,57 +241,84 @@ double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   double sum = 0;
   const std::size_t last = layout.layer_turns.size() - 1;
   for (std::size_t j = 0; j < last; ++j) {
-    stack.offer(layout.layer_turns[j]);
+    stack.offer(layout.layer_turns[j], false);
     sum = through_memory(sum + stack.whole_increment());
     stack.accept();
   }
-  stack.offer(layout.layer_turns[last]);
+  stack.offer(layout.layer_turns[last], false);
   for (std::int32_t k = 0; k < layout.layer_turns[last]; ++k) {
     sum = through_memory(sum + stack.turn_increment(k));
   }
   return sum;
 }
 
-SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
+namespace {
+
+// The search, with far layer pairs approximated or not. `close` says
+// whether, with them approximated, L lies so near the sum of N or N - 1
+// turns that the approximation may have decided which turn reaches it.
+SummedSearch search_layers(float d, float l, float Cu, float L, double rho, bool far_pairs,
+                           bool& close) {
   SummedSearch result;
-  if (!in_domain(d, l, Cu, rho)) {
-    result.stop = WindingStop::fault;
-    return result;
-  }
+  close = false;
   // The layers as lay_turns(l, Cu, kMaxTurns) gives them, each found when
   // the search comes to it: most searches end long before the limit.
   LayerStack stack(d, Cu, rho);
   Fpu x;
   float u = 1;
   double done = 0;  // the whole increments of the layers accepted
+  bool approximated = false;
   std::int32_t turns_done = 0;
   std::int32_t previous = 0;  // the turns of the layer before
   for (;;) {
     const std::int32_t end = layer_end(l, Cu, u, turns_done, kMaxTurns, turns_done + previous);
     const bool last = end == kNoEnd || end == kMaxTurns;
     const std::int32_t n = (last ? kMaxTurns : end) - turns_done;
-    stack.offer(n);
+    stack.offer(n, far_pairs && !last);
     const double whole = last ? 0.0 : stack.whole_increment();
     // Turn by turn where the answer may lie in this layer, and always in
-    // the last one, whose turns end at the limit.
+    // the last one, whose turns end at the limit; every pair of this layer
+    // then summed whole, so that its turns' increments are exact.
     if (last || (done + whole) * (1 + kLayerMargin) >= L) {
+      if (stack.far_used()) stack.offer(n, false);
       double sum = done;
       for (std::int32_t k = 0; k < n; ++k) {
+        const double before = sum;
         sum = through_memory(sum + stack.turn_increment(k));
         if (sum >= L || (last && k == n - 1)) {
           result.stop = sum >= L ? WindingStop::reached : WindingStop::turn_limit;
           result.N = static_cast<std::int16_t>(turns_done + k + 1);
           result.inductance = sum;
+          const double off = 2 * kFarPairBound * std::abs(static_cast<double>(L));
+          close = approximated && (std::abs(sum - L) <= off ||
+                                   (result.stop == WindingStop::reached && L - before <= off));
           return result;
         }
       }
     }
+    approximated = approximated || stack.far_used();
     done = through_memory(done + whole);
     turns_done += n;
     previous = n;
     stack.accept();
     u = x.store(x.add(u, 1.0));
   }
+}
+
+}  // namespace
+
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
+  if (!in_domain(d, l, Cu, rho)) {
+    SummedSearch fault;
+    fault.stop = WindingStop::fault;
+    return fault;
+  }
+  bool close = false;
+  const SummedSearch fast = search_layers(d, l, Cu, L, rho, true, close);
+  if (!close) return fast;
+  // The target within the far pairs' bound of a turn's sum: that turn is
+  // decided by the exact sums, every pair summed whole.
+  return search_layers(d, l, Cu, L, rho, false, close);
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {

@@ -82,7 +82,9 @@ TEST(CoaxialMutual, WorkedValues) {
 }
 
 // A row takes as many steps of the mean as its nearest pair in each chunk
-// needs; every element must come out as it does alone, across the chunks.
+// needs; every element must come out as it does alone, across the chunks,
+// within a few units of the last place (i386's x87 unit keeps some
+// intermediates with more bits in one place than in the other).
 TEST(CoaxialMutualRow, EachElementAsAlone) {
   struct Case {
     double a, b, pitch;
@@ -96,7 +98,7 @@ TEST(CoaxialMutualRow, EachElementAsAlone) {
     coaxial_mutual_row(c.a, c.b, c.pitch, c.first, c.count, row.data());
     for (int i = 0; i < c.count; ++i) {
       const double alone = coaxial_mutual(c.a, c.b, (c.first + i) * c.pitch);
-      EXPECT_NEAR(row[i] / alone, 1, 4e-16) << i;
+      EXPECT_NEAR(row[i] / alone, 1, 2e-15) << i;
     }
   }
 }
