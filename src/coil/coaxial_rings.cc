@@ -100,7 +100,8 @@ double coaxial_mutual(double a, double b, double z) {
 // count - 1, inlined into each version of the callers below. With one
 // geometry and ascending distances (`ascending`), a chunk's first element
 // is its nearest pair; otherwise the chunk's smallest k' is looked for.
-template <bool ascending, class PairOf, class ZOf>
+// z_of is asked past the end, for the padding, unless `bounded`.
+template <bool ascending, bool bounded, class PairOf, class ZOf>
 [[gnu::always_inline]] inline void mutual_in_chunks(PairOf pair_of, ZOf z_of, int count,
                                                     double* out) {
   const StepTable& table = step_table();
@@ -117,12 +118,12 @@ template <bool ascending, class PairOf, class ZOf>
   double root_s[kChunk];
   double kps[kChunk];
   for (int start = 0; start < count; start += kChunk) {
-    // A whole number of the widest vectors: the elements past the row's
-    // end repeat its last distance, computed and dropped, which costs less
-    // than a scalar tail.
+    // A whole number of the widest vectors: the elements past the end, more
+    // of the row or its last element again, are computed and dropped,
+    // which costs less than a scalar tail.
     const int n = (std::min(kChunk, count - start) + 7) / 8 * 8;
     for (int i = 0; i < n; ++i) {
-      const int at = std::min(start + i, count - 1);
+      const int at = bounded ? std::min(start + i, count - 1) : start + i;
       const RingPair g = pair_of(at);
       const double z = z_of(at);
       const double z2 = z * z;
@@ -173,24 +174,26 @@ template <bool ascending, class PairOf, class ZOf>
 AIRCOIL_WIDEST_VECTORS
 void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out) {
   if (count <= 0) return;
+  // The geometry captured by value: read through a reference inside the
+  // loop, it keeps g++ from vectorising the loop.
   const RingPair g = ring_pair(a, b);
-  mutual_in_chunks<true>([&](int) { return g; }, [&](int i) { return (first + i) * pitch; }, count,
-                         out);
+  mutual_in_chunks<true, false>([g](int) { return g; }, [&](int i) { return (first + i) * pitch; },
+                                count, out);
 }
 
 AIRCOIL_WIDEST_VECTORS
 void coaxial_mutual_at(double a, double b, const double* z, int count, double* out) {
   if (count <= 0) return;
   const RingPair g = ring_pair(a, b);
-  mutual_in_chunks<true>([&](int) { return g; }, [&](int i) { return z[i]; }, count, out);
+  mutual_in_chunks<true, true>([g](int) { return g; }, [&](int i) { return z[i]; }, count, out);
 }
 
 AIRCOIL_WIDEST_VECTORS
 void coaxial_mutual_pairs(const double* a, const double* b, const double* z, int count,
                           double* out) {
   if (count <= 0) return;
-  mutual_in_chunks<false>([&](int i) { return ring_pair(a[i], b[i]); }, [&](int i) { return z[i]; },
-                          count, out);
+  mutual_in_chunks<false, true>([&](int i) { return ring_pair(a[i], b[i]); },
+                                [&](int i) { return z[i]; }, count, out);
 }
 
 double ring_self_inductance(double a, double rho) {

@@ -80,7 +80,7 @@ class LayerStack {
       Group& g = group_of(counts_[p]);
       const auto distance = static_cast<std::int32_t>(counts_.size() - p);
       const auto length = static_cast<std::int32_t>(g.row.size());
-      const int m = far_pairs ? far_nodes(distance, length) : 0;
+      const int m = far_pairs ? nodes_for(distance, length) : 0;
       if (m > 0) {
         // Gathered, and evaluated together below.
         const GaussRule& rule = rule_for(g.n, n, m);
@@ -164,22 +164,31 @@ class LayerStack {
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
   };
 
+  // far_nodes, remembered: it takes a complex square root and a logarithm,
+  // and a deep winding asks for it once for every pair of layers.
+  int nodes_for(std::int32_t distance, std::int32_t length) {
+    std::vector<int>& by_distance = nodes_[length];
+    while (by_distance.size() <= static_cast<std::size_t>(distance)) {
+      by_distance.push_back(far_nodes(static_cast<std::int32_t>(by_distance.size()), length));
+    }
+    return by_distance[static_cast<std::size_t>(distance)];
+  }
+
   // The Gauss rule of m points for the pairs of a layer of n_p turns with
-  // one of n_q: made once for each such pattern.
-  const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int m) {
+  // one of n_q: made once for each such pattern in a thread, for every
+  // winding it sums.
+  static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int m) {
+    thread_local std::map<std::tuple<std::int32_t, std::int32_t, int>, GaussRule> rules;
     const auto key = std::make_tuple(n_p, n_q, m);
-    if (last_rule_ != nullptr && key == last_key_) return *last_rule_;
-    auto found = rules_.find(key);
-    if (found == rules_.end()) {
+    auto found = rules.find(key);
+    if (found == rules.end()) {
       std::vector<double> weight(static_cast<std::size_t>(std::max(n_p, n_q)));
       for (std::size_t s = 0; s < weight.size(); ++s) {
         weight[s] =
             static_cast<double>(turn_pairs_at_distance(n_p, n_q, static_cast<std::int64_t>(s)));
       }
-      found = rules_.emplace(key, discrete_gauss_rule(weight, m)).first;
+      found = rules.emplace(key, discrete_gauss_rule(weight, m)).first;
     }
-    last_key_ = key;
-    last_rule_ = &found->second;
     return found->second;
   }
 
@@ -215,9 +224,7 @@ class LayerStack {
   // The far pairs' points: the inner ring's radius, the outer's, the axial
   // distance, the rule's weight, and the mutual inductance there.
   std::vector<double> far_a_, far_b_, far_z_, far_weight_, far_m_;
-  std::map<std::tuple<std::int32_t, std::int32_t, int>, GaussRule> rules_;
-  const GaussRule* last_rule_ = nullptr;
-  std::tuple<std::int32_t, std::int32_t, int> last_key_{};
+  std::map<std::int32_t, std::vector<int>> nodes_;  // by row length, then distance
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
 };
