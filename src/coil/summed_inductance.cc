@@ -74,21 +74,32 @@ class LayerStack {
     far_a_.clear();
     far_z_.clear();
     far_weight_.clear();
-    for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+    for (Group& g : groups_) {
+      g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+      g.nodes = far_pairs ? &nodes_for(static_cast<std::int32_t>(g.row.size())) : nullptr;
+      g.rules.clear();
+      g.z.clear();
+    }
     std::vector<double> row;
     for (std::size_t p = 0; p < counts_.size(); ++p) {
-      Group& g = group_of(counts_[p]);
-      const auto distance = static_cast<std::int32_t>(counts_.size() - p);
-      const auto length = static_cast<std::int32_t>(g.row.size());
-      const int m = far_pairs ? nodes_for(distance, length) : 0;
+      Group& g = groups_[group_index_[p]];
+      const std::size_t distance = counts_.size() - p;
+      const int m = g.nodes != nullptr ? (*g.nodes)[distance] : 0;
       if (m > 0) {
         // Gathered, and evaluated together below.
-        const GaussRule& rule = rule_for(g.n, n, m);
-        for (std::size_t k = 0; k < rule.points.size(); ++k) {
-          far_a_.push_back(radius(p));
-          far_z_.push_back(rule.points[k] * Cu_);
-          far_weight_.push_back(rule.weights[k]);
+        if (g.rules.size() <= static_cast<std::size_t>(m)) {
+          g.rules.resize(m + 1, nullptr);
+          g.z.resize(m + 1);
         }
+        if (g.rules[m] == nullptr) {
+          g.rules[m] = &rule_for(g.n, n, m);
+          g.z[m] = g.rules[m]->points;
+          for (double& z : g.z[m]) z *= Cu_;
+        }
+        far_a_.resize(far_a_.size() + static_cast<std::size_t>(m), radius(p));
+        far_z_.insert(far_z_.end(), g.z[m].begin(), g.z[m].end());
+        far_weight_.insert(far_weight_.end(), g.rules[m]->weights.begin(),
+                           g.rules[m]->weights.end());
         continue;
       }
       row.resize(g.row.size());
@@ -151,9 +162,10 @@ class LayerStack {
 
   void accept() {
     counts_.push_back(n_);
-    if (std::none_of(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n_; })) {
-      groups_.push_back(Group{n_, {}, {}, {}});
-    }
+    const auto found =
+        std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n_; });
+    group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
+    if (found == groups_.end()) groups_.push_back(Group{n_, {}, {}, {}, nullptr, {}, {}});
   }
 
  private:
@@ -162,16 +174,22 @@ class LayerStack {
     std::vector<double> row;        // the sum of their rows against the offered layer
     std::vector<double> from_zero;  // from_zero[m]: row[0] + ... + row[m - 1]
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
+    // For the offered layer: far_nodes by distance, and the rule for each
+    // point count, once found.
+    const std::vector<int>* nodes = nullptr;
+    std::vector<const GaussRule*> rules;
+    std::vector<std::vector<double>> z;  // each rule's points in metres
   };
 
-  // far_nodes, remembered: it takes a complex square root and a logarithm,
-  // and a deep winding asks for it once for every pair of layers.
-  int nodes_for(std::int32_t distance, std::int32_t length) {
+  // far_nodes for rows of this length at every distance of the finished
+  // layers, remembered: it takes a complex square root and a logarithm, and
+  // a deep winding would ask for it once for every pair of layers.
+  std::vector<int>& nodes_for(std::int32_t length) {
     std::vector<int>& by_distance = nodes_[length];
-    while (by_distance.size() <= static_cast<std::size_t>(distance)) {
+    while (by_distance.size() <= counts_.size()) {
       by_distance.push_back(far_nodes(static_cast<std::int32_t>(by_distance.size()), length));
     }
-    return by_distance[static_cast<std::size_t>(distance)];
+    return by_distance;
   }
 
   // The Gauss rule of m points for the pairs of a layer of n_p turns with
@@ -192,10 +210,6 @@ class LayerStack {
     return found->second;
   }
 
-  Group& group_of(std::int32_t n) {
-    return *std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n; });
-  }
-
   // Sums from the start of each row, so that a turn's increment takes a
   // few of them instead of a pass over the row. Differences of two of
   // them lose nothing that matters: the terms they leave out are the
@@ -212,7 +226,8 @@ class LayerStack {
   }
 
   double d_, Cu_, rho_;
-  std::vector<std::int32_t> counts_;  // the finished layers' turns
+  std::vector<std::int32_t> counts_;      // the finished layers' turns
+  std::vector<std::size_t> group_index_;  // and the group of each
   std::vector<Group> groups_;
   // The offered layer.
   std::int32_t n_ = 0;
