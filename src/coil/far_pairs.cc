@@ -19,10 +19,10 @@ int far_nodes(std::int32_t distance, std::int32_t length) {
   const std::complex<double> t(-1.0, 2.0 * distance / (length - 1));
   const std::complex<double> w = t + std::sqrt(t * t - 1.0);
   const double rho = std::max(std::abs(w), 1 / std::abs(w));
-  const int m = static_cast<int>(std::ceil(std::log(1e16) / (2 * std::log(rho)))) + 1;
-  // Rounded up to a multiple of four: fewer rules to make, and nearly
-  // nothing to evaluate more.
-  const int rounded = (m + 3) / 4 * 4;
+  const int m = static_cast<int>(std::ceil(std::log(1e14) / (2 * std::log(rho))));
+  // Rounded up to an even count: fewer rules to make, and nearly nothing
+  // more to evaluate.
+  const int rounded = (m + 1) / 2 * 2;
   return 2 * rounded < length ? rounded : 0;
 }
 

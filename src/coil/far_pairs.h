@@ -39,8 +39,9 @@ inline constexpr double kFarPairBound = 1e-12;
 
 // The points of a layer pair's Gauss rule for layers `distance` pitches
 // apart and a row of `length` distances, or 0 where the whole row costs
-// less (near layers, short rows): the least m with rho^-2m below 1e-16,
-// and one more, rounded up to a multiple of 4.
+// less (near layers, short rows): the least m with rho^-2m below 1e-14,
+// rounded up to an even count. On the layer pairs of deep windings the
+// tests find it within 4e-14 of the direct sum.
 int far_nodes(std::int32_t distance, std::int32_t length);
 
 // The m-point Gauss rule of the discrete measure sum_s weight[s] f(s), s =

@@ -66,9 +66,9 @@ TEST(DiscreteGaussRule, ExactForPolynomialsOfDegreeBelowTwiceItsPoints) {
 
 TEST(FarNodes, OnlyWhereFewerPointsThanTheRow) {
   EXPECT_EQ(far_nodes(1, 60), 0);
-  EXPECT_EQ(far_nodes(10, 60), 0);
-  EXPECT_GT(far_nodes(20, 60), 0);
-  EXPECT_LT(2 * far_nodes(20, 60), 60);
+  EXPECT_EQ(far_nodes(5, 60), 0);
+  EXPECT_GT(far_nodes(10, 60), 0);
+  EXPECT_LT(2 * far_nodes(10, 60), 60);
   EXPECT_LE(far_nodes(546, 60), far_nodes(40, 60));
   EXPECT_EQ(far_nodes(1000, 4), 0);  // layers of 3 or 4 turns: the row is cheaper
 }
