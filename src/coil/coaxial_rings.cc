@@ -189,10 +189,9 @@ void coaxial_mutual_at(double a, double b, const double* z, int count, double* o
 }
 
 AIRCOIL_WIDEST_VECTORS
-void coaxial_mutual_pairs(const double* a, const double* b, const double* z, int count,
-                          double* out) {
+void coaxial_mutual_pairs(const double* a, double b, const double* z, int count, double* out) {
   if (count <= 0) return;
-  mutual_in_chunks<false, true>([&](int i) { return ring_pair(a[i], b[i]); },
+  mutual_in_chunks<false, true>([&](int i) { return ring_pair(a[i], b); },
                                 [&](int i) { return z[i]; }, count, out);
 }
 

@@ -45,10 +45,9 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
 // The same at any axial distances, z[0] <= z[1] <= ... <= z[count - 1].
 void coaxial_mutual_at(double a, double b, const double* z, int count, double* out);
 
-// Pairs of any geometry, M(a[i], b[i], z[i]): each chunk takes the steps its
-// nearest pair needs.
-void coaxial_mutual_pairs(const double* a, const double* b, const double* z, int count,
-                          double* out);
+// Rings of any radius against one of radius b, M(a[i], b, z[i]), in any
+// order: each chunk takes the steps its nearest pair needs.
+void coaxial_mutual_pairs(const double* a, double b, const double* z, int count, double* out);
 
 // The steps of the mean that a pair of modulus k' (the complement, k'^2 =
 // 1 - k^2) needs: the first n at which c(n) <= 1e-4 a(n). Half a step more

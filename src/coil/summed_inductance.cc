@@ -71,48 +71,71 @@ class LayerStack {
     a_ = radius(counts_.size());
     self_ = ring_self_inductance(a_, rho_);
     far_ = 0;
-    far_a_.clear();
-    far_z_.clear();
-    far_weight_.clear();
     for (Group& g : groups_) {
       g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
       g.nodes = far_pairs ? &nodes_for(static_cast<std::int32_t>(g.row.size())) : nullptr;
       g.rules.clear();
       g.z.clear();
     }
+    // The far pairs' points first, gathered into one list of pairs and
+    // evaluated together; the near pairs' rows into their groups.
+    std::size_t points = 0;
+    points_of_.assign(counts_.size(), 0);
+    for (std::size_t p = 0; p < counts_.size(); ++p) {
+      Group& g = groups_[group_index_[p]];
+      const int m = g.nodes != nullptr ? (*g.nodes)[counts_.size() - p] : 0;
+      if (m == 0) continue;
+      if (g.rules.size() <= static_cast<std::size_t>(m)) {
+        g.rules.resize(m + 1, nullptr);
+        g.z.resize(m + 1);
+      }
+      if (g.rules[m] == nullptr) {
+        g.rules[m] = &rule_for(g.n, n, m);
+        g.z[m] = g.rules[m]->points;
+        for (double& z : g.z[m]) z *= Cu_;
+      }
+      points_of_[p] = m;
+      points += static_cast<std::size_t>(m);
+    }
+    far_a_.resize(points);
+    far_z_.resize(points);
+    far_m_.resize(points);
+    std::size_t at = 0;
     std::vector<double> row;
     for (std::size_t p = 0; p < counts_.size(); ++p) {
       Group& g = groups_[group_index_[p]];
-      const std::size_t distance = counts_.size() - p;
-      const int m = g.nodes != nullptr ? (*g.nodes)[distance] : 0;
-      if (m > 0) {
-        // Gathered, and evaluated together below.
-        if (g.rules.size() <= static_cast<std::size_t>(m)) {
-          g.rules.resize(m + 1, nullptr);
-          g.z.resize(m + 1);
+      if (const int m = points_of_[p]; m > 0) {
+        const double a_p = radius(p);
+        const double* z = g.z[m].data();
+        for (int k = 0; k < m; ++k, ++at) {
+          far_a_[at] = a_p;
+          far_z_[at] = z[k];
         }
-        if (g.rules[m] == nullptr) {
-          g.rules[m] = &rule_for(g.n, n, m);
-          g.z[m] = g.rules[m]->points;
-          for (double& z : g.z[m]) z *= Cu_;
-        }
-        far_a_.resize(far_a_.size() + static_cast<std::size_t>(m), radius(p));
-        far_z_.insert(far_z_.end(), g.z[m].begin(), g.z[m].end());
-        far_weight_.insert(far_weight_.end(), g.rules[m]->weights.begin(),
-                           g.rules[m]->weights.end());
         continue;
       }
       row.resize(g.row.size());
       coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row.size()), row.data());
       for (std::size_t s = 0; s < row.size(); ++s) g.row[s] += row[s];
     }
-    far_used_ = !far_a_.empty();
+    far_used_ = points > 0;
     if (far_used_) {
-      const int count = static_cast<int>(far_a_.size());
-      far_b_.assign(far_a_.size(), a_);
-      far_m_.resize(far_a_.size());
-      coaxial_mutual_pairs(far_a_.data(), far_b_.data(), far_z_.data(), count, far_m_.data());
-      for (std::size_t k = 0; k < far_m_.size(); ++k) far_ += far_weight_[k] * far_m_[k];
+      coaxial_mutual_pairs(far_a_.data(), a_, far_z_.data(), static_cast<int>(points),
+                           far_m_.data());
+      // Each pair's points weighed by its rule, four pairs' sums side by
+      // side in a fixed order: one sum alone would wait on each addition.
+      double part[4] = {0, 0, 0, 0};
+      std::size_t next = 0;
+      std::size_t far_pair = 0;
+      for (std::size_t p = 0; p < counts_.size(); ++p) {
+        const int m = points_of_[p];
+        if (m == 0) continue;
+        const double* w = groups_[group_index_[p]].rules[m]->weights.data();
+        double sum = 0;
+        for (int k = 0; k < m; ++k) sum += w[k] * far_m_[next + static_cast<std::size_t>(k)];
+        part[far_pair++ % 4] += sum;
+        next += static_cast<std::size_t>(m);
+      }
+      far_ = (part[0] + part[1]) + (part[2] + part[3]);
     }
     // Within the layer: s from 1, s = 0 being a turn's own inductance.
     within_.assign(static_cast<std::size_t>(n), 0.0);
@@ -236,9 +259,10 @@ class LayerStack {
   std::vector<double> within_;  // within_[s]: M(a, a, s Cu), s >= 1
   double far_ = 0;              // the far pairs, weighted
   bool far_used_ = false;
-  // The far pairs' points: the inner ring's radius, the outer's, the axial
-  // distance, the rule's weight, and the mutual inductance there.
-  std::vector<double> far_a_, far_b_, far_z_, far_weight_, far_m_;
+  // The far pairs' points: the inner ring's radius, the axial distance,
+  // and the mutual inductance there.
+  std::vector<double> far_a_, far_z_, far_m_;
+  std::vector<int> points_of_;  // each finished layer's points, 0 for a whole row
   std::map<std::int32_t, std::vector<int>> nodes_;  // by row length, then distance
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;

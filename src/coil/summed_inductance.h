@@ -39,8 +39,9 @@ struct SummedSearch {
 // the search's kMaxTurns.
 //
 // N is the fewest turns by the sums of summed_inductance: that of N - 1
-// turns is below L. Layer pairs twenty or more layers apart are summed from
-// a few points each (coil/far_pairs.h), within 1e-12 relative
+// turns is below L. Layer pairs far apart (for layers of 60 turns, ten
+// layers or more) are summed from a few points each (coil/far_pairs.h),
+// within 1e-12 relative
 // (kFarPairBound); a target that close to a turn's sum is decided with
 // every pair summed whole. The inductance is summed_inductance(d, l, Cu, N,
 // rho) to the bit where no layer pair was so approximated, and within that
