@@ -205,10 +205,12 @@ class LayerStack {
   };
 
   // far_nodes for rows of this length at every distance of the finished
-  // layers, remembered: it takes a complex square root and a logarithm, and
-  // a deep winding would ask for it once for every pair of layers.
-  std::vector<int>& nodes_for(std::int32_t length) {
-    std::vector<int>& by_distance = nodes_[length];
+  // layers, remembered for the thread: it takes a complex square root and
+  // a logarithm, and a deep winding would ask for it once for every pair of
+  // layers.
+  const std::vector<int>& nodes_for(std::int32_t length) const {
+    thread_local std::map<std::int32_t, std::vector<int>> nodes;
+    std::vector<int>& by_distance = nodes[length];
     while (by_distance.size() <= counts_.size()) {
       by_distance.push_back(far_nodes(static_cast<std::int32_t>(by_distance.size()), length));
     }
@@ -263,7 +265,6 @@ class LayerStack {
   // and the mutual inductance there.
   std::vector<double> far_a_, far_z_, far_m_;
   std::vector<int> points_of_;  // each finished layer's points, 0 for a whole row
-  std::map<std::int32_t, std::vector<int>> nodes_;  // by row length, then distance
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
 };
