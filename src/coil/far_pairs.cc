@@ -125,8 +125,10 @@ GaussRule discrete_gauss_rule(const std::vector<double>& weight, int m) {
   std::vector<double> first;
   tridiagonal_eigen(alpha, off, first);
   std::vector<std::pair<double, double>> rule;
-  for (int k = 0; k < m; ++k)
+  rule.reserve(static_cast<std::size_t>(m));
+  for (int k = 0; k < m; ++k) {
     rule.emplace_back(alpha[k] * half + half, total * first[k] * first[k]);
+  }
   std::sort(rule.begin(), rule.end());
   GaussRule out;
   for (const auto& [point, w_k] : rule) {
