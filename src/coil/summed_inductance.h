@@ -41,12 +41,11 @@ struct SummedSearch {
 // N is the fewest turns by the sums of summed_inductance: that of N - 1
 // turns is below L. Layer pairs far apart (for layers of 60 turns, ten
 // layers or more) are summed from a few points each (coil/far_pairs.h),
-// within 1e-12 relative
-// (kFarPairBound); a target that close to a turn's sum is decided with
-// every pair summed whole. The inductance is summed_inductance(d, l, Cu, N,
-// rho) to the bit where no layer pair was so approximated, and within that
-// bound of it where one was. Outside the domain of summed_inductance the
-// stop is fault, with N = 0.
+// within 1e-12 relative (kFarPairBound); a target that close to a turn's
+// sum is decided with every pair summed whole. The inductance is
+// summed_inductance(d, l, Cu, N, rho) to the bit where no layer pair was so
+// approximated, and within that bound of it where one was. Outside the
+// domain of summed_inductance the stop is fault, with N = 0.
 SummedSearch summed_search(float d, float l, float Cu, float L, double rho);
 
 // One layer of N turns spread evenly over the bobbin's length l (for N Cu < l,
