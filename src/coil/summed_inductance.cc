@@ -77,14 +77,46 @@ class LayerStack {
       g.rules.clear();
       g.z.clear();
     }
+    // Layers of a few turns each: every row short, none far (a rule needs
+    // a longer row). One pass gathers, one evaluates, one adds: the same
+    // pairs in the same order as below, with less to look at per layer.
+    if (std::all_of(groups_.begin(), groups_.end(),
+                    [](const Group& g) { return g.row.size() < kShortRow; })) {
+      short_a_.resize(counts_.size() * kShortRow);
+      short_z_.resize(short_a_.size());
+      std::size_t count = 0;
+      for (std::size_t p = 0; p < counts_.size(); ++p) {
+        const std::size_t length = groups_[group_index_[p]].row.size();
+        const double a_p = radius(p);
+        for (std::size_t s = 0; s < length; ++s, ++count) {
+          short_a_[count] = a_p;
+          short_z_[count] = static_cast<double>(s) * Cu_;
+        }
+      }
+      short_m_.resize(count);
+      coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(count),
+                           short_m_.data());
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < counts_.size(); ++p) {
+        std::vector<double>& row = groups_[group_index_[p]].row;
+        for (double& value : row) value += short_m_[next++];
+      }
+      far_used_ = false;
+      offer_within(n);
+      return;
+    }
     // The far pairs' points first, gathered into one list of pairs and
     // evaluated together; the near pairs' rows into their groups.
     std::size_t points = 0;
+    std::size_t shorts = 0;
     points_of_.assign(counts_.size(), 0);
     for (std::size_t p = 0; p < counts_.size(); ++p) {
       Group& g = groups_[group_index_[p]];
       const int m = g.nodes != nullptr ? (*g.nodes)[counts_.size() - p] : 0;
-      if (m == 0) continue;
+      if (m == 0) {
+        if (g.row.size() < kShortRow) shorts += g.row.size();
+        continue;
+      }
       if (g.rules.size() <= static_cast<std::size_t>(m)) {
         g.rules.resize(m + 1, nullptr);
         g.z.resize(m + 1);
@@ -102,6 +134,9 @@ class LayerStack {
     far_m_.resize(points);
     std::size_t at = 0;
     std::vector<double> row;
+    short_a_.resize(shorts);
+    short_z_.resize(shorts);
+    std::size_t short_at = 0;
     for (std::size_t p = 0; p < counts_.size(); ++p) {
       Group& g = groups_[group_index_[p]];
       if (const int m = points_of_[p]; m > 0) {
@@ -113,9 +148,30 @@ class LayerStack {
         }
         continue;
       }
+      if (g.row.size() < kShortRow) {
+        // Gathered too: alone, a row of a few distances would take a whole
+        // vector's work, and a call's.
+        const double a_p = radius(p);
+        for (std::size_t s = 0; s < g.row.size(); ++s, ++short_at) {
+          short_a_[short_at] = a_p;
+          short_z_[short_at] = static_cast<double>(s) * Cu_;
+        }
+        continue;
+      }
       row.resize(g.row.size());
       coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row.size()), row.data());
       for (std::size_t s = 0; s < row.size(); ++s) g.row[s] += row[s];
+    }
+    if (!short_a_.empty()) {
+      short_m_.resize(short_a_.size());
+      coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(short_a_.size()),
+                           short_m_.data());
+      std::size_t next = 0;
+      for (std::size_t p = 0; p < counts_.size(); ++p) {
+        Group& g = groups_[group_index_[p]];
+        if (points_of_[p] > 0 || g.row.size() >= kShortRow) continue;
+        for (std::size_t s = 0; s < g.row.size(); ++s) g.row[s] += short_m_[next++];
+      }
     }
     far_used_ = points > 0;
     if (far_used_) {
@@ -137,7 +193,12 @@ class LayerStack {
       }
       far_ = (part[0] + part[1]) + (part[2] + part[3]);
     }
-    // Within the layer: s from 1, s = 0 being a turn's own inductance.
+    offer_within(n);
+  }
+
+  // The pairs within the offered layer: s from 1, s = 0 being a turn's
+  // own inductance.
+  void offer_within(std::int32_t n) {
     within_.assign(static_cast<std::size_t>(n), 0.0);
     if (n > 1) coaxial_mutual_row(a_, a_, Cu_, 1, n - 1, within_.data() + 1);
     prefixes_ready_ = false;
@@ -265,6 +326,9 @@ class LayerStack {
   // and the mutual inductance there.
   std::vector<double> far_a_, far_z_, far_m_;
   std::vector<int> points_of_;  // each finished layer's points, 0 for a whole row
+  // Rows shorter than this are evaluated together, as a list of pairs.
+  static constexpr std::size_t kShortRow = 8;
+  std::vector<double> short_a_, short_z_, short_m_;
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
 };
@@ -292,8 +356,19 @@ double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho)
     sum = through_memory(sum + stack.whole_increment());
     stack.accept();
   }
-  stack.offer(layout.layer_turns[last], false);
-  for (std::int32_t k = 0; k < layout.layer_turns[last]; ++k) {
+  // The last layer offered with the turns the search gives it, so that
+  // every row is the search's, to the bit: its count where the search ends
+  // it, or up to the turn limit.
+  const std::int32_t turns = layout.layer_turns[last];
+  std::int32_t offered = turns;
+  if (N <= kMaxTurns) {
+    const std::int32_t start = N - turns;
+    const std::int32_t end =
+        layer_end(l, Cu, static_cast<float>(layout.layer_turns.size()), start, kMaxTurns);
+    offered = (end == kNoEnd ? kMaxTurns : end) - start;
+  }
+  stack.offer(offered, false);
+  for (std::int32_t k = 0; k < turns; ++k) {
     sum = through_memory(sum + stack.turn_increment(k));
   }
   return sum;
