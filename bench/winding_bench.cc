@@ -2,10 +2,13 @@
 // against a baseline measured in the same run: a plain loop of the same
 // arithmetic on the hardware's long double, with float stores and no check
 // of any kind, which gives the same bits. Absolute times are not stable on
-// a shared machine; the ratios printed at the end are.
+// a shared machine; the ratios printed at the end are. Coils of every
+// magnitude, so that the integer search is held to the hardware's speed on
+// each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/milli.h"
 #include "coil/model_constants.h"
 #include "coil/winding.h"
 
@@ -26,11 +30,42 @@ struct Coil {
   float d, l, Cu, L;  // metres and henries
 };
 
+// Values as typed, in millimetres and millihenries, converted as the
+// dialogue converts them; `times` conversions for the values a dialogue
+// reaches after a failed read (d = 0 and the rest converted once per
+// cycle).
+Coil typed(const char* name, float d, float l, float Cu, float L, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    d = aircoil::from_milli(d);
+    l = aircoil::from_milli(l);
+    Cu = aircoil::from_milli(Cu);
+    L = aircoil::from_milli(L);
+  }
+  return {name, d, l, Cu, L};
+}
+
+// Coils of every magnitude: the integer search must keep up with the
+// hardware on each.
 const std::vector<Coil> kCoils = {
-    // 20 mm, 30 mm, 0.5 mm, 1 mH: 298 turns in five layers.
-    {"298_turns", 0.02F, 0.03F, 0.0005F, 0.001F},
+    // 298 turns in five layers.
+    typed("298_turns", 20, 30, 0.5F, 1),
     // 1000 H are out of reach: the search runs to its 32767-turn limit.
-    {"turn_limit", 0.02F, 0.03F, 0.0005F, 1000.0F},
+    typed("turn_limit", 20, 30, 0.5F, 1e6F),
+    // A wire wider than the bobbin is long: every turn begins a layer,
+    // 32767 of them.
+    typed("wide_wire", 20, 0.4F, 0.5F, 1e6F),
+    // No inner diameter: 721 turns in 19 layers.
+    typed("zero_d", 0, 20, 0.5F, 1),
+    // Values of a millionth of a millimetre and less, d = 0: 3607 turns in
+    // 19 layers, and 231 turns in 41.
+    typed("tiny", 0, 1.3866e-05F, 7.2749e-08F, 1e-06F),
+    typed("tiny_layers", 0, 5.552e-07F, 9.6672e-08F, 1.3327e-07F),
+    // The dialogue's values three and thirteen cycles after a failed read:
+    // 961 turns each, the second with a subnormal wire diameter.
+    typed("cycle_3", 0, 30, 0.5F, 1, 3),
+    typed("cycle_13", 0, 30, 0.5F, 1, 13),
+    // A small coil far below a millimetre with an inner diameter.
+    typed("small", 2e-20F, 3e-20F, 5e-22F, 1e-21F),
 };
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -137,8 +172,12 @@ std::vector<Contender> contenders() {
   return all;
 }
 
-// The console table as usual, then each ratio of CPU times from this run:
-// the medians when repetitions were asked for, else the single runs.
+// The console table as usual, then each ratio of CPU times from this run.
+// The repetitions of all benchmarks are interleaved in a random order (see
+// main), so that a spell of another speed, of the machine or of the
+// process, falls on every contender alike; each ratio is the median over
+// the repetitions of the ratio of the two contenders' times in the same
+// repetition, with the lowest and the highest of those ratios beside it.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal: the reporter given to the library does not
@@ -148,19 +187,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool wanted =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      auto& times = times_[run.run_name.function_name];
+      const auto index = static_cast<std::size_t>(std::max<std::int64_t>(run.repetition_index, 0));
+      if (times.size() <= index) times.resize(index + 1, 0);
+      times[index] = run.GetAdjustedCPUTime();
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    GetOutputStream() << "coil         contender   / baseline     median   [lowest, highest]\n";
     for (const Coil& c : kCoils) {
       ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
       ratio(c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
-      ratio(c, "soft_search", "x87_search", "goal at most 3");
+      ratio(c, "soft_search", "x87_search",
+            std::string(c.name) == "wide_wire" ? "goal at most 5" : "goal at most 3");
       ratio(c, "soft_search", "x87_checked", "against the hardware fallback");
     }
   }
@@ -169,14 +211,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ratio(const Coil& c, const std::string& top, const std::string& bottom, const char* note) {
     const auto a = times_.find(top + "/" + c.name);
     const auto b = times_.find(bottom + "/" + c.name);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
-    char line[128];
-    std::snprintf(line, sizeof line, "%-10s  %-11s / %-11s  %6.3f   (%s)\n", c.name, top.c_str(),
-                  bottom.c_str(), a->second / b->second, note);
+    if (a == times_.end() || b == times_.end()) return;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a->second.size() && i < b->second.size(); ++i) {
+      if (a->second[i] > 0 && b->second[i] > 0) ratios.push_back(a->second[i] / b->second[i]);
+    }
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double median = n % 2 != 0 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-11s  %-11s / %-11s  %6.3f   [%.3f, %.3f]   (%s)\n", c.name,
+                  top.c_str(), bottom.c_str(), median, ratios.front(), ratios.back(), note);
     GetOutputStream() << line;
   }
 
-  std::map<std::string, double> times_;
+  // The CPU time of each repetition, in the order of the repetitions.
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
@@ -188,8 +239,16 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(name.c_str(), run, k.search, c)->Unit(benchmark::kMicrosecond);
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Ten short repetitions of each benchmark in a random order, unless the
+  // command line says otherwise: a flag given later wins.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=10";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  std::string min_time = "--benchmark_min_time=0.05";
+  args.insert(args.begin() + 1, {repetitions.data(), interleaving.data(), min_time.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

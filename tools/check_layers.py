@@ -7,7 +7,8 @@ A project header is included by its folder under src/, "console/in_stream.h".
 A file in src/F/ may include headers of F itself and of the folders F may
 use (LAYERS below), and nothing else; the tests in tests/F/ as src/F/ does,
 with the few additions of TESTS_MAY_ALSO_USE; the files directly in tests/,
-and those in bench/ and fuzz/, which stand on top, any folder. A folder that
+those in its folders of TESTS_ON_TOP, and those in bench/ and fuzz/, which
+stand on top, any folder. A folder that
 is not in LAYERS is an error too: a new folder takes its place in the table
 first. An include without a folder ("fake_posix.h") is the file's neighbour.
 
@@ -33,6 +34,10 @@ LAYERS = {
     "command_line": ["coil", "console", "runtime"],  # options, usage, one calculation
     "dialogue": ["coil", "console", "terminal", "runtime", "command_line"],  # the cycle
 }
+
+# The folders of tests/ that check the tools against the library, as
+# bench/ and fuzz/ measure it: they stand on top and may use any folder.
+TESTS_ON_TOP = ("tools",)
 
 # The tests of the search compare the wire length with the text the program
 # prints for it.
@@ -67,7 +72,7 @@ def allowed(rel):
         if folder not in LAYERS:
             return set(), f"src/{folder} is not a layer"
         return {folder, *LAYERS[folder]}, f"{folder} may use"
-    if parts[0] == "tests" and len(parts) > 2:
+    if parts[0] == "tests" and len(parts) > 2 and parts[1] not in TESTS_ON_TOP:
         folder = parts[1]
         if folder not in LAYERS:
             return set(), f"tests/{folder} is not a layer"

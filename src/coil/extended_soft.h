@@ -16,6 +16,13 @@
 
 namespace aircoil {
 
+// The invariant: a finite value (Kind::finite, never zero) has bit 63 of
+// its significand set, so every value has one representation and every
+// step may rely on its operands' top bits: a division's quotient digits
+// are estimated from the divisor's top half, a sum's alignment from the
+// exponents alone. Every value is made by the private constructor, which
+// checks it in builds with kCheckInvariants; each operation keeps it, and a
+// result that cancels to nothing is a zero, not a finite value with no bits.
 class SoftExtended {
  public:
   enum class Kind : std::uint8_t { zero, finite, infinite, nan };
@@ -38,7 +45,7 @@ class SoftExtended {
   bool is_zero() const { return kind_ == Kind::zero; }
   bool is_infinite() const { return kind_ == Kind::infinite; }
 
-  // A finite value is sig * 2^(exp - 63), with bit 63 of sig set.
+  // A finite value is sig * 2^(exp - 63); sig must have bit 63 set.
   static SoftExtended finite(bool negative, std::int32_t exp, std::uint64_t sig) {
     return {Kind::finite, negative, exp, sig};
   }
@@ -72,13 +79,17 @@ class SoftExtended {
 
  private:
   SoftExtended(Kind kind, bool negative, std::int32_t exp = 0, std::uint64_t sig = 0)
-      : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {}
+      : kind_(kind), negative_(negative), exp_(exp), sig_(sig) {
+    check_invariant(kind != Kind::finite || (sig >> 63) != 0,
+                    "a finite SoftExtended without bit 63 of its significand");
+  }
   SoftExtended(bool negative, Magnitude m) : SoftExtended(Kind::finite, negative, m.exp, m.sig) {}
   static SoftExtended round_and_pack(bool negative, std::int32_t exp_of_bit0, WordPair wide);
   float to_float_outside_normal_range() const;
   template <int fraction_bits, int exponent_bits>
   [[gnu::always_inline]] static SoftExtended decode(std::uint64_t bits);
   static SoftExtended divide_special(SoftExtended a, SoftExtended b);
+  static SoftExtended from_turns(std::int16_t v);
 
   static constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
@@ -118,15 +129,15 @@ inline SoftExtended::SoftExtended(double v)
 inline SoftExtended::SoftExtended(float v)
     : SoftExtended(decode<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
 
-inline SoftExtended::SoftExtended(std::int16_t v)
-    : kind_(Kind::zero), negative_(v < 0), exp_(0), sig_(0) {
-  if (v == 0) return;
-  const std::uint64_t magnitude = negative_ ? -static_cast<std::int64_t>(v) : v;
+inline SoftExtended SoftExtended::from_turns(std::int16_t v) {
+  if (v == 0) return {Kind::zero, false};
+  const bool negative = v < 0;
+  const std::uint64_t magnitude = negative ? -static_cast<std::int64_t>(v) : v;
   const int shift = std::countl_zero(magnitude);
-  kind_ = Kind::finite;
-  sig_ = magnitude << shift;
-  exp_ = 63 - shift;
+  return {Kind::finite, negative, 63 - shift, magnitude << shift};
 }
+
+inline SoftExtended::SoftExtended(std::int16_t v) : SoftExtended(from_turns(v)) {}
 
 // The rounding to a 64-bit significand of a value whose top bit is bit 127
 // or 126 of `wide` (a product, or a sum of like signs): exp_at_bit127 is the
@@ -166,6 +177,10 @@ inline SoftExtended SoftExtended::round_and_pack(bool negative, std::int32_t exp
 
 // a + b, both finite and nonzero.
 inline SoftExtended SoftExtended::add_finite(SoftExtended a, SoftExtended b) {
+  // A zero's significand is no number to align: 0 + b would come out as b
+  // shifted down, bit 63 lost.
+  check_invariant(a.kind_ == Kind::finite && b.kind_ == Kind::finite,
+                  "add_finite with an operand that is not finite and nonzero");
   // The commonest sum in the search, a length growing by one turn's: like
   // signs, one larger than the other by 1 to 63 binary places (a, after the
   // swap), and no carry into the next power of two. The sum of the

@@ -34,6 +34,8 @@ using model::kMu;
 
 bool finite_nonzero(const S& v) { return v.kind() == S::Kind::finite; }
 
+bool positive_float(float f) { return f > 0 && std::isfinite(f); }
+
 Magnitude magnitude(const S& v) { return {v.exp(), v.sig()}; }
 
 // The numerator of a turn is a product of positive numbers: the constant,
@@ -121,21 +123,33 @@ struct Layer {
 // store, which overflows when it gives an infinity. An operand or a result
 // that is not such a number, or an overflow, puts the computation out of
 // its range; its values are then of no use, and the checked unit must
-// compute them instead.
+// compute them instead. Out of range the general operations give them all
+// the same, values of the format like any other: a zero (d = 0, for one)
+// must never reach the steps for finite nonzero numbers, where its
+// significand, which has no bit 63, would make a finite value without it.
 class FiniteUnit {
  public:
   // l divides twice in every layer: by its reciprocal.
   explicit FiniteUnit(const Divisor& l) : l_(l) {}
 
-  S add(S a, S b) { return result(S::add_finite(operand(a), operand(b))); }
+  S add(S a, S b) {
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::add(a, b);
+    }
+    const S sum = S::add_finite(a, b);
+    if (!finite_nonzero(sum)) in_range_ = false;  // the terms cancelled
+    return sum;
+  }
   S mul(S a, S b) {
-    const Magnitude m = ::aircoil::mul(magnitude(operand(a)), magnitude(operand(b)));
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::mul(a, b);
+    }
+    const Magnitude m = ::aircoil::mul(magnitude(a), magnitude(b));
     return S::finite(a.negative() != b.negative(), m.exp, m.sig);
   }
   S div(S a, S b) {
-    if (!finite_nonzero(a) || !finite_nonzero(b)) {
-      in_range_ = false;
-      return b;  // no division by zero
+    if (!operands_in_range(a, b)) [[unlikely]] {
+      return S::div(a, b);
     }
     if (b.sig() == l_.magnitude.sig && b.exp() == l_.magnitude.exp && b.negative() == l_.negative) {
       const Magnitude q = ::aircoil::div(magnitude(a), l_);
@@ -151,12 +165,12 @@ class FiniteUnit {
   bool in_range() const { return in_range_; }
 
  private:
-  const Divisor& l_;
-  S operand(S a) {
-    if (!finite_nonzero(a)) in_range_ = false;
-    return a;
+  bool operands_in_range(const S& a, const S& b) {
+    if (!finite_nonzero(a) || !finite_nonzero(b)) in_range_ = false;
+    return in_range_;
   }
-  S result(S a) { return operand(a); }
+
+  const Divisor& l_;
 
   bool in_range_ = true;
 };
@@ -210,6 +224,95 @@ void layer_steps(Unit& x, const S& d, const S& l, const S& capacity, float pi, f
   layer.denominator = {denominator.negative(), magnitude(denominator), 0};
   layer.rr = magnitude(rr);
   layer.next_layer_at = first_turn_above(capacity_u);
+  return true;
+}
+
+// The positive numbers of a layer, for positive_layer: l and every float
+// among them have at most 24 significant bits.
+struct PositiveLayerInputs {
+  bool d_is_zero;
+  Magnitude d;
+  Divisor l;  // with its reciprocal
+  Magnitude capacity;
+};
+
+// a + b for positive a and b: add_finite's steps for like signs, with the
+// carry into the next power of two taken by a choice of values, not by a
+// second path. The larger exponent first; b's significand shifted down by
+// the difference, what it loses below the last place kept in a low word.
+// With a carry the sum has 65 bits: one more shift, and the bit shifted
+// out of the low word is sticky, kept in its bit 0 (it only tells a tie
+// from more than one).
+[[gnu::always_inline]] inline Magnitude positive_sum(Magnitude a, Magnitude b) {
+  if (a.exp < b.exp) std::swap(a, b);
+  const std::int64_t places = std::int64_t{a.exp} - b.exp;
+  if (places >= 64) [[unlikely]] {
+    return magnitude(S::add_finite(S::finite(false, a.exp, a.sig), S::finite(false, b.exp, b.sig)));
+  }
+  const auto p = static_cast<int>(places);
+  const std::uint64_t shifted = b.sig >> p;
+  const std::uint64_t below = p == 0 ? 0 : b.sig << (64 - p);
+  const std::uint64_t sum = a.sig + shifted;
+  const bool carry = sum < a.sig;
+  const std::uint64_t hi = carry ? (sum >> 1) | (std::uint64_t{1} << 63) : sum;
+  const std::uint64_t lo = carry ? ((sum & 1) << 63) | (below >> 1) | (below & 1) : below;
+  return S::round_top(carry ? a.exp + 1 : a.exp, {hi, lo});
+}
+
+// A positive float, exactly.
+[[gnu::always_inline]] inline Magnitude float_magnitude(float f) {
+  return magnitude(from_float_bits(std::bit_cast<std::uint32_t>(f)));
+}
+
+// The layer's values where the inner diameter is zero or positive and l,
+// t and Vd are positive and finite, as in nearly every search: each sum
+// then adds two positive numbers and each product and quotient is of
+// positive numbers, so every value is finite, positive and nonzero (the
+// exponent's 32 bits hold every one of them), and no condition can arise.
+// The steps are those of layer_steps, with what they allow: t + d is d + t
+// (the same sum, rounded once), a product with 0.5 only lowers the
+// exponent, a product with a float takes two partial products, and with d
+// zero, d + t is t and r is t / 2.
+[[gnu::always_inline]] inline void positive_layer(const PositiveLayerInputs& in, float pi,
+                                                  float t_float, float Vd, float u, Layer& layer) {
+  static const Magnitude k045_x = magnitude(S(k045));
+  static const Magnitude k064_x = magnitude(S(k064));
+  static const Magnitude k084_x = magnitude(S(k084));
+  static const Magnitude one = magnitude(S(1.0));
+  const Magnitude t = float_magnitude(t_float);
+
+  const Magnitude D = in.d_is_zero ? t : positive_sum(in.d, t);
+  Magnitude K = div(mul(D, k045_x), in.l);
+  K = positive_sum(K, one);
+  K = positive_sum(K, div(mul_short(k064_x, t), {false, D, 0}));
+  const Magnitude over_l = div(mul_short(k084_x, t), in.l);
+  K = positive_sum(K, over_l);
+  layer.denominator = {false, mul_short(K, in.l.magnitude), 0};
+  const Magnitude half_t{t.exp - 1, t.sig};
+  const Magnitude r = in.d_is_zero ? half_t : positive_sum(half_t, {in.d.exp - 1, in.d.sig});
+  layer.rr = mul(r, r);
+  const Magnitude pi_Vd = mul_short(float_magnitude(pi), float_magnitude(Vd));
+  layer.pi_Vd = S::finite(false, pi_Vd.exp, pi_Vd.sig);
+  const Magnitude capacity_u = mul_short(in.capacity, float_magnitude(u));
+  layer.next_layer_at = first_turn_above(S::finite(false, capacity_u.exp, capacity_u.sig));
+}
+
+// The stores that begin a layer, for positive Vd, u, t and Cu: sums of like
+// signs; false when a store overflows.
+[[gnu::always_inline]] inline bool positive_next_layer(float Cu, float& Vd, float& u, float& t) {
+  const Magnitude cu = float_magnitude(Cu);
+  std::uint32_t Vd_bits = 0;
+  std::uint32_t u_bits = 0;
+  std::uint32_t t_bits = 0;
+  static const Magnitude one = magnitude(S(1.0));
+  if (!store(false, positive_sum(float_magnitude(Vd), cu), Vd_bits) ||
+      !store(false, positive_sum(float_magnitude(u), one), u_bits) ||
+      !store(false, positive_sum(float_magnitude(t), cu), t_bits)) {
+    return false;
+  }
+  Vd = std::bit_cast<float>(Vd_bits);
+  u = std::bit_cast<float>(u_bits);
+  t = std::bit_cast<float>(t_bits);
   return true;
 }
 
@@ -312,10 +415,20 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   const Divisor l_divisor{l_x.negative(), magnitude(l_x),
                           finite_nonzero(l_x) ? pair_reciprocal(l_x.sig()) : 0};
 
+  // Where d is zero or positive and l and Cu are positive (so t, Vd and u
+  // are positive as long as they are finite), the layers' values need no
+  // test of an operand.
+  const bool positive = (d == 0 || (d > 0 && std::isfinite(d))) && positive_float(l) &&
+                        positive_float(Cu) && finite_nonzero(capacity);
+  const PositiveLayerInputs positive_inputs{
+      d == 0, positive && d != 0 ? magnitude(d_x) : Magnitude{0, 0}, l_divisor,
+      positive ? magnitude(capacity) : Magnitude{0, 0}};
+
   Layer layer{{false, {0, 0}, 0}, {0, 0}, S(0.0), 0};
   bool layer_begins = true;
-  // With a negative denominator Lpr is worked out at every turn; otherwise
-  // only at the turn where the layer stops the search, if it does.
+  // With a negative denominator or a layer of one turn, Lpr is worked out
+  // at every turn; otherwise only at the turn where the layer stops the
+  // search, if it does.
   bool every_turn = false;
   int stop_at = 0;
   Winding w;
@@ -324,7 +437,9 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     ++N;
 
     if (layer_begins) {
-      if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
+      if (positive && positive_float(t) && positive_float(Vd)) [[likely]] {
+        positive_layer(positive_inputs, pi, t, Vd, u, layer);
+      } else if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
         return std::nullopt;
       }
       layer_begins = false;
@@ -334,7 +449,9 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
       if (last - N >= 3) {
         layer.denominator.reciprocal = pair_reciprocal(layer.denominator.magnitude.sig);
       }
-      every_turn = layer.denominator.negative;
+      // A layer of one turn, as where the wire is wider than the bobbin is
+      // long, has nothing to bisect.
+      every_turn = layer.denominator.negative || last == N;
       if (!every_turn) stop_at = first_stop(constant, pi_x, layer, N, last, L);
     }
 
@@ -348,7 +465,10 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     if (!add_length(M, layer.pi_Vd)) return std::nullopt;
 
     if (N >= layer.next_layer_at) {
-      if (!next_layer(x, l_divisor, Cu, Vd, u, t)) return std::nullopt;
+      // An overflow of a store is left to the checked steps, which record it.
+      if (!positive || !positive_next_layer(Cu, Vd, u, t)) {
+        if (!next_layer(x, l_divisor, Cu, Vd, u, t)) return std::nullopt;
+      }
       layer_begins = true;
     }
 

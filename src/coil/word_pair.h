@@ -1,13 +1,39 @@
 // Unsigned 128-bit arithmetic in a pair of 64-bit words, for the integer
 // extended format. It needs no 128-bit integer type, which 32-bit machines
 // lack: a wide product is four 32 x 32-bit products, a wide quotient a long
-// division in 32-bit digits. Every function is exact.
+// division in 32-bit digits (on x86-64, the machine's own division of 128
+// bits by 64, which gives the same words). Every function is exact.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace aircoil {
+
+// The preconditions of these functions and the invariant of the integer
+// extended format are checked where NDEBUG is not defined (a Debug build)
+// or AIRCOIL_CHECK_INVARIANTS is (the sanitizer build): one test and branch
+// at every value made, which the release build's search does without.
+#if !defined(NDEBUG) || defined(AIRCOIL_CHECK_INVARIANTS)
+inline constexpr bool kCheckInvariants = true;
+#else
+inline constexpr bool kCheckInvariants = false;
+#endif
+
+// A broken precondition is a fault of this code, not of its input: it ends
+// the process at once, before a wrong bit can reach a result.
+[[noreturn]] inline void invariant_broken(const char* what) {
+  std::fprintf(stderr, "aircoil: internal error: %s\n", what);
+  std::abort();
+}
+
+inline void check_invariant(bool holds, const char* what) {
+  if constexpr (kCheckInvariants) {
+    if (!holds) invariant_broken(what);
+  }
+}
 
 struct WordPair {
   std::uint64_t hi;
@@ -75,7 +101,10 @@ struct QuotientRemainder {
 // digits): each quotient digit is estimated from the top digit of v, which
 // is at least 2^31, and the estimate is at most two too large; the loops
 // correct it before it is multiplied out.
-inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
+inline QuotientRemainder pair_divide_long(WordPair u, std::uint64_t v) {
+  // With a smaller v the estimates are off by up to 2^32 and their
+  // correction never ends, or v1 is zero.
+  check_invariant((v >> 63) != 0 && u.hi < v, "pair_divide: divisor without bit 63, or u.hi >= v");
   const std::uint64_t base = std::uint64_t{1} << 32;
   const std::uint64_t v1 = v >> 32;
   const std::uint64_t v0 = v & kLow32;
@@ -105,6 +134,22 @@ inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
   return {(q1 << 32) | q0, (u21 << 32) + u0 - q0 * v};
 }
 
+// The same quotient and remainder. x86-64 divides 128 bits by 64 in one
+// instruction, a few times faster than the long division, and a search
+// whose every turn begins a layer divides twice a turn by a new divisor;
+// u.hi < v keeps the quotient in a word, so the instruction cannot trap.
+inline QuotientRemainder pair_divide(WordPair u, std::uint64_t v) {
+#if defined(__x86_64__)
+  check_invariant((v >> 63) != 0 && u.hi < v, "pair_divide: divisor without bit 63, or u.hi >= v");
+  std::uint64_t q = 0;
+  std::uint64_t r = 0;
+  __asm__("divq %[v]" : "=a"(q), "=d"(r) : [v] "rm"(v), "a"(u.lo), "d"(u.hi) : "cc");
+  return {q, r};
+#else
+  return pair_divide_long(u, v);
+#endif
+}
+
 // For a divisor that stays while many dividends change: the reciprocal
 // floor((2^128 - 1) / v) - 2^64 of a v with bit 63 set (Moeller and
 // Granlund, "Improved division by invariant integers"). The dividend
@@ -118,13 +163,16 @@ inline std::uint64_t pair_reciprocal(std::uint64_t v) {
 // too small or one too large, and the remainder says which.
 inline QuotientRemainder pair_divide_by_reciprocal(WordPair u, std::uint64_t v,
                                                    std::uint64_t reciprocal) {
+  check_invariant((v >> 63) != 0 && u.hi < v,
+                  "pair_divide_by_reciprocal: divisor without bit 63, or u.hi >= v");
   WordPair q = pair_add(pair_product(reciprocal, u.hi), u);
   q.hi += 1;
   std::uint64_t r = u.lo - q.hi * v;
-  if (r > q.lo) {
-    q.hi -= 1;
-    r += v;
-  }
+  // One too large about as often as not: masks, not a branch the machine
+  // would mispredict half the time.
+  const std::uint64_t too_large = 0 - static_cast<std::uint64_t>(r > q.lo ? 1 : 0);
+  q.hi += too_large;
+  r += v & too_large;
   if (r >= v) [[unlikely]] {
     q.hi += 1;
     r -= v;

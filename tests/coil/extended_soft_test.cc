@@ -42,6 +42,10 @@ bool same(long double a, long double b) {
   return a == b && std::signbit(a) == std::signbit(b);
 }
 
+bool normalized(const SoftExtended& v) {
+  return v.kind() != SoftExtended::Kind::finite || (v.sig() >> 63) != 0;
+}
+
 std::string hex(long double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%La", v);
@@ -53,10 +57,12 @@ class Operands {
   explicit Operands(std::uint64_t seed) : random_(seed) {}
 
   // Weighted: random floats and doubles, full 64-bit significands, values
-  // near a tie or a cancellation against `other`, and values at the edges
-  // of the single-precision range.
+  // near a tie or a cancellation against `other`, values at the edges of
+  // the single-precision range, and the values a search meets at every
+  // magnitude: floats of any exponent from the subnormals to the largest,
+  // zeros (d = 0), and differences that leave only a few bits.
   long double next(long double other) {
-    switch (random_() % 8) {
+    switch (random_() % 12) {
       case 0: return finite_float();
       case 1: return finite_double();
       case 2:
@@ -64,6 +70,10 @@ class Operands {
       case 4: return near_tie(other);
       case 5: return near_cancel(other);
       case 6: return float_edge();
+      case 7: return float_of_any_exponent();
+      case 8: return random_() % 2 != 0 ? 0.0L : -0.0L;
+      case 9: return cancel_to_few_bits(other);
+      case 10: return float_of_any_exponent() * (other == 0 ? 1 : other);
       default: return full(static_cast<int>(random_() % 40) - 20) * (random_() % 2 ? 1 : -1);
     }
   }
@@ -110,6 +120,24 @@ class Operands {
     if (random_() % 2 != 0) sig |= random_() >> (random_() % 64);
     return std::ldexp(static_cast<long double>(sig), e - 1 - shift - 63) * (random_() % 2 ? 1 : -1);
   }
+  // A float whose exponent field is uniform over every finite one, so that
+  // a tenth of them are subnormal: a whole coil of tiny values.
+  long double float_of_any_exponent() {
+    const auto field = static_cast<std::uint32_t>(random_() % 255);
+    std::uint32_t fraction = static_cast<std::uint32_t>(random_()) & 0x7FFFFFU;
+    if (field == 0 && fraction == 0) fraction = 1;
+    const std::uint32_t sign = random_() % 2 != 0 ? 0x80000000U : 0U;
+    return std::bit_cast<float>(sign | (field << 23) | fraction);
+  }
+  // -other with only its lowest one to eight bits changed, or other itself:
+  // a sum that leaves a few bits, or none.
+  long double cancel_to_few_bits(long double other) {
+    if (!std::isfinite(other) || other == 0) return full(0);
+    SoftExtended s = as_soft(other);
+    const std::uint64_t sig = s.sig() ^ (random_() & ((std::uint64_t{1} << (random_() % 9)) - 1));
+    return -std::ldexp(static_cast<long double>(sig | (std::uint64_t{1} << 63)), s.exp() - 63) *
+           (s.negative() ? -1 : 1);
+  }
   // Nearly -other: the low bits differ, so most of the significand cancels.
   long double near_cancel(long double other) {
     if (!std::isfinite(other) || other == 0) return full(0);
@@ -132,7 +160,15 @@ void compare(const char* name, std::uint64_t seed, HwOp hw_op, SoftOp soft_op) {
     const long double a = operands.next(previous);
     const long double b = operands.next(a);
     const long double want = hw_op(a, b);
-    const long double got = as_long_double(soft_op(as_soft(a), as_soft(b)));
+    const SoftExtended result = soft_op(as_soft(a), as_soft(b));
+    const long double got = as_long_double(result);
+    // The same number with a significand lacking bit 63 would compare equal
+    // here and break a later division.
+    if (!normalized(result)) {
+      ++failures;
+      ADD_FAILURE() << name << "(" << hex(a) << ", " << hex(b) << "): significand " << std::hex
+                    << result.sig() << std::dec << " without bit 63";
+    }
     if (!same(want, got)) {
       ++failures;
       ADD_FAILURE() << name << "(" << hex(a) << ", " << hex(b) << "): " << hex(got) << ", not "
@@ -164,6 +200,19 @@ TEST(SoftExtendedAgainstHardware, Mul) {
 TEST(SoftExtendedAgainstHardware, Div) {
   compare(
       "div", 4, [](long double a, long double b) { return a / b; }, SoftExtended::div);
+}
+
+// The search's own sum of two finite nonzero numbers, on the operands of
+// add that are such numbers.
+TEST(SoftExtendedAgainstHardware, AddFinite) {
+  compare(
+      "add_finite", 7, [](long double a, long double b) { return a + b; },
+      [](SoftExtended a, SoftExtended b) {
+        if (a.kind() != SoftExtended::Kind::finite || b.kind() != SoftExtended::Kind::finite) {
+          return SoftExtended::add(a, b);
+        }
+        return SoftExtended::add_finite(a, b);
+      });
 }
 
 TEST(SoftExtendedAgainstHardware, Less) {
@@ -201,6 +250,43 @@ TEST(SoftExtendedConversions, ExactFromFloatDoubleAndTurnCount) {
   for (const std::int16_t n :
        {std::int16_t{1}, std::int16_t{298}, std::int16_t{32767}, std::int16_t{-32768}}) {
     EXPECT_TRUE(same(as_long_double(SoftExtended(n)), n)) << n;
+  }
+}
+
+// Every exponent of a float and a double, the subnormal ones bit by bit:
+// exact and normalized, as the quick paths of the search take them.
+TEST(SoftExtendedConversions, EveryExponentExactAndNormalized) {
+  std::mt19937_64 random(8);
+  int failures = 0;
+  for (std::uint32_t field = 0; field < 255 && failures < 5; ++field) {
+    for (int k = 0; k < 64; ++k) {
+      // Subnormals: the lowest set bit of the fraction at each place.
+      const std::uint32_t fraction =
+          field == 0 ? (std::uint32_t{1} << (k % 23)) | (static_cast<std::uint32_t>(random()) &
+                                                         ((std::uint32_t{1} << (k % 23)) - 1))
+                     : static_cast<std::uint32_t>(random()) & 0x7FFFFFU;
+      const float f =
+          std::bit_cast<float>((field << 23) | fraction | (k % 2 != 0 ? 0x80000000U : 0));
+      const SoftExtended s(f);
+      if (!normalized(s) || !same(as_long_double(s), f)) {
+        ++failures;
+        ADD_FAILURE() << std::hexfloat << f << ": sig " << std::hex << s.sig();
+      }
+    }
+  }
+  // Doubles: the 52 places of a subnormal's top bit, then every normal
+  // exponent field.
+  for (std::uint64_t i = 0; i < 52 + 2046 && failures < 5; ++i) {
+    const std::uint64_t low = random() & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t bits = i < 52
+                                   ? (std::uint64_t{1} << i) | (low & ((std::uint64_t{1} << i) - 1))
+                                   : ((i - 51) << 52) | low;
+    const double d = std::bit_cast<double>(bits);
+    const SoftExtended s(d);
+    if (!normalized(s) || !same(as_long_double(s), d)) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << d << ": sig " << std::hex << s.sig();
+    }
   }
 }
 

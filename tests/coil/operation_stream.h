@@ -81,9 +81,12 @@ class OperandStream {
   // and values built against `other`: at or around the round bit of a sum,
   // nearly its negative, far enough below it to be only sticky bits, and a
   // dividend whose quotient by it lies next to a tie; zeros, infinities and
-  // NaNs now and then.
+  // NaNs now and then; and what a search meets at every magnitude: floats
+  // of any exponent, subnormal ones among them, zeros as often as any of
+  // those, and the negative of `other` with only its lowest bits changed,
+  // whose sum keeps a few bits or none.
   SoftExtended next(const SoftExtended& other) {
-    switch (below(11)) {
+    switch (below(14)) {
       case 0: return any_float();
       case 1: return any_double();
       case 2:
@@ -94,6 +97,9 @@ class OperandStream {
       case 7: return far_below(other);
       case 8: return quotient_near_tie(other);
       case 9: return special();
+      case 11: return float_of_any_exponent();
+      case 12: return SoftExtended(coin() ? 0.0 : -0.0);
+      case 13: return cancel_to_few_bits(other);
       default: return full(below(40) - 20);
     }
   }
@@ -133,6 +139,21 @@ class OperandStream {
       const SoftExtended v(f);
       if (v.kind() != SoftExtended::Kind::nan && v.kind() != SoftExtended::Kind::infinite) return v;
     }
+  }
+  // The exponent field uniform over the finite ones: one in 255 subnormal.
+  SoftExtended float_of_any_exponent() {
+    const auto field = static_cast<std::uint32_t>(below(255));
+    std::uint32_t fraction = static_cast<std::uint32_t>(word()) & 0x7FFFFFU;
+    if (field == 0) fraction >>= below(23);  // every place of a subnormal's top bit
+    if (field == 0 && fraction == 0) fraction = 1;
+    const std::uint32_t sign = coin() ? 0x80000000U : 0U;
+    return SoftExtended(std::bit_cast<float>(sign | (field << 23) | fraction));
+  }
+  SoftExtended cancel_to_few_bits(const SoftExtended& other) {
+    if (!usable(other)) return full(0);
+    const int bits = below(9);
+    const std::uint64_t low = word() & ((std::uint64_t{1} << bits) - 1);
+    return SoftExtended::finite(!other.negative(), other.exp(), (other.sig() ^ low) | kTop);
   }
   SoftExtended any_double() {
     for (;;) {

@@ -2,7 +2,8 @@
 // search: the same turns, length, layers and stop, bit for bit, whenever it
 // answers; no answer whenever the checked search ends in a fault; and, for
 // finite operands, an answer whenever the checked search does not fault, so
-// the fallback stays the exception.
+// the fallback stays the exception. At the end, the four searches (checked
+// and fast, hardware and integer format) on coils of every magnitude.
 #include "coil/winding_fast.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -218,6 +220,86 @@ TEST(FastX87Search, AgreesOnRandomCoils) {
       ++failures;
       ADD_FAILURE() << result.message();
     }
+  }
+}
+
+// How many coils of every magnitude: a small share of a run by hand, for
+// which AIRCOIL_COIL_DIFFERENTIAL_COUNT sets more (a million coils take
+// about an hour on one core) and AIRCOIL_COIL_DIFFERENTIAL_SEED another
+// stream, so that several processes share a run.
+long coils_of_every_magnitude() {
+  const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_COUNT");
+  return env != nullptr ? std::atol(env) : 100;
+}
+
+std::uint32_t coil_seed() {
+  const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_SEED");
+  return 20261224U + (env != nullptr ? static_cast<std::uint32_t>(std::atol(env)) : 0U);
+}
+
+// The four searches of a coil: checked and fast, on the hardware and on the
+// integer format. The integer ones must give the hardware's bits and
+// condition; each fast one the checked one's whenever it answers, and an
+// answer whenever the checked one does not fault.
+testing::AssertionResult all_four_agree(const Coil& c) {
+  const Winding checked = wind_checked<X87Extended>(c.d, c.l, c.Cu, c.L);
+  const Winding checked_soft = wind_checked<SoftExtended>(c.d, c.l, c.Cu, c.L);
+  const std::optional<Winding> fast_soft = wind_fast_soft(c.d, c.l, c.Cu, c.L);
+  const bool fault = checked.stop == WindingStop::fault;
+  const auto show = [](const Winding& w) {
+    return testing::Message() << static_cast<int>(w.stop) << "/" << static_cast<int>(w.condition)
+                              << " " << w.N << " " << std::hexfloat << w.M << " " << w.u
+                              << std::defaultfloat;
+  };
+  if (!same(checked_soft, checked)) {
+    return testing::AssertionFailure()
+           << c << ": checked integer " << show(checked_soft) << ", hardware " << show(checked);
+  }
+  if (fast_soft.has_value() == fault) {
+    return testing::AssertionFailure() << c
+                                       << (fault ? ": integer fast answered past a fault"
+                                                 : ": integer fast fell back without one");
+  }
+  if (fast_soft && !same(*fast_soft, checked)) {
+    return testing::AssertionFailure()
+           << c << ": integer fast " << show(*fast_soft) << ", hardware " << show(checked);
+  }
+  return agrees(c);
+}
+
+// Values typed in millimetres (and millihenries) whose magnitudes are
+// spread evenly from 1e-40 to 1e3, subnormal floats among them, with no
+// inner diameter in half the coils: most of them a few turns, many the
+// turn limit, some a fault.
+TEST(SearchesAgree, OnCoilsOfEveryMagnitude) {
+  std::mt19937 random(coil_seed());
+  const auto magnitude = [&] {
+    const float exponent = std::uniform_real_distribution<float>(-40, 3)(random);
+    return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
+  };
+  int failures = 0;
+  for (long i = 0; i < coils_of_every_magnitude() && failures < 5; ++i) {
+    const float d = random() % 2 == 0 ? 0.0F : magnitude();
+    const float l = magnitude();
+    const float Cu = magnitude();
+    const float L = magnitude();
+    const testing::AssertionResult result = all_four_agree(typed(d, l, Cu, L));
+    if (!result) {
+      ++failures;
+      ADD_FAILURE() << "typed " << d << " " << l << " " << Cu << " " << L << ": "
+                    << result.message();
+    }
+  }
+}
+
+// The dialogue after a value fails to read: d = 0, and l, Cu and L
+// converted from millimetres once more in each cycle, down to zero.
+TEST(SearchesAgree, OnTheValuesOfEachLaterCycle) {
+  Coil c{0, 30, 0.5F, 1};
+  for (int conversions = 1; conversions <= 16; ++conversions) {
+    SCOPED_TRACE(conversions);
+    c = {0, from_milli(c.l), from_milli(c.Cu), from_milli(c.L)};
+    EXPECT_TRUE(all_four_agree(c));
   }
 }
 

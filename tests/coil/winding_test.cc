@@ -134,8 +134,62 @@ INSTANTIATE_TEST_SUITE_P(Examples, WindingReachesInductance, testing::Values(
   Reached{50,   100, 1,      10,    660, "111.589325", 7},
   Reached{0,    20,  0.5F,   1,     721, "10.774127",  19},
   // An inner diameter below the normal range is a number like any other.
-  Reached{1e-40F, 20, 0.5F,  1,     721, "10.774127",  19}),
+  Reached{1e-40F, 20, 0.5F,  1,     721, "10.774127",  19},
+  // No inner diameter and values a millionth of a millimetre or less: every
+  // layer's values come from its checked steps, which once divided by a
+  // sum t + 0 that had lost its top bit (a trap on x86, a hang on arm64).
+  Reached{0, 1.3866e-05F, 7.2749e-08F, 1e-06F,     3607, "8.211761e-06", 19},
+  Reached{0, 5.552e-07F,  9.6672e-08F, 1.3327e-07F, 231, "1.440164e-06", 41}),
   testing_names::CoilName());
+// clang-format on
+
+struct Shrunk {
+  int conversions;  // of l, Cu and L from millimetres, with d = 0
+  WindingStop stop;
+  int N;
+  const char* M;
+  float u;
+};
+
+// A value that fails to read at the first prompt of a later cycle leaves
+// d = 0, and every cycle after it converts l, Cu and L from millimetres once
+// more, a thousandth each time: 30, 0.5 and 1 reach the subnormal floats
+// after 13 conversions and zero after 15.
+class WindingOfShrunkValues : public testing::TestWithParam<Shrunk> {};
+
+TEST_P(WindingOfShrunkValues, AsEveryMagnitudeBefore) {
+  const Shrunk& c = GetParam();
+  float l = 30;
+  float Cu = 0.5F;
+  float L = 1;
+  for (int i = 0; i < c.conversions; ++i) {
+    l = from_milli(l);
+    Cu = from_milli(Cu);
+    L = from_milli(L);
+  }
+  for (const Search search : searches()) {
+    const Winding w = search(0, l, Cu, L);
+    EXPECT_EQ(w.stop, c.stop);
+    EXPECT_EQ(w.N, c.N);
+    EXPECT_EQ(FloatText(w.M).view(), c.M);
+    EXPECT_EQ(w.u, c.u);
+  }
+  EXPECT_EQ(expect_fast_soft_stands_in(0, l, Cu, L), c.stop != WindingStop::fault);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DialogueAfterAFailedRead, WindingOfShrunkValues, testing::Values(
+  //     conversions  stop                    N    M               u
+  Shrunk{1,           WindingStop::reached,   961, "12.844365",    17},
+  Shrunk{3,           WindingStop::reached,   961, "1.284443e-05", 17},
+  Shrunk{6,           WindingStop::reached,   961, "1.284442e-14", 17},
+  Shrunk{13,          WindingStop::reached,   961, "1.28444e-35",  17},
+  Shrunk{14,          WindingStop::reached,   961, "1.28512e-38",  17},
+  // Cu is zero: t + d is zero, and t * 0.64 / 0 is invalid.
+  Shrunk{15,          WindingStop::fault,     1,   "0",            1}),
+  [](const testing::TestParamInfo<Shrunk>& info) {
+    return "conversions_" + std::to_string(info.param.conversions);
+  });
 // clang-format on
 
 struct Faulting {

@@ -90,6 +90,13 @@ TEST(WordPairQuotient, QuotientTimesDivisorPlusRemainderIsTheDividend) {
                     << qr.r;
       continue;
     }
+    // The long division, which machines without a wide division run.
+    const QuotientRemainder long_division = pair_divide_long(u, v);
+    if (long_division.q != qr.q || long_division.r != qr.r) {
+      ++failures;
+      ADD_FAILURE() << std::hex << u.hi << ":" << u.lo << " / " << v << " by long division gave "
+                    << long_division.q << " rest " << long_division.r;
+    }
     // The search divides by a divisor that stays, with its reciprocal.
     const QuotientRemainder by_reciprocal = pair_divide_by_reciprocal(u, v, pair_reciprocal(v));
     if (by_reciprocal.q != qr.q || by_reciprocal.r != qr.r) {

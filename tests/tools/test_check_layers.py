@@ -45,6 +45,7 @@ class Layers(unittest.TestCase):
             "tests/case_name.h": "#include <gtest/gtest.h>\n",
             "bench/reader_bench.cc": include("console/in_stream.h", "dialogue/cycle.h"),
             "fuzz/float_text_fuzz.cc": include("console/float_text.h"),
+            "tests/tools/summed_print.cc": include("coil/summed_inductance.h"),
         })
         self.assertEqual(status, 0, lines)
 

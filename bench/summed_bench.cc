@@ -1,0 +1,137 @@
+// The exact search over the summed inductance against the formula search
+// on the same coil, in the same run: the ratio of their CPU times is the
+// measure (absolute times on a shared machine are context only).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "coil/summed_inductance.h"
+#include "coil/winding.h"
+
+namespace {
+
+struct Coil {
+  const char* name;
+  float d, l, Cu, L;  // metres and henries
+  double goal;        // the ratio aimed at; 0: reported, not bounded
+};
+
+// 1e30 H is out of reach: both searches run to the 32767-turn limit.
+const std::vector<Coil> kCoils = {
+    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F, 10},   // 298 turns, 5 layers
+    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F, 10},   // 514 turns, 16 layers
+    {"20x30x0.5_3000", 0.02F, 0.03F, 0.0005F, 0.0F, 30},    // 3000 turns, 50 layers
+    {"20x30x0.5_limit", 0.02F, 0.03F, 0.0005F, 1e30F, 50},  // 32767 turns, 547 layers
+    {"5x5x1.5_limit", 0.005F, 0.005F, 0.0015F, 1e30F, 0},   // 9830 layers of 3 or 4
+};
+
+// The wanted inductance of the 3000-turn row: what 3000 turns give, so
+// that each search stops there. The formula's value, for the formula
+// search; the sum's, for the summed one.
+float wanted(const Coil& c, bool summed) {
+  if (c.L != 0) return c.L;
+  if (summed) {
+    // The float at or below the sum: a float above it would need turn 3001.
+    const double sum = aircoil::summed_inductance(c.d, c.l, c.Cu, 3000, c.Cu / 2.0);
+    const auto L = static_cast<float>(sum);
+    return L > sum ? std::nextafter(L, 0.0F) : L;
+  }
+  // The largest L the formula search reaches by turn 3000, by bisection.
+  float lo = 0;
+  float hi = 1;
+  for (int i = 0; i < 100; ++i) {
+    const volatile float halfway = lo + (hi - lo) / 2;
+    const float mid = halfway;
+    (aircoil::wind(c.d, c.l, c.Cu, mid).N <= 3000 ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+void formula(benchmark::State& state, const Coil& c) {
+  const float L = wanted(c, false);
+  int turns = 0;
+  for (auto _ : state) {
+    const Coil* coil = &c;
+    benchmark::DoNotOptimize(coil);
+    const aircoil::Winding w = aircoil::wind(coil->d, coil->l, coil->Cu, L);
+    benchmark::DoNotOptimize(w);
+    turns = w.N;
+  }
+  state.counters["turns"] = turns;
+}
+
+void summed(benchmark::State& state, const Coil& c) {
+  const float L = wanted(c, true);
+  int turns = 0;
+  for (auto _ : state) {
+    const Coil* coil = &c;
+    benchmark::DoNotOptimize(coil);
+    const aircoil::SummedSearch s =
+        aircoil::summed_search(coil->d, coil->l, coil->Cu, L, coil->Cu / 2.0);
+    benchmark::DoNotOptimize(s);
+    turns = s.N;
+  }
+  state.counters["turns"] = turns;
+}
+
+// The console table, then the ratio of the CPU times for each coil: the
+// medians when repetitions were asked for, else the single runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool wanted =
+          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Coil& c : kCoils) {
+      const auto a = times_.find(std::string("summed/") + c.name);
+      const auto b = times_.find(std::string("formula/") + c.name);
+      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
+      char line[160];
+      if (c.goal > 0) {
+        std::snprintf(line, sizeof line, "%-16s  summed / formula  %8.1f   (goal at most %g)\n",
+                      c.name, a->second / b->second, c.goal);
+      } else {
+        std::snprintf(line, sizeof line,
+                      "%-16s  summed / formula  %8.1f   (reported, not bounded)\n", c.name,
+                      a->second / b->second);
+      }
+      GetOutputStream() << line;
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Coil& c : kCoils) {
+    benchmark::RegisterBenchmark((std::string("formula/") + c.name).c_str(), formula, c)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("summed/") + c.name).c_str(), summed, c)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
