@@ -24,42 +24,39 @@ RingPair ring_pair(double a, double b) { return {(a + b) * (a + b), (a - b) * (a
 
 // The steps a row's chunk takes, from the smallest k' at which each count
 // suffices: agm_steps itself costs a chain of square roots and divisions
-// as long as a chunk's own work. thresholds[n] is the least k' (to the
-// last bit, by bisection) with agm_steps(k') <= n; the count only falls as
-// k' grows.
-class StepTable {
- public:
-  StepTable() {
-    for (int n = 1; n < kSize; ++n) {
-      double lo = 0;  // needs more than n steps
-      double hi = 1;  // needs at most n
-      if (agm_steps(lo) <= n) hi = lo;
-      while (hi > lo && std::nextafter(lo, 1.0) < hi) {
-        const double middle = lo + (hi - lo) / 2;
-        (agm_steps(middle) <= n ? hi : lo) = middle;
-      }
-      thresholds_[n] = hi;
-    }
-  }
-
-  int steps(double kp) const {
-    for (int n = 1; n < kSize; ++n) {
-      if (kp >= thresholds_[n]) return n;
-    }
-    return agm_steps(kp);
-  }
-
- private:
-  static constexpr int kSize = 16;
-  double thresholds_[kSize] = {};
+// as long as a chunk's own work. kStepThresholds[n] is the least k' (to the
+// last bit) with agm_steps(k') <= n; the count only falls as k' grows.
+// They stand written out: the bisection that finds them costs a million
+// instructions, as much as the rest of a whole report, and the tests find
+// them again (AgmSteps.TableIsTheLeastModulusOfEachCount). From 12 steps on
+// every positive k' suffices.
+// clang-format off
+constexpr double kStepThresholds[] = {
+    1.0,                      // 0 steps: never enough
+    0x1.ffe5c9c8dcf51p-1,     // 0.9998
+    0x1.ebec6cea31232p-1,     // 0.9608
+    0x1.21b3924298bcbp-1,     // 0.5658
+    0x1.89ee8520b82e6p-4,     // 0.09617
+    0x1.308007b409de3p-9,     // 0.002323
+    0x1.6a309260f01ddp-20,    // 1.349e-06
+    0x1.0036b398b08edp-41,    // 4.551e-13
+    0x1.006d72e1a37d5p-84,    // 5.179e-26
+    0x1.00db148e4ead9p-170,   // 6.704e-52
+    0x1.01b6e498ca7c4p-342,   // 1.124e-103
+    0x1.0370b9a49bedep-686,   // 3.157e-207
+    0x0.0000000000001p-1022,  // the least subnormal
 };
-
-const StepTable& step_table() {
-  static const StepTable table;
-  return table;
-}
+// clang-format on
 
 }  // namespace
+
+int agm_steps_by_table(double kp) {
+  constexpr int kSize = sizeof kStepThresholds / sizeof kStepThresholds[0];
+  for (int n = 1; n < kSize; ++n) {
+    if (kp >= kStepThresholds[n]) return n;
+  }
+  return agm_steps(kp);
+}
 
 int agm_steps(double kp) {
   double A = (1 + kp) / 2;
@@ -104,8 +101,6 @@ double coaxial_mutual(double a, double b, double z) {
 template <bool ascending, bool bounded, class PairOf, class ZOf>
 [[gnu::always_inline]] inline void mutual_in_chunks(PairOf pair_of, ZOf z_of, int count,
                                                     double* out) {
-  const StepTable& table = step_table();
-
   // In chunks, each step of the mean over the whole chunk, as many steps
   // as the chunk's nearest pair (its first) needs: the inner loops have no
   // dependence between elements and vectorise, and the far pairs of a
@@ -141,7 +136,7 @@ template <bool ascending, bool bounded, class PairOf, class ZOf>
     if (!ascending) {
       for (int i = 1; i < n; ++i) nearest = std::min(nearest, kps[i]);
     }
-    const int steps = table.steps(nearest);
+    const int steps = agm_steps_by_table(nearest);
     double power = 2;
     for (int step = 1; step < steps; ++step) {
       power *= 2;

@@ -56,6 +56,10 @@ void coaxial_mutual_pairs(const double* a, double b, const double* z, int count,
 // smaller still. At most 64.
 int agm_steps(double kp);
 
+// The same count from a table of the least k' of each count, without the
+// mean's chain of square roots; the rows take their steps from it.
+int agm_steps_by_table(double kp);
+
 // The self-inductance of a ring of radius a (to the wire's centre) of round
 // wire of radius rho, with the current uniform over the wire's section, as
 // at low frequency (Rosa and Grover 1912, formula (152); Maxwell):

@@ -114,5 +114,32 @@ TEST(AgmSteps, GrowWithNearness) {
   EXPECT_EQ(agm_steps(1e-300), 12);
 }
 
+// The rows take their step counts from a table written out in the source.
+// Each entry must be the least k' of its count: found again here by
+// bisection, and the table must give the mean's own count just at and
+// just below it, and everywhere between.
+TEST(AgmSteps, TableIsTheLeastModulusOfEachCount) {
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    double lo = 0;  // needs more than n steps
+    double hi = 1;  // needs at most n
+    if (agm_steps(lo) <= n) hi = lo;
+    while (hi > lo && std::nextafter(lo, 1.0) < hi) {
+      const double middle = lo + (hi - lo) / 2;
+      (agm_steps(middle) <= n ? hi : lo) = middle;
+    }
+    EXPECT_EQ(agm_steps_by_table(hi), agm_steps(hi));
+    EXPECT_LE(agm_steps_by_table(hi), n);
+    if (hi > 0) {
+      const double below = std::nextafter(hi, 0.0);
+      EXPECT_EQ(agm_steps_by_table(below), agm_steps(below));
+    }
+  }
+  for (double kp = 1; kp > 1e-300; kp *= 0.8) {
+    EXPECT_EQ(agm_steps_by_table(kp), agm_steps(kp)) << kp;
+  }
+  EXPECT_EQ(agm_steps_by_table(0), agm_steps(0));
+}
+
 }  // namespace
 }  // namespace aircoil
