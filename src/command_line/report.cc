@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -91,7 +92,14 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
   return out;
 }
 
-std::string millimetres(double metres) { return fixed(metres * 1e3, 2) + " mm"; }
+// Hundredths of a millimetre for any bobbin a hand can wind; beyond that
+// (a kilometre across, or under a hundredth) four digits, as for the
+// other quantities, not thirty digits of a float's bits or a bare 0.00.
+std::string millimetres(double metres) {
+  const double mm = metres * 1e3;
+  const bool handy = mm == 0 || (std::abs(mm) >= 0.01 && std::abs(mm) < 1e6);
+  return (handy ? fixed(mm, 2) : general(mm, 4)) + " mm";
+}
 std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
 std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
 std::string grams(double kg) { return general(kg * 1e3, 4) + " g"; }

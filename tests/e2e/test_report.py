@@ -219,6 +219,22 @@ class Report(unittest.TestCase):
 
     # The bare copper's diameter changes the resistance, the mass and each
     # turn's own inductance, not the formula's answer.
+    # Sizes no hand winds still read as numbers: four digits, not a float's
+    # thirty digits or a bare 0.00.
+    def test_sizes_at_the_ends_of_the_range(self):
+        cases = [
+            # arguments                           row                  cell
+            (["--report", "1e30", "1e30", "1e30", "1e30"], "winding thickness", "1.09e+32 mm"),
+            (["--turns", "5", "0", "1e-40", "1e-40"],      "outer diameter",    "7.959e-40 mm"),
+            (["--report", "20", "30", "0.5", "1"],         "outer diameter",    "25.00 mm"),
+        ]
+        for args, label, cell in cases:
+            with self.subTest(args=args):
+                out, err, rc = run_english(*args)
+                self.assertEqual((err, rc), (b"", 0))
+                row = next(line for line in out.decode().splitlines() if line.startswith(label))
+                self.assertIn(" " + cell, row)
+
     def test_copper_diameter(self):
         plain = parse_json(run_english("--report", "--json", *COILS[0])[0])
         bare = parse_json(run_english("--report", "--json", "--copper", "0.45", *COILS[0])[0])
