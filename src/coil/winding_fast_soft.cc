@@ -6,10 +6,13 @@
 // values is the same number at every turn of its layer, so computing it
 // once gives the same bits. Step 2: the turn where the layer stops the
 // search, if it does, is found by bisection over the layer's turns (see
-// first_stop). Step 3: what remains of a turn is the length's sum and its
-// store. All of it runs on numbers known to be finite and nonzero, so no
-// condition can arise but a store's overflow, which ends this run; where
-// that is not known, the checked steps decide.
+// first_stop), unless an estimate in double precision shows that even the
+// layer's last turn stays below the wanted inductance (see surely_below);
+// the layer's inductance values are then not computed at all. Step 3:
+// what remains of a turn is the length's sum and its store. All of it runs
+// on numbers known to be finite and nonzero, so no condition can arise but
+// a store's overflow, which ends this run; where that is not known, the
+// checked steps decide.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -317,15 +320,16 @@ struct PositiveLayerInputs {
 //   Lpr = c n^2 D^3 / 4 / den,  c = 4 pi kMu pi,
 //   den = K l D = (k045 D + l + k084 t) D + k064 t l,
 // every term positive. The search's extended value rounds it at each of its
-// 19 operations, each time by a factor within 1 +- 2^-64; the estimate
-// rounds each side of the comparison at most 12 times (the threshold's
-// product included), each by a factor within 1 +- 2^-52 (2^-53 for a
-// double; the x87's double rounding of a double adds 2^-64), and a sum of
-// positive terms is off by no more than its worst term. So when the
-// estimate of c n^2 D^3 / 4 is below threshold * den, the search's value
-// is below m (1 - 2^-40) (1 + 2^-46), below m: the midpoint between L and
-// the float before it, so its store rounds to a float below L, and cannot
-// overflow. No value can overflow or fall to a subnormal in double: d, t,
+// 23 operations (24 along its paths: r * r takes r twice), each time by a
+// factor within 1 +- 2^-64; the estimate rounds each side of the
+// comparison at most 12 times (the threshold's product included), each by
+// a factor within 1 +- 2^-52 in any rounding mode (2^-53 for a double
+// rounded to nearest; the x87's double rounding of a double adds 2^-64),
+// and a sum of positive terms is off by no more than its worst term. So
+// when the estimate of c n^2 D^3 / 4 is below threshold * den, the
+// search's value is below m (1 - 2^-40) (1 + 2^-46), below m: the midpoint
+// between L and the float before it, so its store rounds to a float below
+// L, and cannot overflow. No value can overflow or fall to a subnormal in double: d, t,
 // l and L are positive floats (d may be zero), so every product lies
 // between 2^-480 and 2^420.
 [[gnu::always_inline]] inline bool surely_below(double c, float d_float, float l_float,
