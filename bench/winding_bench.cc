@@ -52,8 +52,10 @@ const std::vector<Coil> kCoils = {
     // 1000 H are out of reach: the search runs to its 32767-turn limit.
     typed("turn_limit", 20, 30, 0.5F, 1e6F),
     // A wire wider than the bobbin is long: every turn begins a layer,
-    // 32767 of them.
+    // 13754 of them to reach 1000 H, and 32767 where 1e6 H are out of
+    // reach.
     typed("wide_wire", 20, 0.4F, 0.5F, 1e6F),
+    typed("wide_limit", 20, 0.4F, 0.5F, 1e9F),
     // No inner diameter: 721 turns in 19 layers.
     typed("zero_d", 0, 20, 0.5F, 1),
     // Values of a millionth of a millimetre and less, d = 0: 3607 turns in
@@ -202,7 +204,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
       ratio(c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
       ratio(c, "soft_search", "x87_search",
-            std::string(c.name) == "wide_wire" ? "goal at most 5" : "goal at most 3");
+            std::string(c.name).starts_with("wide") ? "goal at most 5" : "goal at most 3");
       ratio(c, "soft_search", "x87_checked", "against the hardware fallback");
     }
   }

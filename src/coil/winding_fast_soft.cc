@@ -6,10 +6,13 @@
 // values is the same number at every turn of its layer, so computing it
 // once gives the same bits. Step 2: the turn where the layer stops the
 // search, if it does, is found by bisection over the layer's turns (see
-// first_stop). Step 3: what remains of a turn is the length's sum and its
-// store. All of it runs on numbers known to be finite and nonzero, so no
-// condition can arise but a store's overflow, which ends this run; where
-// that is not known, the checked steps decide.
+// first_stop), unless an estimate in double precision shows that even the
+// layer's last turn stays below the wanted inductance (see surely_below);
+// the layer's inductance values are then not computed at all. Step 3:
+// what remains of a turn is the length's sum and its store. All of it runs
+// on numbers known to be finite and nonzero, so no condition can arise but
+// a store's overflow, which ends this run; where that is not known, the
+// checked steps decide.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -234,6 +237,11 @@ struct PositiveLayerInputs {
   Magnitude d;
   Divisor l;  // with its reciprocal
   Magnitude capacity;
+  // The constants, decoded once.
+  Magnitude k045 = magnitude(S(model::k045));
+  Magnitude k064 = magnitude(S(model::k064));
+  Magnitude k084 = magnitude(S(model::k084));
+  Magnitude one = magnitude(S(1.0));
 };
 
 // a + b for positive a and b: add_finite's steps for like signs, with the
@@ -272,29 +280,77 @@ struct PositiveLayerInputs {
 // The steps are those of layer_steps, with what they allow: t + d is d + t
 // (the same sum, rounded once), a product with 0.5 only lowers the
 // exponent, a product with a float takes two partial products, and with d
-// zero, d + t is t and r is t / 2.
-[[gnu::always_inline]] inline void positive_layer(const PositiveLayerInputs& in, float pi,
-                                                  float t_float, float Vd, float u, Layer& layer) {
-  static const Magnitude k045_x = magnitude(S(k045));
-  static const Magnitude k064_x = magnitude(S(k064));
-  static const Magnitude k084_x = magnitude(S(k084));
-  static const Magnitude one = magnitude(S(1.0));
-  const Magnitude t = float_magnitude(t_float);
+// zero, d + t is t and r is t / 2. No value depends on another of a
+// different part, so each part may be computed alone: the length of a turn
+// and the capacity first, the inductance's two values only when the layer
+// may stop the search (see surely_below).
+[[gnu::always_inline]] inline void positive_layer_length(const PositiveLayerInputs& in, float pi,
+                                                         float Vd, float u, Layer& layer) {
+  const Magnitude pi_Vd = mul_short(float_magnitude(pi), float_magnitude(Vd));
+  layer.pi_Vd = S::finite(false, pi_Vd.exp, pi_Vd.sig);
+  const Magnitude capacity_u = mul_short(in.capacity, float_magnitude(u));
+  layer.next_layer_at = first_turn_above(S::finite(false, capacity_u.exp, capacity_u.sig));
+}
 
+[[gnu::always_inline]] inline void positive_layer_inductance(const PositiveLayerInputs& in,
+                                                             float t_float, Layer& layer) {
+  const Magnitude t = float_magnitude(t_float);
   const Magnitude D = in.d_is_zero ? t : positive_sum(in.d, t);
-  Magnitude K = div(mul(D, k045_x), in.l);
-  K = positive_sum(K, one);
-  K = positive_sum(K, div(mul_short(k064_x, t), {false, D, 0}));
-  const Magnitude over_l = div(mul_short(k084_x, t), in.l);
+  Magnitude K = div(mul(D, in.k045), in.l);
+  K = positive_sum(K, in.one);
+  K = positive_sum(K, div(mul_short(in.k064, t), {false, D, 0}));
+  const Magnitude over_l = div(mul_short(in.k084, t), in.l);
   K = positive_sum(K, over_l);
   layer.denominator = {false, mul_short(K, in.l.magnitude), 0};
   const Magnitude half_t{t.exp - 1, t.sig};
   const Magnitude r = in.d_is_zero ? half_t : positive_sum(half_t, {in.d.exp - 1, in.d.sig});
   layer.rr = mul(r, r);
-  const Magnitude pi_Vd = mul_short(float_magnitude(pi), float_magnitude(Vd));
-  layer.pi_Vd = S::finite(false, pi_Vd.exp, pi_Vd.sig);
-  const Magnitude capacity_u = mul_short(in.capacity, float_magnitude(u));
-  layer.next_layer_at = first_turn_above(S::finite(false, capacity_u.exp, capacity_u.sig));
+}
+
+// Whether Lpr at turn count n, in a layer of thickness t begun by
+// positive_layer_length, is surely below L, from an estimate in double
+// precision: a few native operations where the exact value takes a dozen
+// roundings in integer arithmetic, so that a layer of one turn (a wire
+// wider than the bobbin is long) pays for its inductance only where it may
+// stop the search. `threshold` is below_threshold(L).
+//
+// Why the answer is safe. With r = (d + t) / 2 = D / 2, the real value of
+// the model, with the same constants (the doubles k045, k064, k084 and kMu,
+// the float pi), is
+//   Lpr = c n^2 D^3 / 4 / den,  c = 4 pi kMu pi,
+//   den = K l D = (k045 D + l + k084 t) D + k064 t l,
+// every term positive. The search's extended value rounds it at each of its
+// 23 operations (24 along its paths: r * r takes r twice), each time by a
+// factor within 1 +- 2^-64; the estimate rounds each side of the
+// comparison at most 12 times (the threshold's product included), each by
+// a factor within 1 +- 2^-52 in any rounding mode (2^-53 for a double
+// rounded to nearest; the x87's double rounding of a double adds 2^-64),
+// and a sum of positive terms is off by no more than its worst term. So
+// when the estimate of c n^2 D^3 / 4 is below threshold * den, the
+// search's value is below m (1 - 2^-40) (1 + 2^-46), below m: the midpoint
+// between L and the float before it, so its store rounds to a float below
+// L, and cannot overflow. No value can overflow or fall to a subnormal in double: d, t,
+// l and L are positive floats (d may be zero), so every product lies
+// between 2^-480 and 2^420.
+[[gnu::always_inline]] inline bool surely_below(double c, float d_float, float l_float,
+                                                float t_float, int n, double threshold) {
+  const auto d = static_cast<double>(d_float);
+  const auto l = static_cast<double>(l_float);
+  const auto t = static_cast<double>(t_float);
+  const double D = d + t;
+  const double turns = static_cast<double>(n);
+  const double numerator = c * (turns * turns) * (D * D * D) * 0.25;
+  const double den = (k045 * D + l + k084 * t) * D + k064 * t * l;
+  return numerator < threshold * den;
+}
+
+// For a positive finite L, m (1 - 2^-40), m the midpoint between L and the
+// float before it (exact in double: the sum of two floats a unit apart,
+// halved); zero, for which surely_below is never true, for any other L.
+double below_threshold(float L) {
+  if (!(L > 0) || !std::isfinite(L)) return 0;
+  const double m = (static_cast<double>(std::nextafter(L, 0.0F)) + static_cast<double>(L)) / 2;
+  return m * (1 - 0x1p-40);
 }
 
 // The stores that begin a layer, for positive Vd, u, t and Cu: sums of like
@@ -428,31 +484,49 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   bool layer_begins = true;
   // With a negative denominator or a layer of one turn, Lpr is worked out
   // at every turn; otherwise only at the turn where the layer stops the
-  // search, if it does.
+  // search, if it does (none stops at turn 0).
   bool every_turn = false;
   int stop_at = 0;
+  // The turns N to last of a layer whose values are in `layer`.
+  const auto search_layer = [&](int first, int last) {
+    // A bisection over more than a few turns divides often enough.
+    if (last - first >= 3) {
+      layer.denominator.reciprocal = pair_reciprocal(layer.denominator.magnitude.sig);
+    }
+    // A layer of one turn, as where the wire is wider than the bobbin is
+    // long, has nothing to bisect.
+    every_turn = layer.denominator.negative || last == first;
+    if (!every_turn) stop_at = first_stop(constant, pi_x, layer, first, last, L);
+  };
+  // For surely_below.
+  const double c_estimate = 4.0 * static_cast<double>(pi) * model::kMu * static_cast<double>(pi);
+  const double threshold = below_threshold(L);
   Winding w;
 
   for (;;) {
     ++N;
 
     if (layer_begins) {
-      if (positive && positive_float(t) && positive_float(Vd)) [[likely]] {
-        positive_layer(positive_inputs, pi, t, Vd, u, layer);
-      } else if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
-        return std::nullopt;
-      }
       layer_begins = false;
-      // The layer's values serve up to the turn whose layer test passes.
-      const int last = std::min<int>(std::max<int>(N, layer.next_layer_at), kMaxTurns);
-      // A bisection over more than a few turns divides often enough.
-      if (last - N >= 3) {
-        layer.denominator.reciprocal = pair_reciprocal(layer.denominator.magnitude.sig);
+      if (positive && positive_float(t) && positive_float(Vd)) [[likely]] {
+        positive_layer_length(positive_inputs, pi, Vd, u, layer);
+        // The layer's values serve up to the turn whose layer test passes.
+        const int last = std::min<int>(std::max<int>(N, layer.next_layer_at), kMaxTurns);
+        // Lpr never decreases within the layer (see first_stop): below L
+        // at its last turn, it is below L at each.
+        if (surely_below(c_estimate, d, l, t, last, threshold)) {
+          every_turn = false;
+          stop_at = 0;
+        } else {
+          positive_layer_inductance(positive_inputs, t, layer);
+          search_layer(N, last);
+        }
+      } else {
+        if (!begin_layer(x, d_x, l_x, l_divisor, capacity, pi, t, Vd, u, layer)) {
+          return std::nullopt;
+        }
+        search_layer(N, std::min<int>(std::max<int>(N, layer.next_layer_at), kMaxTurns));
       }
-      // A layer of one turn, as where the wire is wider than the bobbin is
-      // long, has nothing to bisect.
-      every_turn = layer.denominator.negative || last == N;
-      if (!every_turn) stop_at = first_stop(constant, pi_x, layer, N, last, L);
     }
 
     bool below = true;

@@ -227,9 +227,9 @@ TEST(FastX87Search, AgreesOnRandomCoils) {
 // which AIRCOIL_COIL_DIFFERENTIAL_COUNT sets more (a million coils take
 // about an hour on one core) and AIRCOIL_COIL_DIFFERENTIAL_SEED another
 // stream, so that several processes share a run.
-long coils_of_every_magnitude() {
+long coils_of_every_magnitude(long by_default = 100) {
   const char* env = std::getenv("AIRCOIL_COIL_DIFFERENTIAL_COUNT");
-  return env != nullptr ? std::atol(env) : 100;
+  return env != nullptr ? std::atol(env) : by_default;
 }
 
 std::uint32_t coil_seed() {
@@ -288,6 +288,52 @@ TEST(SearchesAgree, OnCoilsOfEveryMagnitude) {
       ++failures;
       ADD_FAILURE() << "typed " << d << " " << l << " " << Cu << " " << L << ": "
                     << result.message();
+    }
+  }
+}
+
+// Wires wider than the bobbin is long, so that every turn begins a layer
+// (Cu a little to a thousand times l) or nearly every one: the integer
+// search computes a turn's inductance only where an estimate cannot rule
+// out its stop, so the wanted inductances are those on either side of the
+// turn count's threshold, Lpr(n) itself and the float after it, for a
+// random n, and one of any magnitude. Magnitudes from 1e-40 to 1e3 mm, no
+// inner diameter in half of them.
+TEST(SearchesAgree, OnWiresWiderThanTheBobbin) {
+  std::mt19937 random(coil_seed() + 1);
+  const auto uniform = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  const auto power_of_ten = [](float exponent) {
+    return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
+  };
+  int failures = 0;
+  // Each coil's bisection winds it some thirty times: fewer of them in CI.
+  for (long i = 0; i < coils_of_every_magnitude(20) && failures < 5; ++i) {
+    const float l = power_of_ten(uniform(-40, 3));
+    const float Cu = l * power_of_ten(uniform(0, 3));
+    const float d = random() % 2 == 0 ? 0.0F : power_of_ten(uniform(-40, 3));
+    const Coil c = typed(d, l, Cu, 1);
+    const int n = static_cast<int>(std::pow(2.0, static_cast<double>(uniform(0, 15))));
+    // The largest L that the search reaches by turn n; positive floats are
+    // ordered as their bits.
+    const auto turns_at = [&](std::uint32_t L) {
+      return wind_checked<X87Extended>(c.d, c.l, c.Cu, std::bit_cast<float>(L)).N;
+    };
+    std::uint32_t lo = 1;
+    std::uint32_t hi = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::max());
+    while (hi - lo > 1) {
+      const std::uint32_t middle = lo + (hi - lo) / 2;
+      (turns_at(middle) <= n ? lo : hi) = middle;
+    }
+    for (const float L : {std::bit_cast<float>(lo), std::bit_cast<float>(lo + 1),
+                          from_milli(power_of_ten(uniform(-40, 3)))}) {
+      const testing::AssertionResult result = all_four_agree({c.d, c.l, c.Cu, L});
+      if (!result) {
+        ++failures;
+        ADD_FAILURE() << "typed " << d << " " << l << " " << Cu << ", n " << n << ": "
+                      << result.message();
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -390,29 +391,45 @@ TEST(WindingFastSoft, StandsInForTheCheckedSearchAtTheEdges) {
 }
 
 // Within a layer the faster run looks for the turn that stops the search
-// by bisection, relying on Lpr never decreasing from turn to turn. The
+// by bisection, relying on Lpr never decreasing from turn to turn, and it
+// skips a layer whose last turn's Lpr an estimate puts surely below L. The
 // wanted inductances here are those at which a turn's Lpr is exactly L, or
 // the next float above: the search stops at that turn, or one later, at a
-// layer's first and last turns and in between.
+// layer's first and last turns and in between, and on wires wider than the
+// bobbin is long, where each turn is a layer of its own.
 TEST(WindingFastSoft, StopsWhereLprFirstReachesTheWantedInductance) {
-  const float d = from_milli(20);
-  const float l = from_milli(30);
-  const float Cu = from_milli(0.5F);
-  const auto turns_at = [&](float L) { return wind_checked<SoftExtended>(d, l, Cu, L).N; };
-  for (const int n : {1, 2, 59, 60, 61, 62, 120, 121, 298}) {
-    SCOPED_TRACE(n);
-    // The largest L that stops the search by turn n: Lpr(n) itself. Positive
-    // floats are ordered as their bits.
-    std::uint32_t lo = std::bit_cast<std::uint32_t>(1e-12F);
-    std::uint32_t hi = std::bit_cast<std::uint32_t>(1.0F);
-    while (hi - lo > 1) {
-      const std::uint32_t middle = lo + (hi - lo) / 2;
-      (turns_at(std::bit_cast<float>(middle)) <= n ? lo : hi) = middle;
-    }
-    for (const std::uint32_t bits : {lo, lo + 1}) {
-      const float L = std::bit_cast<float>(bits);
-      EXPECT_TRUE(expect_fast_soft_stands_in(d, l, Cu, L));
-      EXPECT_EQ(turns_at(L), bits == lo ? n : n + 1);
+  struct Case {
+    float d, l, Cu;  // as typed, mm
+    std::vector<int> turns;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+    //  d   l     Cu     turns n
+    {20, 30,   0.5F, {1, 2, 59, 60, 61, 62, 120, 121, 298}},
+    {20, 0.4F, 0.5F, {1, 2, 3, 500, 1000}},
+    {0,  0.4F, 0.5F, {1, 2, 3, 500, 1000}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const float d = from_milli(c.d);
+    const float l = from_milli(c.l);
+    const float Cu = from_milli(c.Cu);
+    const auto turns_at = [&](float L) { return wind_checked<SoftExtended>(d, l, Cu, L).N; };
+    for (const int n : c.turns) {
+      SCOPED_TRACE(testing::Message() << c.d << "/" << c.l << "/" << c.Cu << ", turn " << n);
+      // The largest L that stops the search by turn n: Lpr(n) itself.
+      // Positive floats are ordered as their bits.
+      std::uint32_t lo = 1;
+      std::uint32_t hi = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::max());
+      while (hi - lo > 1) {
+        const std::uint32_t middle = lo + (hi - lo) / 2;
+        (turns_at(std::bit_cast<float>(middle)) <= n ? lo : hi) = middle;
+      }
+      for (const std::uint32_t bits : {lo, lo + 1}) {
+        const float L = std::bit_cast<float>(bits);
+        EXPECT_TRUE(expect_fast_soft_stands_in(d, l, Cu, L));
+        EXPECT_EQ(turns_at(L), bits == lo ? n : n + 1);
+      }
     }
   }
 }
