@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -117,8 +118,16 @@ TEST(AgmSteps, GrowWithNearness) {
 // The rows take their step counts from a table written out in the source.
 // Each entry must be the least k' of its count: found again here by
 // bisection, and the table must give the mean's own count just at and
-// just below it, and everywhere between.
+// just below it, and everywhere between. Where double expressions are
+// evaluated in a wider format (the x87 unit of i386), the mean's own test
+// rounds otherwise right at a threshold and may count one step more or
+// fewer there; the table holds the counts of double arithmetic, and either
+// count leaves the sum's terms far below its last bit.
 TEST(AgmSteps, TableIsTheLeastModulusOfEachCount) {
+  constexpr int kSlack = FLT_EVAL_METHOD == 0 ? 0 : 1;
+  const auto expect_the_means_count = [&](double kp) {
+    EXPECT_LE(std::abs(agm_steps_by_table(kp) - agm_steps(kp)), kSlack) << kp;
+  };
   for (int n = 1; n <= 12; ++n) {
     SCOPED_TRACE(n);
     double lo = 0;  // needs more than n steps
@@ -128,17 +137,12 @@ TEST(AgmSteps, TableIsTheLeastModulusOfEachCount) {
       const double middle = lo + (hi - lo) / 2;
       (agm_steps(middle) <= n ? hi : lo) = middle;
     }
-    EXPECT_EQ(agm_steps_by_table(hi), agm_steps(hi));
-    EXPECT_LE(agm_steps_by_table(hi), n);
-    if (hi > 0) {
-      const double below = std::nextafter(hi, 0.0);
-      EXPECT_EQ(agm_steps_by_table(below), agm_steps(below));
-    }
+    expect_the_means_count(hi);
+    EXPECT_LE(agm_steps_by_table(hi), n + kSlack);
+    if (hi > 0) expect_the_means_count(std::nextafter(hi, 0.0));
   }
-  for (double kp = 1; kp > 1e-300; kp *= 0.8) {
-    EXPECT_EQ(agm_steps_by_table(kp), agm_steps(kp)) << kp;
-  }
-  EXPECT_EQ(agm_steps_by_table(0), agm_steps(0));
+  for (double kp = 1; kp > 1e-300; kp *= 0.8) expect_the_means_count(kp);
+  expect_the_means_count(0);
 }
 
 }  // namespace
