@@ -82,8 +82,11 @@ void wind_turn(BasicFpu<X>& x, float d, float l, float Cu, Turns& s) {
   }
 }
 
-Winding result(const Turns& s) {
+Winding result(const Turns& s, WindingStop stop = WindingStop::reached,
+               FpCondition condition = FpCondition::none) {
   Winding w;
+  w.stop = stop;
+  w.condition = condition;
   w.N = s.N;
   w.M = s.M;
   w.u = s.u;
@@ -99,18 +102,9 @@ Winding wind_checked(float d, float l, float Cu, float L) {
   for (;;) {
     wind_turn(x, d, l, Cu, s);
     const bool below = x.less(s.Lpr, L);
-    if (x.condition() != FpCondition::none) {
-      Winding w = result(s);
-      w.stop = WindingStop::fault;
-      w.condition = x.condition();
-      return w;
-    }
+    if (x.condition() != FpCondition::none) return result(s, WindingStop::fault, x.condition());
     if (!below) return result(s);
-    if (s.N == kMaxTurns) {
-      Winding w = result(s);
-      w.stop = WindingStop::turn_limit;
-      return w;
-    }
+    if (s.N == kMaxTurns) return result(s, WindingStop::turn_limit);
   }
 }
 
@@ -119,12 +113,10 @@ WoundTurns wind_turns_in(float d, float l, float Cu, std::int16_t N) {
   BasicFpu<X> x;
   Turns s = first_turn(x, d, Cu);
   while (s.N < N) wind_turn(x, d, l, Cu, s);
-  WoundTurns wound{result(s), s.Lpr};
   if (x.condition() != FpCondition::none) {
-    wound.winding.stop = WindingStop::fault;
-    wound.winding.condition = x.condition();
+    return {result(s, WindingStop::fault, x.condition()), s.Lpr};
   }
-  return wound;
+  return {result(s), s.Lpr};
 }
 
 template WoundTurns wind_turns_in<X87Extended>(float d, float l, float Cu, std::int16_t N);

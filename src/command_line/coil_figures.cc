@@ -24,10 +24,11 @@ float layer_capacity(float l, float Cu) {
 
 // The figures of N turns laid at pitch Cu from one end, layer over layer,
 // as `layer_turns` says. The wire length is that of the turns as laid, each
-// layer at its mean diameter d + (2j + 1) Cu; the search's own reckoning,
-// M, adds one Cu a layer, not two, and the formula's column takes that.
+// layer at its mean diameter d + (2j + 1) Cu, unless `search_length`, the
+// search's own reckoning M, is given: it adds one Cu a layer, not two, and
+// the formula's figures take it.
 WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int32_t> layer_turns,
-                       double inductance) {
+                       double inductance, std::optional<float> search_length = std::nullopt) {
   WindingFigures f;
   f.N = N;
   f.capacity = layer_capacity(v.l, v.Cu);
@@ -35,21 +36,22 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   const auto layers = static_cast<double>(layer_turns.size());
   f.thickness = layers * v.Cu;
   f.outer_diameter = double{v.d} + 2 * f.thickness;
-  for (std::size_t j = 0; j < layer_turns.size(); ++j) {
-    const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
-    f.wire_length += layer_turns[j] * std::numbers::pi * diameter;
+  if (search_length) {
+    f.wire_length = *search_length;
+  } else {
+    for (std::size_t j = 0; j < layer_turns.size(); ++j) {
+      const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
+      f.wire_length += layer_turns[j] * std::numbers::pi * diameter;
+    }
   }
+  f.search_length = search_length;
+  f.resistance = wire_resistance(f.wire_length, v.copper_diameter);
+  f.mass = wire_mass(f.wire_length, v.copper_diameter);
   f.layer_turns = std::move(layer_turns);
   f.inductance = inductance;
   f.ratio = v.L > 0 ? inductance / v.L : 0;
   f.reached = inductance >= v.L;
   return f;
-}
-
-void set_wire(WindingFigures& f, double length, double copper) {
-  f.wire_length = length;
-  f.resistance = wire_resistance(length, copper);
-  f.mass = wire_mass(length, copper);
 }
 
 }  // namespace
@@ -77,17 +79,13 @@ ReportFigures report_figures(const CoilValues& v) {
   r.search = wind(v.d, v.l, v.Cu, v.L);
   if (r.search.stop != WindingStop::reached) return r;
   const double rho = double{v.copper_diameter} / 2;
-  const double copper = v.copper_diameter;
 
   const std::int16_t N = r.search.N;
-  r.formula =
-      figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, summed_inductance(v.d, v.l, v.Cu, N, rho));
-  set_wire(r.formula, r.search.M, copper);
-  r.formula.search_length = r.search.M;
+  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
+                      summed_inductance(v.d, v.l, v.Cu, N, rho), r.search.M);
 
   const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
   r.summed = figures(v, summed.N, lay_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
-  set_wire(r.summed, r.summed.wire_length, copper);
 
   const WindingFigures& f = r.formula;
   const std::size_t layers = f.layer_turns.size();
@@ -100,7 +98,6 @@ ReportFigures report_figures(const CoilValues& v) {
     const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho);
     if (spread.stop == WindingStop::reached) {
       r.spread = figures(v, spread.N, {spread.N}, spread.inductance);
-      set_wire(*r.spread, r.spread->wire_length, copper);
     } else {
       r.spread_out_of_reach = true;
     }
@@ -113,10 +110,8 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed =
-      figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, summed_inductance(v.d, v.l, v.Cu, N, rho));
-  set_wire(t.summed, t.wound.winding.M, v.copper_diameter);
-  t.summed.search_length = t.wound.winding.M;
+  t.summed = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
+                     summed_inductance(v.d, v.l, v.Cu, N, rho), t.wound.winding.M);
   return t;
 }
 

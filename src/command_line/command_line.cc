@@ -97,10 +97,13 @@ int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Langu
   return EXIT_SUCCESS;
 }
 
-CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit) {
+// `name`: the value's, where the problem is its rule.
+CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit,
+                  std::string_view name = {}) {
   c.request = Request::wrong;
   c.problem = problem;
   c.culprit = culprit;
+  c.name = name;
   return c;
 }
 
@@ -110,9 +113,8 @@ bool read_value(CommandLine& c, std::string_view text, std::string_view name, Ru
                 float& value) {
   const CheckedValue checked = check_value(text, rule);
   if (checked.problem) {
-    c = wrong(c, *checked.problem, text);
     // Not a number at all says so alone, as it always has.
-    if (*checked.problem != Problem::not_a_number) c.name = name;
+    c = wrong(c, *checked.problem, text, *checked.problem == Problem::not_a_number ? "" : name);
     return false;
   }
   value = checked.value;
@@ -186,17 +188,13 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   // The wire must fit the bobbin: a turn no wider than the layer.
   if (c.values[2] > c.values[1]) {
-    c = wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2]);
-    c.name = "CU";
-    return c;
+    return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
   }
   if (copper) {
     float bare = 0;
     if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
     if (bare > c.values[2]) {
-      c = wrong(c, Problem::copper_too_thick, *copper);
-      c.name = "--copper";
-      return c;
+      return wrong(c, Problem::copper_too_thick, *copper, "--copper");
     }
     c.copper = bare;
   }
