@@ -12,14 +12,6 @@
 
 namespace aircoil {
 
-// Where a number argument lies against the float range: one that rounds
-// to infinity (above 2^128 - 2^103, the float halfway past the largest) or
-// to zero (nonzero, below half the smallest subnormal) is not its value.
-enum class FloatRange : std::uint8_t { inside, too_large, too_small };
-
-// `text` is a number that number_argument read as `value`.
-FloatRange float_range(std::string_view text, float value);
-
 // A value read from one argument, or the problem with it.
 struct CheckedValue {
   float value = 0;

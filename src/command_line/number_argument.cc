@@ -32,6 +32,12 @@ bool in_number(char c) {
 }  // namespace
 
 std::optional<float> number_argument(std::string_view text) {
+  const std::optional<NumberArgument> number = number_argument_in_range(text);
+  if (!number) return std::nullopt;
+  return number->value;
+}
+
+std::optional<NumberArgument> number_argument_in_range(std::string_view text) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), in_number)) return std::nullopt;
   pending = text;
   InStream in{-1, nullptr, read_pending};
@@ -42,7 +48,7 @@ std::optional<float> number_argument(std::string_view text) {
   const bool whole = !in.fail() && in.unread().empty() && pending.empty();
   pending = {};
   if (!whole) return std::nullopt;
-  return value;
+  return NumberArgument{value, in.range()};
 }
 
 }  // namespace aircoil

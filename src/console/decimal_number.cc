@@ -64,15 +64,17 @@ void DecimalNumber::add_exponent_digits(std::string_view run) {
   }
 }
 
-float DecimalNumber::to_float() const {
+DecimalNumber::Rounded DecimalNumber::rounded() const {
   constexpr float kMax = std::numeric_limits<float>::max();
   const float sign = negative_ ? -1.0F : 1.0F;
-  if (kept_ == 0) return sign * 0.0F;
+  if (kept_ == 0) return {sign * 0.0F};
+  const Rounded too_large{sign * kMax, FloatRange::too_large};
+  const Rounded too_small{sign * 0.0F, FloatRange::too_small};
 
   // The value lies in [10^(X-1), 10^X).
   const std::int64_t X = saturate(point_ + (exponent_negative_ ? -exponent_ : exponent_));
-  if (X > 39) return sign * kMax;   // at least 10^39
-  if (X < -45) return sign * 0.0F;  // below 10^-46, under half of 2^-149
+  if (X > 39) return too_large;   // at least 10^39
+  if (X < -45) return too_small;  // below 10^-46, under half of 2^-149
 
   // "0." digits [1] "e" X: at most 2 + 120 + 1 + 4 bytes.
   std::array<char, 2 + kKeptDigits + 1 + 8> text{};
@@ -86,8 +88,8 @@ float DecimalNumber::to_float() const {
 
   float value = 0;
   const auto r = std::from_chars(text.data(), p, value);
-  if (r.ec == std::errc::result_out_of_range) return sign * (X > 0 ? kMax : 0.0F);
-  return sign * value;
+  if (r.ec == std::errc::result_out_of_range) return X > 0 ? too_large : too_small;
+  return {sign * value};
 }
 
 }  // namespace aircoil

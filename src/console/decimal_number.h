@@ -13,6 +13,11 @@
 
 namespace aircoil {
 
+// Where a number lies against the float range: one that rounds to infinity
+// (at or above 2^128 - 2^103, halfway past the largest float) or, though
+// not zero, to zero (below half the smallest subnormal) is not its value.
+enum class FloatRange : std::uint8_t { inside, too_large, too_small };
+
 class DecimalNumber {
  public:
   // Each run holds digits only and continues the part it is added to; a
@@ -26,7 +31,14 @@ class DecimalNumber {
   // Rounded once to the nearest float, ties to even. A magnitude above the
   // largest finite float gives that float with the number's sign; one below
   // half the smallest subnormal gives zero with the number's sign.
-  float to_float() const;
+  float to_float() const { return rounded().value; }
+
+  // The same, and whether that float stands for a number outside the range.
+  struct Rounded {
+    float value = 0;
+    FloatRange range = FloatRange::inside;
+  };
+  Rounded rounded() const;
 
   // A float halfway point is an odd multiple of 2^-150 at the finest, below
   // 2^25 times that; its decimal expansion, odd times 5^150, has at most 113

@@ -117,7 +117,9 @@ InStream& InStream::operator>>(float& value) {
     eof_ = c == kEnd;
     return *this;
   }
-  value = number.to_float();
+  const DecimalNumber::Rounded rounded = number.rounded();
+  value = rounded.value;
+  range_ = rounded.range;
   return *this;
 }
 

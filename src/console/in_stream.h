@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/decimal_number.h"
 #include "console/posix_io.h"
 
 namespace aircoil {
@@ -22,6 +23,10 @@ class InStream {
   // Reads one number into `value`. Once a flag is set it does nothing: no
   // wait, no flush, `value` unchanged. On failure `value` is unchanged too.
   InStream& operator>>(float& value);
+
+  // Whether the last number read stood for one outside the float range,
+  // which `value` holds as the largest float or zero.
+  FloatRange range() const { return range_; }
 
   bool fail() const { return failed_; }
   bool eof() const { return eof_; }
@@ -50,6 +55,7 @@ class InStream {
   bool source_ended_ = false;  // read() gave 0, an error, or a 1A byte came
   bool failed_ = false;
   bool eof_ = false;
+  FloatRange range_ = FloatRange::inside;
 };
 
 }  // namespace aircoil

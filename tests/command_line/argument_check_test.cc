@@ -46,9 +46,9 @@ TEST(FloatRange, EdgesDecidedOnTheExactDecimal) {
   // clang-format on
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text.substr(0, 40));
-    const std::optional<float> value = number_argument(row.text);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(float_range(row.text, *value), row.want);
+    const std::optional<NumberArgument> number = number_argument_in_range(row.text);
+    ASSERT_TRUE(number.has_value());
+    EXPECT_EQ(number->range, row.want);
   }
 }
 
