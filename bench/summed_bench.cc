@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "coil/summed_inductance.h"
-#include "coil/winding.h"
+#include "formula/winding.h"
+#include "inductance/summed_inductance.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "coil/milli.h"
-#include "coil/model_constants.h"
-#include "coil/winding.h"
+#include "formula/milli.h"
+#include "formula/model_constants.h"
+#include "formula/winding.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 A project header is included by its folder under src/, "console/in_stream.h".
 A file in src/F/ may include headers of F itself and of the folders F may
 use (LAYERS below), and nothing else; the tests in tests/F/ as src/F/ does,
-with the few additions of TESTS_MAY_ALSO_USE; the files directly in tests/,
-those in its folders of TESTS_ON_TOP, and those in bench/ and fuzz/, which
-stand on top, any folder. A folder that
+with the few additions of TESTS_MAY_ALSO_USE; the files directly in src/
+(the program's entry) and in tests/, those in its folders of TESTS_ON_TOP,
+and those in bench/ and fuzz/, which stand on top, any folder. A folder that
 is not in LAYERS is an error too: a new folder takes its place in the table
 first. An include without a folder ("fake_posix.h") is the file's neighbour.
 
@@ -27,12 +27,20 @@ import sys
 # The folders of src/ from the ground up, each with the folders below it
 # that it may use. A folder may only use folders named before it.
 LAYERS = {
-    "coil": [],  # the search and its arithmetic
+    "extended": [],  # the 80-bit extended format, on the x87 or in integers
+    "formula": ["extended"],  # the model's search for the turn count
+    "inductance": ["extended", "formula"],  # the coil as wound, summed turn by turn
+    "wire": [],  # gauges, enamel grades, copper
+    "design": ["extended", "formula", "inductance", "wire"],  # a coil from what it must do
     "console": [],  # the standard streams, charsets, number text, number reader
     "terminal": ["console"],  # screen control, keys, raw mode
-    "runtime": ["coil", "console", "terminal"],  # start-up, the fault report, the ends
-    "command_line": ["coil", "console", "runtime"],  # options, usage, one calculation
-    "dialogue": ["coil", "console", "terminal", "runtime", "command_line"],  # the cycle
+    "runtime": ["extended", "console", "terminal"],  # start-up, the fault report, the ends
+    "command_line": [  # options, usage, one calculation and its report
+        "extended", "formula", "inductance", "wire", "design", "console", "runtime"],
+    "dialogue": ["extended", "formula", "console", "terminal", "runtime"],  # the cycle
+    "web": [  # the browser's entry
+        "extended", "formula", "inductance", "wire", "design", "console", "runtime",
+        "command_line"],
 }
 
 # The folders of tests/ that check the tools against the library, as
@@ -42,7 +50,7 @@ TESTS_ON_TOP = ("tools",)
 # The tests of the search compare the wire length with the text the program
 # prints for it.
 TESTS_MAY_ALSO_USE = {
-    "coil": ["console"],
+    "formula": ["console"],
 }
 
 SOURCES = ("*.cc", "*.h", "*.inc")

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "coil/milli.h"
-#include "coil/winding.h"
 #include "command_line/number_argument.h"
+#include "formula/milli.h"
+#include "formula/winding.h"
 
 namespace aircoil {
 

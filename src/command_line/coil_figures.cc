@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "coil/extended.h"
-#include "coil/milli.h"
-#include "coil/summed_inductance.h"
+#include "extended/extended.h"
+#include "formula/milli.h"
+#include "inductance/summed_inductance.h"
 
 namespace aircoil {
 

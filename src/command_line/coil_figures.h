@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "coil/winding.h"
+#include "formula/winding.h"
 
 namespace aircoil {
 

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "coil/winding.h"
 #include "command_line/argument_check.h"
 #include "command_line/coil_figures.h"
 #include "command_line/json.h"
 #include "command_line/number_argument.h"
 #include "command_line/report.h"
-#include "command_line/write_error.h"
 #include "console/charset.h"
 #include "console/float_text.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
+#include "formula/winding.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
 #include "runtime/standard_descriptors.h"
+#include "runtime/write_error.h"
 
 namespace aircoil {
 

@@ -12,14 +12,9 @@
 #include <string_view>
 
 #include "command_line/usage.h"
+#include "runtime/exit_status.h"
 
 namespace aircoil {
-
-// The exit statuses of the command line beyond 0; a fault ends with 3.
-inline constexpr int kExitTurnLimit = 1;
-inline constexpr int kExitUsage = 2;
-// Output was lost (command_line/write_error.h); the dialogue's too.
-inline constexpr int kExitWriteError = 4;
 
 enum class Request : std::uint8_t { dialogue, help, version, calculate, report, turns, wrong };
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "coil/winding.h"
 #include "command_line/coil_figures.h"
+#include "formula/winding.h"
 
 namespace aircoil {
 

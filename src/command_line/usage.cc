@@ -1,12 +1,8 @@
 #include "command_line/usage.h"
 
-#include <cstdlib>
-
 namespace aircoil {
 
 namespace {
-
-bool set(const char* value) { return value != nullptr && *value != '\0'; }
 
 constexpr std::string_view kHelpEnglish =
     "Usage: aircoil\n"
@@ -102,16 +98,6 @@ constexpr std::string_view kVersion =
 
 }  // namespace
 
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang) {
-  const char* name = set(lc_all) ? lc_all : set(lc_messages) ? lc_messages : lang;
-  if (set(name) && std::string_view(name).starts_with("hu")) return Language::hungarian;
-  return Language::english;
-}
-
-Language language_from_environment() {
-  return language_of(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
-
 std::string_view help_text(Language language) {
   return language == Language::hungarian ? kHelpHungarian : kHelpEnglish;
 }
@@ -155,10 +141,6 @@ std::string_view problem_text(Problem problem, Language language) {
 
 std::string_view decimal_point_hint(Language language) {
   return language == Language::hungarian ? "; helyesen: " : "; write ";
-}
-
-std::string_view write_error_text(Language language) {
-  return language == Language::hungarian ? "írási hiba" : "write error";
 }
 
 std::string_view try_help_line(Language language) {

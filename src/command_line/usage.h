@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/language.h"
+
 namespace aircoil {
-
-enum class Language : std::uint8_t { english, hungarian };
-
-// The language of the messages, looked up as the C library looks up the
-// locale's: LC_ALL, else LC_MESSAGES, else LANG, the first that is set and
-// not empty. Hungarian when it begins with "hu", English otherwise.
-Language language_of(const char* lc_all, const char* lc_messages, const char* lang);
-Language language_from_environment();
 
 // What --help writes, LF line ends, UTF-8.
 std::string_view help_text(Language language);
@@ -50,9 +44,5 @@ std::string_view decimal_point_hint(Language language);
 
 // The line that follows it: where to find out more.
 std::string_view try_help_line(Language language);
-
-// The words before the reason in the line that reports lost output:
-// "aircoil: write error: No space left on device".
-std::string_view write_error_text(Language language);
 
 }  // namespace aircoil

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "coil/milli.h"
-#include "coil/winding.h"
-#include "command_line/write_error.h"
 #include "console/standard_streams.h"
+#include "formula/milli.h"
+#include "formula/winding.h"
 #include "runtime/program_end.h"
+#include "runtime/write_error.h"
 #include "terminal/keyboard.h"
 #include "terminal/screen.h"
 

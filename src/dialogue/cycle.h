@@ -7,7 +7,7 @@ namespace aircoil {
 // Starts the program for the dialogue, runs calculation cycles until the
 // answer is N or the input is exhausted, writes the sign-off and ends the
 // program with status 0, or 4 when output was lost on the way
-// (command_line/write_error.h). A fault ends it through the fault report.
+// (runtime/write_error.h). A fault ends it through the fault report.
 [[noreturn]] void run_dialogue();
 
 }  // namespace aircoil

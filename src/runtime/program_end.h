@@ -1,12 +1,10 @@
 // How the program ends: normally, on an arithmetic fault, or abnormally.
 #pragma once
 
-#include "coil/extended.h"
+#include "extended/extended.h"
+#include "runtime/exit_status.h"
 
 namespace aircoil {
-
-// The exit status of a fault and of every abnormal end.
-inline constexpr int kExitAbnormal = 3;
 
 // Start-up, before the dialogue: descriptors 0 to 2 open (on /dev/null where
 // a parent closed one), the standard streams, the console state,
@@ -22,7 +20,7 @@ void start_program();
 [[noreturn]] void abnormal_end();
 
 // Everything pending written, the terminal as it was found, and `status`:
-// 0, or 4 from the check of the output (command_line/write_error.h).
+// 0, or 4 from the check of the output (runtime/write_error.h).
 [[noreturn]] void normal_end(int status);
 
 // The name of a condition in the fault line.

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "coil/milli.h"
-#include "coil/summed_inductance.h"
-#include "coil/winding.h"
+#include "formula/milli.h"
+#include "formula/winding.h"
+#include "inductance/summed_inductance.h"
 
 int main() {
   float values[4];

@@ -36,16 +36,17 @@ def include(*headers):
 class Layers(unittest.TestCase):
     def test_downward_includes_pass(self):
         status, lines = run({
-            "src/coil/winding.cc": include("coil/winding.h"),
+            "src/formula/winding.cc": include("formula/winding.h", "extended/extended.h"),
             "src/terminal/screen.cc": include("terminal/screen.h", "console/posix_io.h"),
-            "src/runtime/program_end.cc": include("terminal/raw_mode.h", "coil/extended.h"),
-            "src/dialogue/main.cc": include("command_line/command_line.h", "dialogue/cycle.h"),
+            "src/runtime/program_end.cc": include("terminal/raw_mode.h", "extended/extended.h"),
+            "src/main.cc": include("command_line/command_line.h", "dialogue/cycle.h"),
+            "src/design/brooks.cc": include("inductance/summed_inductance.h", "wire/gauge.h"),
             "tests/console/in_stream_test.cc": include("console/in_stream.h", "fake_posix.h"),
-            "tests/coil/winding_test.cc": include("coil/winding.h", "console/float_text.h"),
+            "tests/formula/winding_test.cc": include("formula/winding.h", "console/float_text.h"),
             "tests/case_name.h": "#include <gtest/gtest.h>\n",
             "bench/reader_bench.cc": include("console/in_stream.h", "dialogue/cycle.h"),
             "fuzz/float_text_fuzz.cc": include("console/float_text.h"),
-            "tests/tools/summed_print.cc": include("coil/summed_inductance.h"),
+            "tests/tools/summed_print.cc": include("inductance/summed_inductance.h"),
         })
         self.assertEqual(status, 0, lines)
 
@@ -53,16 +54,23 @@ class Layers(unittest.TestCase):
         cases = [
             # file, its text, the line the check must print
             ("src/runtime/program_end.cc", "\n" + include("dialogue/cycle.h"),
-             'src/runtime/program_end.cc:2: "dialogue/cycle.h": runtime may use coil, console, '
-             "terminal, runtime"),
+             'src/runtime/program_end.cc:2: "dialogue/cycle.h": runtime may use extended, '
+             "console, terminal, runtime"),
             ("src/console/out_stream.cc", include("terminal/screen.h"),
              'src/console/out_stream.cc:1: "terminal/screen.h": console may use console'),
-            ("src/coil/winding.cc", include("console/float_text.h"),
-             'src/coil/winding.cc:1: "console/float_text.h": coil may use coil'),
+            ("src/formula/winding.cc", include("console/float_text.h"),
+             'src/formula/winding.cc:1: "console/float_text.h": formula may use extended, formula'),
+            # The wire tables stand on their own.
+            ("src/wire/gauge.cc", include("extended/extended.h"),
+             'src/wire/gauge.cc:1: "extended/extended.h": wire may use wire'),
+            # The dialogue no longer needs the command line.
+            ("src/dialogue/cycle.cc", include("command_line/usage.h"),
+             'src/dialogue/cycle.cc:1: "command_line/usage.h": dialogue may use extended, formula, '
+             "console, terminal, runtime, dialogue"),
             # Beside, not below: the command line never touches the terminal.
             ("src/command_line/command_line.cc", include("terminal/keyboard.h"),
              'src/command_line/command_line.cc:1: "terminal/keyboard.h": command_line may use '
-             "coil, console, runtime, command_line"),
+             "extended, formula, inductance, wire, design, console, runtime, command_line"),
             ("tests/console/in_stream_test.cc", include("runtime/program_end.h"),
              'tests/console/in_stream_test.cc:1: "runtime/program_end.h": tests/console may use '
              "console"),
@@ -71,8 +79,8 @@ class Layers(unittest.TestCase):
             # Folders the table does not know: the header's and the file's.
             ("src/dialogue/cycle.cc", include("report/report.h"),
              'src/dialogue/cycle.cc:1: "report/report.h": report is not a layer'),
-            ("src/report/report.cc", include("coil/winding.h"),
-             'src/report/report.cc:1: "coil/winding.h": src/report is not a layer'),
+            ("src/report/report.cc", include("formula/winding.h"),
+             'src/report/report.cc:1: "formula/winding.h": src/report is not a layer'),
             ("tests/e2e/helper.h", include("console/charset.h"),
              'tests/e2e/helper.h:1: "console/charset.h": tests/e2e is not a layer'),
             ("fuzz/number_reader_fuzz.cc", include("tests/fake_posix.h"),
@@ -80,7 +88,7 @@ class Layers(unittest.TestCase):
         ]
         for rel, text, expected in cases:
             with self.subTest(rel=rel, text=text):
-                status, lines = run({rel: text, "src/coil/winding.h": "#pragma once\n"})
+                status, lines = run({rel: text, "src/formula/winding.h": "#pragma once\n"})
                 self.assertEqual(status, 1)
                 self.assertEqual(lines[0], expected)
                 self.assertEqual(len(lines), 2, lines)

@@ -1,4 +1,4 @@
-"""The library's summed inductance (src/coil/summed_inductance.h) against
+"""The library's summed inductance (src/inductance/summed_inductance.h) against
 tools/model_accuracy.py's, on the coils of the tool's sweep: the same
 layers, and the same sums within 1e-9 relative, side by side and spread
 evenly. The library's side is tests/tools/summed_print.cc, named by

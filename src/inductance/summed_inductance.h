@@ -1,0 +1,63 @@
+// The winding's inductance summed turn by turn: the turns laid as the search
+// lays them, every pair of turns as coaxial circles, and each turn's own
+// inductance. Double precision throughout; the layer boundaries come from
+// the search's own arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "formula/winding.h"
+#include "inductance/turn_layout.h"
+
+namespace aircoil {
+
+// The turns as the search lays them (inductance/turn_layout.h): side by side at
+// pitch Cu from one end of the bobbin, layer j (from 0) at radius
+// d/2 + (j + 1/2) Cu, and a new layer after the same turn at which the
+// search begins one (the capacity l / Cu, not rounded, in the search's
+// arithmetic).
+//
+//   struct TurnLayout { std::vector<std::int32_t> layer_turns; };
+//   TurnLayout lay_turns(float l, float Cu, std::int32_t N);
+
+// The low-frequency inductance of N turns laid as above, in henries. d, l
+// and Cu are the search's metres; rho is the radius of the wire's copper,
+// for each turn's own inductance (Cu / 2, or the bare copper's radius).
+//
+// Defined for finite d >= 0, l > 0, Cu > 0 and 0 < rho <= Cu / 2; outside
+// that it is not a number. 0 for N <= 0.
+double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho);
+
+struct SummedSearch {
+  WindingStop stop = WindingStop::reached;  // reached, or turn_limit (fault: see below)
+  std::int16_t N = 0;     // the fewest turns whose sum reaches L (kMaxTurns at the limit)
+  double inductance = 0;  // the sum of those N turns, in henries
+};
+
+// The fewest turns, laid as above, whose summed inductance reaches L, within
+// the search's kMaxTurns.
+//
+// N is the fewest turns by the sums of summed_inductance: that of N - 1
+// turns is below L. Layer pairs far apart (for layers of 60 turns, ten
+// layers or more) are summed from a few points each (inductance/far_pairs.h),
+// within 1e-12 relative (kFarPairBound); a target that close to a turn's
+// sum is decided with every pair summed whole. The inductance is
+// summed_inductance(d, l, Cu, N, rho) to the bit where no layer pair was so
+// approximated, and within that bound of it where one was. Outside the
+// domain of summed_inductance the stop is fault, with N = 0.
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho);
+
+// One layer of N turns spread evenly over the bobbin's length l (for N Cu < l,
+// a single part-filled layer), and the fewest such evenly spread turns that
+// reach L; turn_limit when one layer's worth of turns (N Cu <= l) cannot.
+//
+// The turns lie at (k + 1/2) l / N, k from 0, at radius d/2 + Cu/2. At the
+// turn limit, N and the inductance are those of the most turns that fit,
+// the largest N with N Cu <= l (0 turns and 0 H when not even one fits).
+// Outside the domain of summed_inductance the inductance is not a number,
+// and the search's stop is fault.
+double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho);
+SummedSearch spread_search(float d, float l, float Cu, float L, double rho);
+
+}  // namespace aircoil

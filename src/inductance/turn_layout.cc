@@ -1,0 +1,58 @@
+#include "inductance/turn_layout.h"
+
+#include <algorithm>
+
+#include "extended/extended.h"
+
+namespace aircoil {
+
+std::int32_t layer_end(float l, float Cu, float u, std::int32_t last, std::int32_t limit,
+                       std::int32_t guess) {
+  // The search's test, operation for operation: the quotient l / Cu in the
+  // extended format, never stored, times the layers begun, against the
+  // turn count. 0.03 / 0.0005 in single-precision metres is 59.999996, so
+  // the first layer of 20 30 0.5 ends after turn 60.
+  Fpu x;
+  const auto ends_at = [&](std::int32_t N) {
+    return x.less(x.mul(x.div(l, Cu), u), static_cast<double>(N));
+  };
+  // The test holds from some turn on and for every turn after it: find the
+  // first by bisection over (last, limit].
+  if (last >= limit || !ends_at(limit)) return kNoEnd;
+  std::int32_t below = last;  // the test fails here, or it is the start
+  std::int32_t at = limit;    // the test holds here
+  for (const std::int32_t near : {guess, guess + 1, guess - 1}) {
+    if (near <= last || near >= limit) continue;
+    if (ends_at(near)) {
+      at = std::min(at, near);
+    } else {
+      below = std::max(below, near);
+    }
+  }
+  while (at - below > 1) {
+    const std::int32_t middle = below + (at - below) / 2;
+    (ends_at(middle) ? at : below) = middle;
+  }
+  return at;
+}
+
+TurnLayout lay_turns(float l, float Cu, std::int32_t N) {
+  TurnLayout layout;
+  Fpu x;
+  float u = 1;
+  std::int32_t last = 0;
+  while (last < N) {
+    const std::int32_t guess = layout.layer_turns.empty() ? 0 : last + layout.layer_turns.back();
+    const std::int32_t end = layer_end(l, Cu, u, last, N, guess);
+    if (end == kNoEnd) {
+      layout.layer_turns.push_back(N - last);
+      break;
+    }
+    layout.layer_turns.push_back(end - last);
+    last = end;
+    u = x.store(x.add(u, 1.0));
+  }
+  return layout;
+}
+
+}  // namespace aircoil

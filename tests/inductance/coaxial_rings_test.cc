@@ -1,0 +1,149 @@
+#include "inductance/coaxial_rings.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace aircoil {
+namespace {
+
+// Neumann's formula for two coaxial circles, mu0 ab times the integral of
+// cos(phi) / r over phi from 0 to pi, by the trapezoidal rule on its
+// periodic integrand, which converges geometrically. The distance is
+// written with 1 - cos(phi) = 2 sin^2(phi/2), so that close rings keep
+// their digits.
+double neumann(double a, double b, double z, int n) {
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const double phi = 2 * std::numbers::pi * i / n;
+    const double half = std::sin(phi / 2);
+    const double r = std::sqrt((a - b) * (a - b) + z * z + 4 * a * b * half * half);
+    sum += std::cos(phi) / r;
+  }
+  return kMu0 / (4 * std::numbers::pi) * a * b * sum * (2 * std::numbers::pi / n) *
+         (2 * std::numbers::pi);
+}
+
+TEST(CoaxialMutual, AgreesWithNeumannsIntegral) {
+  struct Case {
+    double a, b, z;  // metres
+  };
+  // Equal and unequal rings, neighbouring turns of a winding, far apart.
+  for (const Case& c :
+       {Case{0.01, 0.01, 0.0005}, Case{0.01025, 0.01075, 0}, Case{0.01, 0.012, 0.003},
+        Case{0.0025, 0.02, 0.01}, Case{0.01, 0.01, 0.05}, Case{0.02, 0.03, 0.3}}) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.z);
+    EXPECT_NEAR(coaxial_mutual(c.a, c.b, c.z) / neumann(c.a, c.b, c.z, 40000), 1, 1e-12);
+  }
+}
+
+// Far apart, k -> 0, Maxwell's bracket (2/k - k) K - (2/k) E loses
+// log10(1/k^2) digits to a difference; the mean must not. Its series,
+// (pi/16) k^3 2F1(3/2, 3/2; 3; k^2) = (pi/16) k^3 (1 + 3/4 k^2 + 75/128 k^4
+// + 245/512 k^6 + ...), gives the value to 1e-14 for k^2 below 1e-3.
+TEST(CoaxialMutual, FarPairsFollowTheSeries) {
+  struct Case {
+    double a, b, z;
+  };
+  for (const Case& c : {Case{0.01, 0.01, 1}, Case{0.01, 0.02, 3}, Case{0.005, 0.005, 100}}) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.z);
+    const double k2 = 4 * c.a * c.b / ((c.a + c.b) * (c.a + c.b) + c.z * c.z);
+    const double k3 = k2 * std::sqrt(k2);
+    const double series = kMu0 * std::sqrt(c.a * c.b) * std::numbers::pi / 16 * k3 *
+                          (1 + k2 * (3.0 / 4 + k2 * (75.0 / 128 + k2 * 245.0 / 512)));
+    EXPECT_NEAR(coaxial_mutual(c.a, c.b, c.z) / series, 1, 1e-13);
+  }
+}
+
+// Touching, k -> 1: with k'^2 = 1 - k^2, K = L + (k'^2/4)(L - 1) and
+// E = 1 + (k'^2/2)(L - 1/2), L = ln(4/k'), leave out terms of order
+// k'^4 ln k', below 1e-20 for rings 0.1 um apart on a 10 mm radius.
+TEST(CoaxialMutual, TouchingRingsFollowTheLogarithm) {
+  for (const double z : {1e-7, 1e-6}) {
+    SCOPED_TRACE(z);
+    const double a = 0.01;
+    const double kp2 = z * z / (4 * a * a + z * z);
+    const double k = std::sqrt(4 * a * a / (4 * a * a + z * z));
+    const double log = std::log(4 / std::sqrt(kp2));
+    const double K = log + kp2 / 4 * (log - 1);
+    const double E = 1 + kp2 / 2 * (log - 0.5);
+    const double expected = kMu0 * a * ((2 / k - k) * K - 2 / k * E);
+    EXPECT_NEAR(coaxial_mutual(a, a, z) / expected, 1, 1e-13);
+  }
+}
+
+TEST(CoaxialMutual, WorkedValues) {
+  // Two turns of 0.5 mm wire side by side on a 20 mm bobbin.
+  EXPECT_NEAR(coaxial_mutual(0.01025, 0.01025, 0.0005), 3.9955310e-8, 1e-15);
+  // Such a turn's own inductance.
+  EXPECT_NEAR(ring_self_inductance(0.01025, 0.00025), 5.2076158e-8, 1e-15);
+}
+
+// A row takes as many steps of the mean as its nearest pair in each chunk
+// needs; every element must come out as it does alone, across the chunks,
+// within a few units of the last place (i386's x87 unit keeps some
+// intermediates with more bits in one place than in the other).
+TEST(CoaxialMutualRow, EachElementAsAlone) {
+  struct Case {
+    double a, b, pitch;
+    int first, count;
+  };
+  for (const Case& c :
+       {Case{0.01025, 0.01025, 0.0005, 1, 100}, Case{0.01025, 0.0135, 0.0005, 0, 70},
+        Case{0.0026, 0.0026, 0.0002, 1, 300}}) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.pitch);
+    std::vector<double> row(c.count);
+    coaxial_mutual_row(c.a, c.b, c.pitch, c.first, c.count, row.data());
+    for (int i = 0; i < c.count; ++i) {
+      const double alone = coaxial_mutual(c.a, c.b, (c.first + i) * c.pitch);
+      EXPECT_NEAR(row[i] / alone, 1, 2e-15) << i;
+    }
+  }
+}
+
+// The mean's steps: the first n with c(n) <= 1e-4 a(n), c(1) = (1 - k')/2.
+// A pair of touching turns of 0.5 mm wire on a 20 mm bobbin takes five, a
+// far pair one; even rings 1e-300 of their radius apart, twelve.
+TEST(AgmSteps, GrowWithNearness) {
+  EXPECT_EQ(agm_steps(0.999999), 1);
+  EXPECT_EQ(agm_steps(0.99), 2);
+  EXPECT_EQ(agm_steps(0.5), 4);
+  EXPECT_EQ(agm_steps(0.0005 / 0.0205), 5);
+  EXPECT_EQ(agm_steps(1e-300), 12);
+}
+
+// The rows take their step counts from a table written out in the source.
+// Each entry must be the least k' of its count: found again here by
+// bisection, and the table must give the mean's own count just at and
+// just below it, and everywhere between. Where double expressions are
+// evaluated in a wider format (the x87 unit of i386), the mean's own test
+// rounds otherwise right at a threshold and may count one step more or
+// fewer there; the table holds the counts of double arithmetic, and either
+// count leaves the sum's terms far below its last bit.
+TEST(AgmSteps, TableIsTheLeastModulusOfEachCount) {
+  constexpr int kSlack = FLT_EVAL_METHOD == 0 ? 0 : 1;
+  const auto expect_the_means_count = [&](double kp) {
+    EXPECT_LE(std::abs(agm_steps_by_table(kp) - agm_steps(kp)), kSlack) << kp;
+  };
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    double lo = 0;  // needs more than n steps
+    double hi = 1;  // needs at most n
+    if (agm_steps(lo) <= n) hi = lo;
+    while (hi > lo && std::nextafter(lo, 1.0) < hi) {
+      const double middle = lo + (hi - lo) / 2;
+      (agm_steps(middle) <= n ? hi : lo) = middle;
+    }
+    expect_the_means_count(hi);
+    EXPECT_LE(agm_steps_by_table(hi), n + kSlack);
+    if (hi > 0) expect_the_means_count(std::nextafter(hi, 0.0));
+  }
+  for (double kp = 1; kp > 1e-300; kp *= 0.8) expect_the_means_count(kp);
+  expect_the_means_count(0);
+}
+
+}  // namespace
+}  // namespace aircoil
