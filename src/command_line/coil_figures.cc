@@ -1,5 +1,6 @@
 #include "command_line/coil_figures.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "extended/extended.h"
@@ -14,13 +15,6 @@ constexpr double kResistivity = 1e-6 / 58;  // ohm m: 1/58 ohm mm^2/m
 constexpr double kDensity = 8890;           // kg/m^3: 8.89 g/cm^3
 
 double section(double diameter) { return std::numbers::pi / 4 * diameter * diameter; }
-
-// The capacity as the layer test forms it, l / Cu in the extended format,
-// stored once for showing.
-float layer_capacity(float l, float Cu) {
-  Fpu x;
-  return x.store(x.div(l, Cu));
-}
 
 // The figures of N turns laid at pitch Cu from one end, layer over layer,
 // as `layer_turns` says. The wire length is that of the turns as laid, each
@@ -56,11 +50,21 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
 
 }  // namespace
 
+double layer_capacity(float l, float Cu) {
+  Fpu x;
+  const float stored = x.store(x.div(l, Cu));
+  if (std::isfinite(stored)) return stored;
+  return static_cast<double>(l) / static_cast<double>(Cu);
+}
+
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper) {
   CoilValues v;
   v.given = given;
+  // D may be 0, typed as -0: the report shows "D 0 mm" and JSON 0, and the
+  // search is the same with either zero (d only ever meets a sum).
+  if (v.given[0] == 0) v.given[0] = 0;
   v.copper = copper;
-  v.d = from_milli(given[0]);
+  v.d = from_milli(v.given[0]);
   v.l = from_milli(given[1]);
   v.Cu = from_milli(given[2]);
   v.L = from_milli(given[3]);
@@ -85,7 +89,13 @@ ReportFigures report_figures(const CoilValues& v) {
                       summed_inductance(v.d, v.l, v.Cu, N, rho), r.search.M);
 
   const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
-  r.summed = figures(v, summed.N, lay_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
+  // With the answer's winding outside the sum's domain, a fault: there is
+  // no such column. (Every other failure of the search is excluded by the
+  // values' checks.)
+  r.summed_computable = summed.stop != WindingStop::fault;
+  if (r.summed_computable) {
+    r.summed = figures(v, summed.N, lay_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
+  }
 
   const WindingFigures& f = r.formula;
   const std::size_t layers = f.layer_turns.size();

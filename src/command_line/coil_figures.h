@@ -14,7 +14,8 @@
 namespace aircoil {
 
 // The command line's values: as given (mm, mm, mm, mH) and as the search
-// takes them (metres and henries, each converted once).
+// takes them (metres and henries, each converted once). A D given as -0 is
+// 0, shown and reckoned so.
 struct CoilValues {
   std::array<float, 4> given{};  // d, l, Cu, L (no L for a turn count)
   std::optional<float> copper;   // the bare copper's diameter, mm, when not CU
@@ -28,11 +29,18 @@ CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> c
 double wire_resistance(double length, double diameter);  // ohm, from m and m
 double wire_mass(double length, double diameter);        // kg, from m and m
 
+// The turns a full layer holds, l / Cu as the layer test forms it in the
+// extended format: stored as a float, as the search would store it, where
+// a float holds it (0.03 / 0.0005 is 59.999996); beyond 3.4e38, as for a
+// 30 mm layer of wire below 8.8e-41 m, as a double, which holds every
+// quotient of two floats.
+double layer_capacity(float l, float Cu);
+
 // One winding: its turns as laid, layer by layer, and what follows.
 struct WindingFigures {
   std::int32_t N = 0;
   std::vector<std::int32_t> layer_turns;  // innermost first
-  float capacity = 0;                     // turns a full layer holds, l / Cu, not rounded
+  double capacity = 0;                    // turns a full layer holds (layer_capacity)
   double last_fill = 0;                   // the last layer's turns over the capacity
   double thickness = 0;                   // m: a wire diameter a layer
   double outer_diameter = 0;              // m
@@ -40,7 +48,7 @@ struct WindingFigures {
   std::optional<float> search_length;     // the search's own M, where that is the length
   double resistance = 0;                  // ohm
   double mass = 0;                        // kg
-  double inductance = 0;                  // H, summed turn by turn
+  double inductance = 0;                  // H, summed turn by turn; NaN where it cannot be
   double ratio = 0;                       // inductance over the wanted one
   bool reached = true;                    // whether inductance reaches the wanted one
 };
@@ -60,7 +68,10 @@ struct Weaknesses {
 struct ReportFigures {
   Winding search;          // the formula's answer; the rest only when it reached
   WindingFigures formula;  // its wire length the search's own M, as search_length
-  WindingFigures summed;   // the fewest turns whose sum reaches L
+  WindingFigures summed;   // the fewest turns whose sum reaches L, if summed_computable
+  // False when the sum cannot find them: the winding it would answer with
+  // lies outside inductance/summed_domain.h.
+  bool summed_computable = true;
   // For a single part-filled layer: the fewest turns spread evenly over the
   // bobbin that reach L, when one layer of them can.
   std::optional<WindingFigures> spread;

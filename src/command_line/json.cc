@@ -19,7 +19,8 @@ std::string shortest(T value) {
 
 // An object written key by key. Numbers take the shortest text that reads
 // back to the same float or double (to_chars), which JSON's grammar
-// accepts; a value that is not finite, which no figure should be, is null.
+// accepts; a figure that cannot be given, a summed inductance outside its
+// domain, is not a number and written null.
 class Object {
  public:
   Object& number(std::string_view key, double value) { return raw(key, shortest(value)); }
@@ -41,6 +42,13 @@ class Object {
   std::string text_;
 };
 
+// A figure that is a float's value as that float: the layer capacity that
+// the search would store, 59.999996, not its 17 digits as a double.
+std::string float_where_one(double value) {
+  const auto narrow = static_cast<float>(value);
+  return narrow == value ? shortest(narrow) : shortest(value);
+}
+
 std::string integers(const std::vector<std::int32_t>& values) {
   std::string out = "[";
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -60,7 +68,7 @@ std::string winding(const WindingFigures& f) {
   o.integer("turns", f.N)
       .integer("layers", std::ssize(f.layer_turns))
       .raw("layer_turns", integers(f.layer_turns))
-      .number("layer_capacity", f.capacity)
+      .raw("layer_capacity", float_where_one(f.capacity))
       .number("last_layer_fill", f.last_fill)
       .number("thickness", f.thickness)
       .number("outer_diameter", f.outer_diameter)
@@ -69,7 +77,7 @@ std::string winding(const WindingFigures& f) {
       .number("mass", f.mass)
       .number("inductance", f.inductance)
       .number("ratio", f.ratio)
-      .boolean("reached", f.reached);
+      .raw("reached", std::isfinite(f.inductance) ? (f.reached ? "true" : "false") : "null");
   return o.str();
 }
 
@@ -86,7 +94,8 @@ std::string report_json(const CoilValues& v, const ReportFigures& r) {
   Object o;
   given(o, v).number("inductance_wanted", v.L);
   // The formula's wire length is the search's float, as the plain line.
-  o.raw("formula", winding(r.formula)).raw("summed", winding(r.summed));
+  o.raw("formula", winding(r.formula));
+  o.raw("summed", r.summed_computable ? winding(r.summed) : "null");
   o.raw("spread", r.spread ? winding(*r.spread) : "null");
   std::string notes = "[";
   const auto note = [&](bool on, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/figure_text.h"
 #include "console/float_text.h"
 
 namespace aircoil {
@@ -104,11 +105,17 @@ std::string millihenries(double henries) { return general(henries * 1e3, 5) + " 
 std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
 std::string grams(double kg) { return general(kg * 1e3, 4) + " g"; }
 std::string metres(float m) { return std::string(FloatText(m).view()) + " m"; }
-// The search's own length exactly as the plain line writes it.
+// The search's own length exactly as the plain line writes it; a length as
+// laid, which may pass the float range, as a float would be written.
 std::string length(const WindingFigures& f) {
-  return metres(f.search_length ? *f.search_length : static_cast<float>(f.wire_length));
+  return f.search_length ? metres(*f.search_length) : six_digits(f.wire_length) + " m";
 }
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
+std::string ratio(double r) { return fixed(r, 4); }
+// The figure's text, or the words that say it cannot be given.
+std::string given_or(double figure, std::string (*text)(double), Language language) {
+  return can_be_given(figure) ? text(figure) : std::string(not_computable_text(language));
+}
 std::string count(std::int64_t n) { return std::to_string(n); }
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".
@@ -178,8 +185,12 @@ const Labels& labels(Language language) {
 
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language) {
   const Labels& t = labels(language);
-  std::vector<std::string> header{std::string(t.formula), std::string(t.summed)};
-  std::vector<const WindingFigures*> columns{&r.formula, &r.summed};
+  std::vector<std::string> header{std::string(t.formula)};
+  std::vector<const WindingFigures*> columns{&r.formula};
+  if (r.summed_computable) {
+    header.emplace_back(t.summed);
+    columns.push_back(&r.summed);
+  }
   if (r.spread) {
     header.emplace_back(t.spread);
     columns.push_back(&*r.spread);
@@ -192,8 +203,7 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   std::vector<Row> rows{
       row(t.turns, [](const WindingFigures& f) { return count(f.N); }),
       row(t.layers, [](const WindingFigures& f) { return count(std::ssize(f.layer_turns)); }),
-      row(t.capacity,
-          [](const WindingFigures& f) { return std::string(FloatText(f.capacity).view()); }),
+      row(t.capacity, [](const WindingFigures& f) { return six_digits(f.capacity); }),
       row(t.last_turns, [](const WindingFigures& f) { return count(f.layer_turns.back()); }),
       row(t.last_fill, [](const WindingFigures& f) { return percent(f.last_fill); }),
       row(t.thickness, [](const WindingFigures& f) { return millimetres(f.thickness); }),
@@ -201,15 +211,19 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
       row(t.length, [](const WindingFigures& f) { return length(f); }),
       row(t.resistance, [](const WindingFigures& f) { return ohms(f.resistance); }),
       row(t.mass, [](const WindingFigures& f) { return grams(f.mass); }),
-      row(t.inductance, [](const WindingFigures& f) { return millihenries(f.inductance); }),
-      row(t.ratio, [](const WindingFigures& f) { return fixed(f.ratio, 4); }),
+      row(t.inductance,
+          [&](const WindingFigures& f) { return given_or(f.inductance, millihenries, language); }),
+      row(t.ratio, [&](const WindingFigures& f) { return given_or(f.ratio, ratio, language); }),
   };
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n\n";
   out += table(header, rows);
   out += '\n';
   wrap(out, t.length_note);
-  if (!r.summed.reached) wrap(out, t.summed_limit);
+  if (r.summed_computable && !r.summed.reached) wrap(out, t.summed_limit);
+  if (!r.summed_computable || !can_be_given(r.formula.inductance)) {
+    wrap(out, summed_not_computable_note(language));
+  }
   if (r.spread_out_of_reach) wrap(out, t.spread_limit);
   if (r.weak.last_layer_under_half) wrap(out, t.under_half);
   if (r.weak.two_layers) wrap(out, t.two_layers);
@@ -223,7 +237,7 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
       {t.formula_inductance, {millihenries(f.wound.Lpr)}},
-      {t.inductance, {millihenries(s.inductance)}},
+      {t.inductance, {given_or(s.inductance, millihenries, language)}},
       {t.layers, {count(std::ssize(s.layer_turns))}},
       {t.outer, {millimetres(s.outer_diameter)}},
       {t.length, {length(s)}},
@@ -234,6 +248,10 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   // No header: one column.
   std::string body = table({""}, rows);
   out += body.substr(body.find('\n') + 1);
+  if (!can_be_given(s.inductance)) {
+    out += '\n';
+    wrap(out, summed_not_computable_note(language));
+  }
   return out;
 }
 

@@ -100,8 +100,7 @@ long double exact_distance_sum(float d, float l, float Cu, std::int32_t N) {
       if (&p == &q) {
         sum += mu0 * a * (std::log(8 * a / (R{Cu} / 2)) - 1.75L);
       } else {
-        sum += mutual(a, radius(q.layer), (p.layer - q.layer) * R{Cu},
-                      std::abs(p.k - q.k) * R{Cu});
+        sum += mutual(a, radius(q.layer), (p.layer - q.layer) * R{Cu}, std::abs(p.k - q.k) * R{Cu});
       }
     }
   }
