@@ -30,7 +30,12 @@ for target in number_reader float_text report; do
   echo "== $target"
   # Long lines are the point of the reader's target: allow a megabyte.
   status=0
-  "$build/fuzz/${target}_fuzz" "${limit[@]}" -max_len=1048576 -rss_limit_mb=512 -timeout=10 \
+  # The sum keeps its Gauss rules for each pattern of layers it meets, for
+  # the process's life: over thousands of coils the report's target grows
+  # past 400 MB under the sanitizers.
+  rss=512
+  [ "$target" = report ] && rss=2048
+  "$build/fuzz/${target}_fuzz" "${limit[@]}" -max_len=1048576 -rss_limit_mb="$rss" -timeout=10 \
     -print_final_stats=1 "$scratch/$target" >"$scratch/$target.log" 2>&1 || status=$?
   grep -E '^(stat::|Done)' "$scratch/$target.log" || true
   if [ "$status" -ne 0 ]; then

@@ -1,5 +1,6 @@
 #include "inductance/summed_domain.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace aircoil {
@@ -7,9 +8,17 @@ namespace aircoil {
 namespace {
 
 // Layer j's radius as the sum takes it (LayerStack::radius in
-// summed_inductance.cc), the same operations on the same doubles.
+// summed_inductance.cc), the same operations on the same doubles, rounded
+// to a double as the sum's radii are when they are stored or passed. Where
+// doubles are evaluated wider (FLT_EVAL_METHOD 2: i386's x87 unit), a value
+// in a register would keep the bits that the double loses: through memory.
 double radius(double d, double Cu, std::int32_t j) {
+#if FLT_EVAL_METHOD != 0
+  const volatile double in_memory = d / 2 + (static_cast<double>(j) + 0.5) * Cu;
+  return in_memory;
+#else
   return d / 2 + (static_cast<double>(j) + 0.5) * Cu;
+#endif
 }
 
 }  // namespace
