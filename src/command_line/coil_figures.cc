@@ -61,7 +61,8 @@ CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> c
   CoilValues v;
   v.given = given;
   // D may be 0, typed as -0: the report shows "D 0 mm" and JSON 0, and the
-  // search is the same with either zero (d only ever meets a sum).
+  // search is the same with either zero (the model adds d to the winding's
+  // thickness, never divides by it alone).
   if (v.given[0] == 0) v.given[0] = 0;
   v.copper = copper;
   v.d = from_milli(v.given[0]);

@@ -180,13 +180,14 @@ class WholeTurnCount(unittest.TestCase):
                           "Try 'aircoil --help'.\n" % text).encode(), 2))
 
     def test_whole_numbers_in_any_notation(self):
+        # A bobbin of 20 m: 32767 turns on one layer, quickly summed.
         for text, turns in (("32767.0", "32767"), ("3e2", "300"), ("2.98e2", "298"),
                             ("29800e-2", "298"), ("298", "298")):
             with self.subTest(text=text):
-                out, err, rc = run("--turns", text, "20", "30", "0.5")
+                out, err, rc = run("--turns", text, "20", "20000", "0.5")
                 self.assertEqual((err, rc), (b"", 0))
                 self.assertTrue(out.startswith(
-                    ("D 20 mm, L 30 mm, CU 0.5 mm, N %s\n" % turns).encode()), out[:60])
+                    ("D 20 mm, L 20000 mm, CU 0.5 mm, N %s\n" % turns).encode()), out[:60])
 
     def test_help_says_which(self):
         self.assertIn(b"  N    turns, a whole number from 1 to 32767, as written: 298, 298.0 and\n"
