@@ -1,7 +1,9 @@
-// The text of a float, for arbitrary finite bit patterns: fixed notation
-// exactly when the unrounded decimal exponent is from -4 to 6, no trailing
-// zero and no bare point, a two-digit exponent at least, and a value that,
-// read back, lies within half a unit of the last digit of six.
+// The text of a float, for arbitrary bit patterns. The infinities and
+// not-a-numbers are their words with the sign bit's minus; a finite value
+// is in fixed notation exactly when the unrounded decimal exponent is from
+// -4 to 6, with no trailing zero and no bare point, a two-digit exponent at
+// least, and a value that, read back, lies within half a unit of the last
+// digit of six.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -33,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t bits = 0;
   std::memcpy(&bits, data, 4);
   const float v = std::bit_cast<float>(bits);
-  if (!std::isfinite(v)) return 0;
-
   const std::string text(aircoil::FloatText(v).view());
+  if (!std::isfinite(v)) {
+    check(text == std::string(std::signbit(v) ? "-" : "") + (std::isnan(v) ? "nan" : "inf"));
+    return 0;
+  }
   if (v == 0) {
     check(text == "0");
     return 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command_line/number_argument.h"
+#include "command_line/whole_number.h"
 #include "formula/milli.h"
 #include "formula/winding.h"
 
@@ -66,7 +67,9 @@ CheckedValue check_value(std::string_view text, Rule rule, Dimension dimension) 
       }
       break;
     case Rule::turn_count:
-      if (!(value >= 1 && value <= kMaxTurns && std::floor(value) == value)) {
+      // On the text, not the float: 1.99999999 rounds to 2 as a float, but
+      // no one winds 1.99999999 turns.
+      if (!(value >= 1 && value <= kMaxTurns && names_whole_number(text))) {
         c.problem = Problem::turn_count;
       }
       break;

@@ -23,7 +23,7 @@ struct CheckedValue {
 enum class Rule : std::uint8_t {
   not_negative,  // D
   positive,      // L, CU, IND, --copper
-  turn_count,    // N: a whole number from 1 to kMaxTurns
+  turn_count,    // N: a whole number from 1 to kMaxTurns, by its text (whole_number.h)
 };
 
 // The argument read as a number (a decimal comma, a number outside the

@@ -1,6 +1,7 @@
 #include "command_line/coil_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "extended/extended.h"
@@ -13,11 +14,13 @@ namespace aircoil {
 
 namespace {
 
-// The capacity as the layer test forms it, l / Cu in the extended format,
-// stored once for showing.
-float layer_capacity(float l, float Cu) {
-  Fpu x;
-  return x.store(x.div(l, Cu));
+// The whole turns a layer of the coil as wound holds. Past kMaxWholeTurns,
+// where no winding fills a layer, the quotient's own whole part, so that a
+// 30 mm layer of 8e-38 mm wire is said to hold 3.75e38 turns.
+double wound_capacity(float l, float Cu) {
+  const std::int32_t whole = wound_layer_turns(l, Cu);
+  if (whole < kMaxWholeTurns) return whole;
+  return std::floor(static_cast<double>(l) / static_cast<double>(Cu));
 }
 
 // The figures of N turns: `shown` the layers the column shows (the
@@ -31,9 +34,8 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   WindingFigures f;
   f.N = N;
   f.model_layers = model_layers;
-  f.capacity =
-      model_layers ? layer_capacity(v.l, v.Cu) : static_cast<float>(wound_layer_turns(v.l, v.Cu));
-  f.last_fill = shown.back() / static_cast<double>(f.capacity);
+  f.capacity = model_layers ? layer_capacity(v.l, v.Cu) : wound_capacity(v.l, v.Cu);
+  f.last_fill = shown.back() / f.capacity;
   const auto layers = static_cast<double>(shown.size());
   f.thickness = layers * v.Cu;
   f.outer_diameter = double{v.d} + 2 * f.thickness;
@@ -61,15 +63,26 @@ bool tight(const CoilValues& v) {
 
 }  // namespace
 
+double layer_capacity(float l, float Cu) {
+  Fpu x;
+  const float stored = x.store(x.div(l, Cu));
+  if (std::isfinite(stored)) return stored;
+  return static_cast<double>(l) / static_cast<double>(Cu);
+}
+
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
                        const std::optional<Wire>& wire) {
   CoilValues v;
   v.given = given;
+  // D may be 0, typed as -0: the report shows "D 0 mm" and JSON 0, and the
+  // search is the same with either zero (the model adds d to the winding's
+  // thickness, never divides by it alone).
+  if (v.given[0] == 0) v.given[0] = 0;
   v.copper = copper;
   v.wire = wire.value_or(wire_of_diameter(given[2]));
   if (!wire && copper) v.wire.copper = *copper;
   if (wire) copper = wire->copper;
-  v.d = from_milli(given[0]);
+  v.d = from_milli(v.given[0]);
   v.l = from_milli(given[1]);
   v.Cu = from_milli(given[2]);
   v.L = from_milli(given[3]);
@@ -91,8 +104,14 @@ ReportFigures report_figures(const CoilValues& v) {
   r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
 
   const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
-  r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, false,
-                     summed.inductance);
+  // With the answer's winding outside the sum's domain, a fault: there is
+  // no such column. (Every other failure of the search is excluded by the
+  // values' checks.)
+  r.summed_computable = summed.stop != WindingStop::fault;
+  if (r.summed_computable) {
+    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, false,
+                       summed.inductance);
+  }
 
   const WindingFigures& f = r.formula;
   const std::size_t layers = f.layer_turns.size();
@@ -117,7 +136,7 @@ ReportFigures report_figures(const CoilValues& v) {
 
 CountToWind count_to_wind(const CoilValues& v, const ReportFigures& r) {
   CountToWind c;
-  if (!r.summed.reached) return c;
+  if (!r.summed_computable || !r.summed.reached) return c;
   c.side_by_side = &r.summed;
   if (r.spread && r.summed.layer_turns.size() == 1) {
     c.spread = &*r.spread;

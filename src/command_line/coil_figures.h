@@ -15,7 +15,8 @@
 namespace aircoil {
 
 // The command line's values: as given (mm, mm, mm, mH) and as the search
-// takes them (metres and henries, each converted once).
+// takes them (metres and henries, each converted once). A D given as -0 is
+// 0, shown and reckoned so.
 struct CoilValues {
   std::array<float, 4> given{};  // d, l, Cu, L (no L for a turn count)
   std::optional<float> copper;   // the bare copper's diameter, mm, when not CU
@@ -28,6 +29,13 @@ struct CoilValues {
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
                        const std::optional<Wire>& wire = std::nullopt);
 
+// The turns a full layer holds, l / Cu as the layer test forms it in the
+// extended format: stored as a float, as the search would store it, where
+// a float holds it (0.03 / 0.0005 is 59.999996); beyond 3.4e38, as for a
+// 30 mm layer of wire below 8.8e-41 m, as a double, which holds every
+// quotient of two floats.
+double layer_capacity(float l, float Cu);
+
 // One winding: its turns layer by layer, and what follows. The formula's
 // column shows the formula's layers, which decide its turn count and may
 // hold one turn more than fit; every other column shows the coil as
@@ -37,7 +45,7 @@ struct WindingFigures {
   std::int32_t N = 0;
   bool model_layers = false;                // layer_turns and capacity are the formula's
   std::vector<std::int32_t> layer_turns;    // innermost first
-  float capacity = 0;                       // turns a full layer holds: l / Cu, or the whole turns
+  double capacity = 0;                      // turns a full layer holds: l / Cu, or the whole turns
   double last_fill = 0;                     // the last layer's turns over the capacity
   double thickness = 0;                     // m: a wire diameter a layer
   double outer_diameter = 0;                // m
@@ -46,7 +54,7 @@ struct WindingFigures {
   std::optional<float> formula_inductance;  // the formula's own Lpr(N), H
   double resistance = 0;                    // ohm, as wound
   double mass = 0;                          // kg, as wound
-  double inductance = 0;                    // H, summed turn by turn
+  double inductance = 0;                    // H, summed turn by turn; NaN where it cannot be
   double ratio = 0;                         // inductance over the wanted one
   bool reached = true;                      // whether inductance reaches the wanted one
 };
@@ -73,7 +81,11 @@ struct Weaknesses {
 struct ReportFigures {
   Winding search;          // the formula's answer; the rest only when it reached
   WindingFigures formula;  // the formula's turns, with its M and Lpr
-  WindingFigures summed;   // the fewest turns whose sum reaches L, side by side
+  WindingFigures
+      summed;  // the fewest turns whose sum reaches L, side by side, if summed_computable
+  // False when the sum cannot find them: the winding it would answer with
+  // lies outside inductance/summed_domain.h.
+  bool summed_computable = true;
   // For a single part-filled layer: the fewest turns spread evenly over the
   // bobbin that reach L, when one layer of them can.
   std::optional<WindingFigures> spread;

@@ -24,7 +24,8 @@ std::string shortest(T value) {
 
 // An object written key by key. Numbers take the shortest text that reads
 // back to the same float or double (to_chars), which JSON's grammar
-// accepts; a value that is not finite, which no figure should be, is null.
+// accepts; a figure that cannot be given, a summed inductance outside its
+// domain, is not a number and written null.
 class Object {
  public:
   Object& number(std::string_view key, double value) { return raw(key, shortest(value)); }
@@ -45,6 +46,13 @@ class Object {
  private:
   std::string text_;
 };
+
+// A figure that is a float's value as that float: the layer capacity that
+// the search would store, 59.999996, not its 17 digits as a double.
+std::string float_where_one(double value) {
+  const auto narrow = static_cast<float>(value);
+  return narrow == value ? shortest(narrow) : shortest(value);
+}
 
 std::string integers(const std::vector<std::int32_t>& values) {
   std::string out = "[";
@@ -113,9 +121,9 @@ std::string winding(const WindingFigures& f) {
   // The formula's capacity is its quotient l / Cu; the coil as wound's a
   // whole number of turns.
   if (f.model_layers) {
-    o.number("layer_capacity", f.capacity);
+    o.raw("layer_capacity", float_where_one(f.capacity));
   } else {
-    o.integer("layer_capacity", static_cast<std::int64_t>(f.capacity));
+    o.number("layer_capacity", f.capacity);
   }
   o.number("last_layer_fill", f.last_fill)
       .number("thickness", f.thickness)
@@ -124,7 +132,8 @@ std::string winding(const WindingFigures& f) {
   if (f.model_length) o.number("model_wire_length", *f.model_length);
   o.number("resistance", f.resistance).number("mass", f.mass);
   if (f.formula_inductance) o.number("formula_inductance", *f.formula_inductance);
-  o.number("inductance", f.inductance).number("ratio", f.ratio).boolean("reached", f.reached);
+  o.number("inductance", f.inductance).number("ratio", f.ratio);
+  o.raw("reached", std::isfinite(f.inductance) ? (f.reached ? "true" : "false") : "null");
   return o.str();
 }
 
@@ -175,7 +184,8 @@ std::string report_json(const CoilValues& v, const ReportFigures& r) {
   Object o;
   given(o, v).number("inductance_wanted", v.L);
   o.raw("wind", wind(v, r));
-  o.raw("formula", winding(r.formula)).raw("summed", winding(r.summed));
+  o.raw("formula", winding(r.formula));
+  o.raw("summed", r.summed_computable ? winding(r.summed) : "null");
   o.raw("spread", r.spread ? winding(*r.spread) : "null");
   o.raw("notes", notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
                         {r.weak.two_layers, "two_layers"},

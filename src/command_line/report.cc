@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/figure_text.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -135,6 +136,11 @@ std::string mass(double kg) {
 }
 
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
+std::string ratio(double r) { return fixed(r, 4); }
+// The figure's text, or the words that say it cannot be given.
+std::string given_or(double figure, std::string (*text)(double), Language language) {
+  return can_be_given(figure) ? text(figure) : std::string(not_computable_text(language));
+}
 std::string count(std::int64_t n) { return std::to_string(n); }
 
 // How the figures are written for one charset: the ohm sign where it has
@@ -289,8 +295,11 @@ const Labels& labels(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
 }
 
+// The formula's quotient to four digits; the coil as wound's whole turns,
+// in four digits only where they pass any count a winder makes.
 std::string capacity_cell(const WindingFigures& f) {
-  return f.model_layers ? four_digits(f.capacity) : count(static_cast<std::int64_t>(f.capacity));
+  if (f.model_layers || f.capacity >= 1e15) return four_digits(f.capacity);
+  return count(static_cast<std::int64_t>(f.capacity));
 }
 
 }  // namespace
@@ -299,8 +308,12 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
                         Charset charset) {
   const Labels& t = labels(language);
   const Style style{language, charset == Charset::utf8};
-  std::vector<std::string> header{std::string(t.formula), std::string(t.summed)};
-  std::vector<const WindingFigures*> columns{&r.formula, &r.summed};
+  std::vector<std::string> header{std::string(t.formula)};
+  std::vector<const WindingFigures*> columns{&r.formula};
+  if (r.summed_computable) {
+    header.emplace_back(t.summed);
+    columns.push_back(&r.summed);
+  }
   if (r.spread) {
     header.emplace_back(t.spread);
     columns.push_back(&*r.spread);
@@ -329,8 +342,9 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
           [](const WindingFigures& f) {
             return f.formula_inductance ? millihenries(*f.formula_inductance) : std::string();
           }),
-      row(t.inductance, [](const WindingFigures& f) { return millihenries(f.inductance); }),
-      row(t.ratio, [](const WindingFigures& f) { return fixed(f.ratio, 4); }),
+      row(t.inductance,
+          [&](const WindingFigures& f) { return given_or(f.inductance, millihenries, language); }),
+      row(t.ratio, [&](const WindingFigures& f) { return given_or(f.ratio, ratio, language); }),
   };
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
@@ -343,7 +357,10 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   out += table(header, rows);
   out += '\n';
   wrap(out, t.length_note);
-  if (!r.summed.reached) wrap(out, t.summed_limit);
+  if (r.summed_computable && !r.summed.reached) wrap(out, t.summed_limit);
+  if (!r.summed_computable || !can_be_given(r.formula.inductance)) {
+    wrap(out, summed_not_computable_note(language));
+  }
   if (r.spread_out_of_reach) wrap(out, t.spread_limit);
   if (r.weak.last_layer_under_half) wrap(out, t.under_half);
   if (r.weak.two_layers) wrap(out, t.two_layers);
@@ -361,7 +378,7 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
       {t.formula_inductance, {millihenries(f.wound.Lpr)}},
-      {t.inductance, {millihenries(s.inductance)}},
+      {t.inductance, {given_or(s.inductance, millihenries, language)}},
       {t.layers, {count(std::ssize(s.layer_turns))}},
       {t.last_turns, {count(s.layer_turns.back())}},
       {t.outer, {millimetres(s.outer_diameter)}},
@@ -378,6 +395,7 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   out += body.substr(body.find('\n') + 1);
   out += '\n';
   wrap(out, t.length_note);
+  if (!can_be_given(s.inductance)) wrap(out, summed_not_computable_note(language));
   if (f.tight_turns) wrap(out, t.tight);
   return out;
 }

@@ -1,9 +1,11 @@
 #include "console/float_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace aircoil {
 
@@ -17,6 +19,7 @@ constexpr int kPrecision = 6;
 // written 1e-04 in scientific notation. A float's exact decimal expansion has
 // at most 112 significant digits (the subnormal 2^-149 times 2^23 - 1), so
 // 111 digits after the point make to_chars exact and its exponent is E.
+// For a finite x only: to_chars writes "inf" and "nan" without an "e".
 int decimal_exponent(float x) {
   // d . 111 digits e - 45: 1 + 1 + 111 + 4 bytes.
   std::array<char, 120> exact{};
@@ -51,6 +54,14 @@ FloatText::FloatText(float value) {
     return;
   }
   if (std::signbit(value)) *out++ = '-';
+  // No exponent to find in these: the C library's %g words, in its C
+  // locale, with the sign as the bit has it ("-nan" as glibc writes it).
+  if (!std::isfinite(value)) {
+    const std::string_view word = std::isnan(value) ? "nan" : "inf";
+    out = std::copy(word.begin(), word.end(), out);
+    size_ = static_cast<std::size_t>(out - bytes_.data());
+    return;
+  }
   const float x = std::fabs(value);
 
   const int E = decimal_exponent(x);

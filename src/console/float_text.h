@@ -1,6 +1,9 @@
 // The text of a single-precision number as `cout` writes it: precision six,
 // fixed or scientific notation chosen by the decimal exponent, trailing
-// zeros and a bare point removed.
+// zeros and a bare point removed. Every float has a text: the infinities
+// are "inf" and "-inf", a not-a-number "nan" or "-nan" by its sign bit, as
+// printf's %g writes them in the C locale. The dialogue never shows one: an
+// overflow faults before its result is stored.
 #pragma once
 
 #include <array>

@@ -2,13 +2,18 @@
 
 #include <poll.h>
 
+#include <array>
 #include <cerrno>
+#include <iterator>
 
 namespace aircoil {
 
 namespace {
 
 int first_lost_write = 0;
+
+// The error each standard descriptor's writes fail with, or 0.
+std::array<int, 3> refused{};
 
 // Waits until `fd` is ready for `events`, through interrupted waits. A
 // parent left the file description non-blocking: no room or no input yet is
@@ -31,6 +36,7 @@ bool lost(int error) {
 }  // namespace
 
 bool write_all(WriteFn write, int fd, const char* data, std::size_t size) {
+  if (fd >= 0 && fd < std::ssize(refused) && refused.at(fd) != 0) return lost(refused.at(fd));
   while (size > 0) {
     const ssize_t n = write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -53,6 +59,10 @@ bool write_all(WriteFn write, int fd, const char* data, std::size_t size) {
 int lost_write_error() { return first_lost_write; }
 
 void forget_lost_writes() { first_lost_write = 0; }
+
+void refuse_writes(int fd, int error) {
+  if (fd >= 0 && fd < std::ssize(refused)) refused.at(fd) = error;
+}
 
 ssize_t read_retrying(ReadFn read, int fd, char* buf, std::size_t count) {
   for (;;) {

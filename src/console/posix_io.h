@@ -27,6 +27,13 @@ int lost_write_error();
 // Forgets every failure recorded so far; for tests.
 void forget_lost_writes();
 
+// From now on every write_all to standard descriptor `fd` (0, 1 or 2) fails
+// at once with `error`, recorded as any failed write is, and nothing is
+// written: for a descriptor that a parent left closed, whose output is lost
+// even though /dev/null now holds its place. An error of 0 lets writes
+// through again (for tests).
+void refuse_writes(int fd, int error);
+
 // One read, retried while it is interrupted; on a non-blocking descriptor
 // that has nothing yet it waits (poll) for input and reads again, so the
 // caller sees a blocking read. A negative result is a failure.

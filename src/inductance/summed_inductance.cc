@@ -11,6 +11,7 @@
 
 #include "inductance/coaxial_rings.h"
 #include "inductance/far_pairs.h"
+#include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"
 
 namespace aircoil {
@@ -347,6 +348,7 @@ double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   if (!in_domain(d, l, Cu, rho)) return kNotANumber;
   if (N <= 0) return 0;
   const TurnLayout layout = lay_wound_turns(l, Cu, N);
+  if (!summed_is_sound(d, Cu, layout.layer_turns.size())) return kNotANumber;
   LayerStack stack(d, Cu, rho);
   double sum = 0;
   const std::size_t last = layout.layer_turns.size() - 1;
@@ -428,11 +430,18 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
     return fault;
   }
   bool close = false;
-  const SummedSearch fast = search_layers(d, l, Cu, L, rho, true, close);
-  if (!close) return fast;
+  SummedSearch found = search_layers(d, l, Cu, L, rho, true, close);
   // The target within the far pairs' bound of a turn's sum: that turn is
   // decided by the exact sums, every pair summed whole.
-  return search_layers(d, l, Cu, L, rho, false, close);
+  if (close) found = search_layers(d, l, Cu, L, rho, false, close);
+  // Each sum the search compared is of the layers up to its answer's: sound
+  // when that answer's winding is, whatever the layers beyond it would be.
+  if (!summed_is_sound(d, Cu, lay_wound_turns(l, Cu, found.N).layer_turns.size())) {
+    SummedSearch fault;
+    fault.stop = WindingStop::fault;
+    return fault;
+  }
+  return found;
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {

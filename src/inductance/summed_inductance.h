@@ -23,8 +23,10 @@ namespace aircoil {
 // and Cu are the search's metres; rho is the radius of the wire's copper,
 // for each turn's own inductance (Cu / 2, or the bare copper's radius).
 //
-// Defined for finite d >= 0, l > 0, Cu > 0 and 0 < rho <= Cu / 2; outside
-// that it is not a number. 0 for N <= 0.
+// Defined for finite d >= 0, l > 0, Cu > 0 and 0 < rho <= Cu / 2, and for
+// windings whose layers the sum tells apart (inductance/summed_domain.h: a
+// wire not too thin beside the bobbin's diameter); outside that it is not a
+// number. 0 for N <= 0.
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho);
 
 struct SummedSearch {

@@ -80,6 +80,11 @@ TEST(CheckValue, EachRuleAndItsProblem) {
     {"32768",      Rule::turn_count,    Problem::turn_count},
     {"2.5",        Rule::turn_count,    Problem::turn_count},
     {"-1",         Rule::turn_count,    Problem::turn_count},
+    // Whole by the text, not by the float it rounds to.
+    {"32767.0",    Rule::turn_count,    std::nullopt},
+    {"1.99999999", Rule::turn_count,    Problem::turn_count},
+    {"0.99999999", Rule::turn_count,    Problem::turn_count},
+    {"298.00001",  Rule::turn_count,    Problem::turn_count},
     {"20,5",       Rule::positive,      Problem::decimal_comma},
     {",5",         Rule::positive,      Problem::decimal_comma},
     {"20,5,1",     Rule::positive,      Problem::not_a_number},

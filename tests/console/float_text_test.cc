@@ -82,12 +82,35 @@ TEST(FloatText, RangeEnds) {
   EXPECT_EQ(text(9.99999e-05F), "9.99999e-05");
 }
 
+// No exponent to look for: each is its word, with the sign bit's minus,
+// whatever the payload of a not-a-number.
+TEST(FloatText, NotFinite) {
+  // clang-format off
+  const Row rows[] = {
+    {std::numeric_limits<float>::infinity(),        "inf"},
+    {-std::numeric_limits<float>::infinity(),       "-inf"},
+    {std::numeric_limits<float>::quiet_NaN(),       "nan"},
+    {-std::numeric_limits<float>::quiet_NaN(),      "-nan"},
+    {std::bit_cast<float>(0x7F800001U),             "nan"},   // signalling, least payload
+    {std::bit_cast<float>(0xFFFFFFFFU),             "-nan"},  // every payload bit
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.written);
+    EXPECT_EQ(text(row.value), row.written);
+  }
+}
+
 // A second, independent reading of the rule: the C library's printf in the
 // C locale, fixed or scientific by the exponent of the exact value (from
 // 112 exact digits), trailing zeros dropped by hand.
 std::string reference(float v) {
   if (v == 0) return "0";
   char exact[200];
+  if (!std::isfinite(v)) {
+    std::snprintf(exact, sizeof exact, "%g", static_cast<double>(v));
+    return exact;
+  }
   std::snprintf(exact, sizeof exact, "%.111e", static_cast<double>(v));
   const int E = std::atoi(std::strchr(exact, 'e') + 1);
   char out[64];
@@ -101,15 +124,14 @@ std::string reference(float v) {
   return mantissa + exponent;
 }
 
-// Random bit patterns over the whole finite range, printed in hex on failure
-// and stopping after a few.
+// Random bit patterns, the infinities and not-a-numbers among them (one in
+// 256), printed in hex on failure and stopping after a few.
 TEST(FloatText, AgreesWithThePrintfReadingOnRandomFloats) {
   std::mt19937 random(20261222);
   int failures = 0;
   for (int i = 0; i < 200000 && failures < 5; ++i) {
     const auto bits = static_cast<std::uint32_t>(random());
     const float v = std::bit_cast<float>(bits);
-    if (!std::isfinite(v)) continue;
     if (text(v) != reference(v)) {
       ++failures;
       ADD_FAILURE() << std::hex << "0x" << bits << ": " << text(v) << " vs " << reference(v);

@@ -175,6 +175,25 @@ TEST(WriteAll, FailuresAreRecorded) {
   forget_lost_writes();
 }
 
+// A standard output a parent left closed: nothing reaches the /dev/null in
+// its place, the loss is recorded, and the other descriptors write on.
+TEST(WriteAll, RefusedDescriptorWritesNothing) {
+  forget_lost_writes();
+  FakeWrite sink;
+  sink.script = {Call{}, Call{}};
+  testing_posix::fake_write = &sink;
+  refuse_writes(1, EBADF);
+  EXPECT_FALSE(write_all(testing_posix::write_fake, 1, "abcdef", 6));
+  EXPECT_EQ(lost_write_error(), EBADF);
+  EXPECT_TRUE(write_all(testing_posix::write_fake, 2, "ghi", 3));
+  EXPECT_EQ(sink.all(), "ghi");
+  refuse_writes(1, 0);
+  EXPECT_TRUE(write_all(testing_posix::write_fake, 1, "jk", 2));
+  EXPECT_EQ(sink.all(), "ghijk");
+  testing_posix::fake_write = nullptr;
+  forget_lost_writes();
+}
+
 TEST(WriteAll, WouldBlockWaitsThenWritesTheRest) {
   forget_lost_writes();
   std::array<int, 2> fds{};

@@ -142,16 +142,51 @@ class LostOutput(unittest.TestCase):
 
 class ClosedStandardStreams(unittest.TestCase):
     # `aircoil 1>&-`: the text goes nowhere; the screen is still cleared and
-    # the keys still read, but not one prompt reaches the terminal.
+    # the keys still read, but not one prompt reaches the terminal, and the
+    # end says that the output was lost, as `ls >&-` does.
     def test_closed_output_shows_no_dialogue(self):
         t = Pty(closed=(1,))
         self.addCleanup(t.close)
         t.read_until(CLEAR)
         t.send("20 30 0.5 1\n")
         t.answer("n")
-        self.assertEqual(t.wait(), 0)
-        self.assertEqual(t.output, b"20 30 0.5 1\r\n" + MOVE_TO_ROW_20)
+        self.assertEqual(t.wait(), 4)
+        self.assertEqual(t.output, b"20 30 0.5 1\r\n" + MOVE_TO_ROW_20 +
+                         b"aircoil: write error: Bad file descriptor\r\n")
         self.assertEqual(t.settings(), t.before)
+
+    # `aircoil ARGS >&-`, each form that writes to standard output: a loss,
+    # never a success. What writes nothing there keeps its status.
+    def test_closed_output_on_the_command_line(self):
+        lost = b"aircoil: write error: Bad file descriptor\n"
+        cases = [
+            # arguments                                  status  standard error
+            (["20", "30", "0.5", "1"],                   4,      lost),
+            (["--json", "20", "30", "0.5", "1"],         4,      lost),
+            (["--report", "20", "30", "0.5", "1"],       4,      lost),
+            (["--turns", "298", "20", "30", "0.5"],      4,      lost),
+            (["--help"],                                 4,      lost),
+            (["--version"],                              4,      lost),
+            (["20", "30", "0.5", "1e30"],                1,
+             b"aircoil: 32767 turns do not reach the inductance wanted\n"),
+            (["--bogus"],                                2,
+             b"aircoil: unknown option: '--bogus'\nTry 'aircoil --help'.\n"),
+        ]
+        for args, status, err in cases:
+            with self.subTest(args=args):
+                p = subprocess.run(COMMAND + args, stdin=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, env=env(), start_new_session=True,
+                                   preexec_fn=lambda: os.close(1), timeout=TIMEOUT)
+                self.assertEqual((p.stderr, p.returncode), (err, status))
+
+    # The same at a terminal, the program the leader of its session.
+    def test_closed_output_at_a_terminal(self):
+        for args in (["--report", "20", "30", "0.5", "1"], ["--help"]):
+            with self.subTest(args=args):
+                t = Pty(closed=(1,), command=COMMAND + args)
+                self.addCleanup(t.close)
+                self.assertEqual(t.wait(), 4)
+                self.assertEqual(t.output, b"aircoil: write error: Bad file descriptor\r\n")
 
     # `aircoil >file 2>&-` and a fault: the fault lines go nowhere, not to
     # the terminal, and the file has the text.
