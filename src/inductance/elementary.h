@@ -12,7 +12,7 @@ namespace aircoil::elementary {
 
 // The natural logarithm, within 1 ulp (fdlibm's bound for this reduction
 // and polynomial; the worst of a million arguments against mpmath was 0.91
-// ulp, near 1.27, and nine in ten are correctly rounded). log(0)
+// ulp, near 1.27, and 97.5 % were correctly rounded). log(0)
 // is -infinity, log of a negative number or NaN is NaN, log(+inf) = +inf.
 double log(double x);
 
