@@ -1,0 +1,348 @@
+#include "inductance/layer_stack.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "inductance/coaxial_rings.h"
+
+namespace aircoil {
+
+void LayerStack::offer(std::int32_t n, LayerSum sum) {
+  n_ = n;
+  a_ = radius(static_cast<double>(counts_.size()));
+  self_ = ring_self_inductance(a_, rho_);
+  far_ = 0;
+  far_rules_ = sum == LayerSum::whole;
+  approximated_ = false;
+  rows_whole_ = true;
+  for (Group& g : groups_) {
+    g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+    g.nodes = far_rules_ ? &nodes_for(static_cast<std::int32_t>(g.row.size())) : nullptr;
+    g.rules.clear();
+    g.z.clear();
+  }
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  if (sum == LayerSum::in_full) {
+    direct_.resize(counts_.size());
+    for (std::int32_t p = 0; p < q; ++p) direct_[p] = p;
+    blocks_.clear();
+  } else {
+    plan_far_blocks(q, run_start_, direct_, blocks_);
+  }
+  offer_layers();
+  if (!blocks_.empty()) offer_blocks();
+  offer_within(n);
+}
+
+// The finished layers summed one by one.
+void LayerStack::offer_layers() {
+  const std::size_t q = counts_.size();
+  // Layers of a few turns each: every row short, none far (a rule needs
+  // a longer row). One pass gathers, one evaluates, one adds: the same
+  // pairs in the same order as below, with less to look at per layer.
+  if (std::all_of(groups_.begin(), groups_.end(),
+                  [](const Group& g) { return g.row.size() < kShortRow; })) {
+    std::size_t count = 0;
+    for (const std::int32_t p : direct_) count += groups_[group_index_[p]].row.size();
+    short_a_.resize(count);
+    short_z_.resize(count);
+    std::size_t at = 0;
+    for (const std::int32_t p : direct_) {
+      const std::size_t length = groups_[group_index_[p]].row.size();
+      const double a_p = radius(p);
+      for (std::size_t s = 0; s < length; ++s, ++at) {
+        short_a_[at] = a_p;
+        short_z_[at] = static_cast<double>(s) * Cu_;
+      }
+    }
+    short_m_.resize(count);
+    coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(count),
+                         short_m_.data());
+    evaluations_ += static_cast<std::int64_t>(count);
+    std::size_t next = 0;
+    for (const std::int32_t p : direct_) {
+      std::vector<double>& row = groups_[group_index_[p]].row;
+      for (double& value : row) value += short_m_[next++];
+    }
+    return;
+  }
+  // The far pairs' points first, gathered into one list of pairs and
+  // evaluated together; the near pairs' rows into their groups.
+  std::size_t points = 0;
+  std::size_t shorts = 0;
+  points_of_.assign(direct_.size(), 0);
+  for (std::size_t i = 0; i < direct_.size(); ++i) {
+    const std::int32_t p = direct_[i];
+    Group& g = groups_[group_index_[p]];
+    const int m = g.nodes != nullptr ? (*g.nodes)[q - static_cast<std::size_t>(p)] : 0;
+    if (m == 0) {
+      if (g.row.size() < kShortRow) shorts += g.row.size();
+      continue;
+    }
+    axial_points(g, m);
+    points_of_[i] = m;
+    points += static_cast<std::size_t>(m);
+  }
+  far_a_.resize(points);
+  far_z_.resize(points);
+  far_m_.resize(points);
+  std::size_t at = 0;
+  short_a_.resize(shorts);
+  short_z_.resize(shorts);
+  std::size_t short_at = 0;
+  for (std::size_t i = 0; i < direct_.size(); ++i) {
+    const std::int32_t p = direct_[i];
+    Group& g = groups_[group_index_[p]];
+    if (const int m = points_of_[i]; m > 0) {
+      const double a_p = radius(p);
+      const double* z = g.z[m].data();
+      for (int k = 0; k < m; ++k, ++at) {
+        far_a_[at] = a_p;
+        far_z_[at] = z[k];
+      }
+      continue;
+    }
+    if (g.row.size() < kShortRow) {
+      // Gathered too: alone, a row of a few distances would take a whole
+      // vector's work, and a call's.
+      const double a_p = radius(p);
+      for (std::size_t s = 0; s < g.row.size(); ++s, ++short_at) {
+        short_a_[short_at] = a_p;
+        short_z_[short_at] = static_cast<double>(s) * Cu_;
+      }
+      continue;
+    }
+    row_.resize(g.row.size());
+    coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row_.size()), row_.data());
+    evaluations_ += static_cast<std::int64_t>(row_.size());
+    for (std::size_t s = 0; s < row_.size(); ++s) g.row[s] += row_[s];
+  }
+  if (!short_a_.empty()) {
+    short_m_.resize(short_a_.size());
+    coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(short_a_.size()),
+                         short_m_.data());
+    evaluations_ += static_cast<std::int64_t>(short_a_.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < direct_.size(); ++i) {
+      Group& g = groups_[group_index_[direct_[i]]];
+      if (points_of_[i] > 0 || g.row.size() >= kShortRow) continue;
+      for (std::size_t s = 0; s < g.row.size(); ++s) g.row[s] += short_m_[next++];
+    }
+  }
+  if (points > 0) {
+    approximated_ = true;
+    rows_whole_ = false;
+    coaxial_mutual_pairs(far_a_.data(), a_, far_z_.data(), static_cast<int>(points), far_m_.data());
+    evaluations_ += static_cast<std::int64_t>(points);
+    // Each pair's points weighed by its rule, four pairs' sums side by
+    // side in a fixed order: one sum alone would wait on each addition.
+    double part[4] = {0, 0, 0, 0};
+    std::size_t next = 0;
+    std::size_t far_pair = 0;
+    for (std::size_t i = 0; i < direct_.size(); ++i) {
+      const int m = points_of_[i];
+      if (m == 0) continue;
+      const double* w = groups_[group_index_[direct_[i]]].rules[m]->weights.data();
+      double sum = 0;
+      for (int k = 0; k < m; ++k) sum += w[k] * far_m_[next + static_cast<std::size_t>(k)];
+      part[far_pair++ % 4] += sum;
+      next += static_cast<std::size_t>(m);
+    }
+    far_ = (part[0] + part[1]) + (part[2] + part[3]);
+  }
+}
+
+// The blocks: each radius of a block's rule stands for its share of the
+// block's layers, with every axial distance of the row (into the group's
+// row) or, where far_rules_ allow and the row is long, the row's own Gauss
+// rule (into far_). All the pairs are gathered and evaluated together but
+// the long rows, which go whole through coaxial_mutual_row.
+void LayerStack::offer_blocks() {
+  approximated_ = true;
+  const std::size_t q = counts_.size();
+  std::size_t count = 0;
+  for (const FarBlock& b : blocks_) {
+    Group& g = groups_[group_index_[b.first]];
+    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
+    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    if (m > 0) {
+      count += static_cast<std::size_t>(b.nodes) * axial_points(g, m).size();
+    } else if (g.row.size() < kShortRow) {
+      count += static_cast<std::size_t>(b.nodes) * g.row.size();
+    }
+  }
+  short_a_.resize(count);
+  short_z_.resize(count);
+  std::size_t at = 0;
+  for (const FarBlock& b : blocks_) {
+    Group& g = groups_[group_index_[b.first]];
+    const GaussRule& rule = block_rule(b.size, b.nodes);
+    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
+    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    for (int k = 0; k < b.nodes; ++k) {
+      const double a_k = radius(b.first + rule.points[k]);
+      if (m > 0) {
+        for (const double z : g.z[m]) {
+          short_a_[at] = a_k;
+          short_z_[at++] = z;
+        }
+      } else if (g.row.size() < kShortRow) {
+        for (std::size_t s = 0; s < g.row.size(); ++s) {
+          short_a_[at] = a_k;
+          short_z_[at++] = static_cast<double>(s) * Cu_;
+        }
+      } else {
+        row_.resize(g.row.size());
+        coaxial_mutual_row(a_k, a_, Cu_, 0, static_cast<int>(row_.size()), row_.data());
+        evaluations_ += static_cast<std::int64_t>(row_.size());
+        const double w = rule.weights[k];
+        for (std::size_t s = 0; s < row_.size(); ++s) g.row[s] += w * row_[s];
+      }
+    }
+  }
+  short_m_.resize(count);
+  coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(count),
+                       short_m_.data());
+  evaluations_ += static_cast<std::int64_t>(count);
+  double far = 0;
+  std::size_t next = 0;
+  for (const FarBlock& b : blocks_) {
+    Group& g = groups_[group_index_[b.first]];
+    const GaussRule& rule = block_rule(b.size, b.nodes);
+    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
+    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    if (m > 0) {
+      rows_whole_ = false;
+      const double* w = g.rules[m]->weights.data();
+      double block = 0;
+      for (int k = 0; k < b.nodes; ++k) {
+        double sum = 0;
+        for (int j = 0; j < m; ++j) sum += w[j] * short_m_[next++];
+        block += rule.weights[k] * sum;
+      }
+      far += block;
+    } else if (g.row.size() < kShortRow) {
+      for (int k = 0; k < b.nodes; ++k) {
+        const double w = rule.weights[k];
+        for (double& value : g.row) value += w * short_m_[next++];
+      }
+    }
+  }
+  far_ += far;
+}
+
+// The Gauss rule of m points for the offered layer's pairs with the
+// group's layers, and its points in metres, found once an offer.
+const std::vector<double>& LayerStack::axial_points(Group& g, int m) {
+  if (g.rules.size() <= static_cast<std::size_t>(m)) {
+    g.rules.resize(m + 1, nullptr);
+    g.z.resize(m + 1);
+  }
+  if (g.rules[m] == nullptr) {
+    g.rules[m] = &rule_for(g.n, n_, m);
+    g.z[m] = g.rules[m]->points;
+    for (double& z : g.z[m]) z *= Cu_;
+  }
+  return g.z[m];
+}
+
+// The pairs within the offered layer: s from 1, s = 0 being a turn's
+// own inductance.
+void LayerStack::offer_within(std::int32_t n) {
+  within_.assign(static_cast<std::size_t>(n), 0.0);
+  if (n > 1) coaxial_mutual_row(a_, a_, Cu_, 1, n - 1, within_.data() + 1);
+  if (n > 1) evaluations_ += n - 1;
+  prefixes_ready_ = false;
+}
+
+[[gnu::noinline]] double LayerStack::whole_increment() const {
+  double within = 0;
+  for (std::int32_t s = 1; s < n_; ++s) within += static_cast<double>(n_ - s) * within_[s];
+  double across = 0;
+  for (const Group& g : groups_) {
+    for (std::size_t s = 0; s < g.row.size(); ++s) {
+      const auto count = turn_pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
+      across += static_cast<double>(count) * g.row[s];
+    }
+  }
+  return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * (across + far_));
+}
+
+[[gnu::noinline]] double LayerStack::turn_increment(std::int32_t k) {
+  if (!prefixes_ready_) prepare_prefixes();
+  if (k == 0) {
+    within_so_far_ = 0;
+  } else {
+    within_so_far_ += within_[k];
+  }
+  double across = 0;
+  for (const Group& g : groups_) {
+    // Turn i of a layer of g.n turns is |i - k| pitches away: i <= k at
+    // distances k - min(k, g.n - 1) .. k, i > k at 1 .. g.n - 1 - k.
+    const std::int32_t low = k - std::min(k, g.n - 1);
+    across += g.from_zero[k + 1] - g.from_zero[low];
+    if (g.n - 1 - k >= 1) across += g.from_one[g.n - 1 - k];
+  }
+  return through_memory(self_ + 2 * across + 2 * within_so_far_);
+}
+
+void LayerStack::accept() {
+  const std::size_t p = counts_.size();
+  run_start_.push_back(p > 0 && counts_.back() == n_ ? run_start_.back()
+                                                     : static_cast<std::int32_t>(p));
+  counts_.push_back(n_);
+  const auto found =
+      std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n_; });
+  group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
+  if (found == groups_.end()) groups_.push_back(Group{n_, {}, {}, {}, nullptr, {}, {}});
+}
+
+// far_nodes for rows of this length at every distance of the finished
+// layers, remembered for the thread: it takes a complex square root and
+// a logarithm, and a deep winding would ask for it once for every pair of
+// layers.
+const std::vector<int>& LayerStack::nodes_for(std::int32_t length) const {
+  thread_local std::map<std::int32_t, std::vector<int>> nodes;
+  std::vector<int>& by_distance = nodes[length];
+  while (by_distance.size() <= counts_.size()) {
+    by_distance.push_back(far_nodes(static_cast<std::int32_t>(by_distance.size()), length));
+  }
+  return by_distance;
+}
+
+// The Gauss rule of m points for the pairs of a layer of n_p turns with
+// one of n_q: made once for each such pattern in a thread, for every
+// winding it sums.
+const GaussRule& LayerStack::rule_for(std::int32_t n_p, std::int32_t n_q, int m) {
+  thread_local std::map<std::tuple<std::int32_t, std::int32_t, int>, GaussRule> rules;
+  const auto key = std::make_tuple(n_p, n_q, m);
+  auto found = rules.find(key);
+  if (found == rules.end()) {
+    std::vector<double> weight(static_cast<std::size_t>(std::max(n_p, n_q)));
+    for (std::size_t s = 0; s < weight.size(); ++s) {
+      weight[s] =
+          static_cast<double>(turn_pairs_at_distance(n_p, n_q, static_cast<std::int64_t>(s)));
+    }
+    found = rules.emplace(key, discrete_gauss_rule(weight, m)).first;
+  }
+  return found->second;
+}
+
+// Sums from the start of each row, so that a turn's increment takes a
+// few of them instead of a pass over the row. Differences of two of
+// them lose nothing that matters: the terms they leave out are the
+// nearest, largest ones, so the difference is not small beside them.
+void LayerStack::prepare_prefixes() {
+  for (Group& g : groups_) {
+    const std::size_t size = g.row.size();
+    g.from_zero.assign(size + 1, 0.0);
+    g.from_one.assign(size, 0.0);
+    for (std::size_t s = 0; s < size; ++s) g.from_zero[s + 1] = g.from_zero[s] + g.row[s];
+    for (std::size_t s = 1; s < size; ++s) g.from_one[s] = g.from_one[s - 1] + g.row[s];
+  }
+  prefixes_ready_ = true;
+}
+
+}  // namespace aircoil
