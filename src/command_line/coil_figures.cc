@@ -80,11 +80,13 @@ ReportFigures report_figures(const CoilValues& v) {
   if (r.search.stop != WindingStop::reached) return r;
   const double rho = double{v.copper_diameter} / 2;
 
+  // The formula's turns summed and the summed search in one pass over the
+  // layers: the same values as summed_inductance and summed_search.
   const std::int16_t N = r.search.N;
-  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
-                      summed_inductance(v.d, v.l, v.Cu, N, rho), r.search.M);
+  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.L, N, rho);
+  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, both.sum, r.search.M);
 
-  const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
+  const SummedSearch& summed = both.search;
   r.summed =
       figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
 
