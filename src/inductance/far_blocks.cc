@@ -7,8 +7,9 @@
 
 namespace aircoil {
 
-int block_nodes(std::int32_t distance, std::int32_t size) {
-  if (size < kMinBlock || distance <= 0) return 0;
+namespace {
+
+int nodes_for_ellipse(std::int32_t distance, std::int32_t size) {
   // Only a square root and products: the count is the same on every
   // machine. D = 32 and c = 32: t = 3.06, rho = 5.90, rho^2 = 34.8, and
   // 34.8^10 > 1e14 where 34.8^9 is not: 10 radii.
@@ -20,14 +21,37 @@ int block_nodes(std::int32_t distance, std::int32_t size) {
   return 2 * m < size ? m : 0;
 }
 
-const GaussRule& block_rule(std::int32_t size, int m) {
-  thread_local std::map<std::pair<std::int32_t, int>, GaussRule> rules;
-  const auto key = std::make_pair(size, m);
-  auto found = rules.find(key);
-  if (found == rules.end()) {
-    found = rules.emplace(key, discrete_gauss_rule(std::vector<double>(size, 1.0), m)).first;
+}  // namespace
+
+int block_nodes(std::int32_t distance, std::int32_t size) {
+  if (size < kMinBlock || distance <= 0) return 0;
+  // Most blocks are as large as their distance, a power of two: those
+  // remembered, by the power.
+  if (distance == size && (size & (size - 1)) == 0) {
+    thread_local int known[32] = {};
+    int power = 0;
+    while ((std::int32_t{1} << power) < size) ++power;
+    if (known[power] == 0) known[power] = nodes_for_ellipse(distance, size) + 1;
+    return known[power] - 1;
   }
-  return found->second;
+  return nodes_for_ellipse(distance, size);
+}
+
+const GaussRule& block_rule(std::int32_t size, int m) {
+  // Looked up for every block of every new layer: by the size's power of
+  // two and the count first, the map only to make a rule.
+  thread_local const GaussRule* known[31][65] = {};
+  int power = 0;
+  while ((std::int32_t{1} << power) < size) ++power;
+  const GaussRule*& rule = known[power][m];
+  if (rule == nullptr) {
+    thread_local std::map<std::pair<std::int32_t, int>, GaussRule> rules;
+    rule = &rules
+                .emplace(std::make_pair(size, m),
+                         discrete_gauss_rule(std::vector<double>(size, 1.0), m))
+                .first->second;
+  }
+  return *rule;
 }
 
 void plan_far_blocks(std::int32_t q, const std::vector<std::int32_t>& run_start,
@@ -37,11 +61,17 @@ void plan_far_blocks(std::int32_t q, const std::vector<std::int32_t>& run_start,
   std::int32_t top = q;  // the layers below `top` are still to place
   while (top > 0) {
     const std::int32_t distance = q - top + 1;  // from layer top - 1 to layer q
+    if (distance < kMinBlock) {
+      // No block yet: none larger than its distance.
+      direct.push_back(top - 1);
+      --top;
+      continue;
+    }
     const std::int32_t room = std::min({distance, top, top - run_start[top - 1]});
     std::int32_t size = 1;
     while (2 * size <= room) size *= 2;
     if (const int m = block_nodes(distance, size); m > 0) {
-      blocks.push_back({top - size, size, m});
+      blocks.push_back({top - size, size, m, &block_rule(size, m)});
       top -= size;
       continue;
     }

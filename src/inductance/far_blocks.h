@@ -39,13 +39,15 @@ int block_nodes(std::int32_t distance, std::int32_t size);
 
 // The m-point Gauss rule of the uniform measure on `size` layers: points
 // in layers from the block's first (0 .. size - 1), weights summing to
-// size. Made once for each size and count in a thread.
+// size. Made once for each size and count in a thread; sizes are powers
+// of two below 2^31, counts at most 64.
 const GaussRule& block_rule(std::int32_t size, int m);
 
 struct FarBlock {
-  std::int32_t first;  // the block's innermost layer
-  std::int32_t size;   // its layers, a power of two
-  int nodes;           // the radii of its rule
+  std::int32_t first;     // the block's innermost layer
+  std::int32_t size;      // its layers, a power of two
+  int nodes;              // the radii of its rule
+  const GaussRule* rule;  // block_rule(size, nodes)
 };
 
 // The finished layers 0 .. q - 1 against layer q: those summed one by one,

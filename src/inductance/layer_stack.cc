@@ -162,11 +162,15 @@ void LayerStack::offer_layers() {
 void LayerStack::offer_blocks() {
   approximated_ = true;
   const std::size_t q = counts_.size();
+  // Each block's axial rule, 0 for every distance of its row.
+  block_axial_.resize(blocks_.size());
   std::size_t count = 0;
-  for (const FarBlock& b : blocks_) {
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const FarBlock& b = blocks_[i];
     Group& g = groups_[group_index_[b.first]];
-    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
-    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    const auto top = static_cast<std::size_t>(b.first + b.size - 1);
+    const int m = g.nodes != nullptr ? (*g.nodes)[q - top] : 0;
+    block_axial_[i] = m;
     if (m > 0) {
       count += static_cast<std::size_t>(b.nodes) * axial_points(g, m).size();
     } else if (g.row.size() < kShortRow) {
@@ -176,11 +180,11 @@ void LayerStack::offer_blocks() {
   short_a_.resize(count);
   short_z_.resize(count);
   std::size_t at = 0;
-  for (const FarBlock& b : blocks_) {
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const FarBlock& b = blocks_[i];
     Group& g = groups_[group_index_[b.first]];
-    const GaussRule& rule = block_rule(b.size, b.nodes);
-    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
-    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    const GaussRule& rule = *b.rule;
+    const int m = block_axial_[i];
     for (int k = 0; k < b.nodes; ++k) {
       const double a_k = radius(b.first + rule.points[k]);
       if (m > 0) {
@@ -208,11 +212,11 @@ void LayerStack::offer_blocks() {
   evaluations_ += static_cast<std::int64_t>(count);
   double far = 0;
   std::size_t next = 0;
-  for (const FarBlock& b : blocks_) {
+  for (std::size_t i = 0; i < blocks_.size(); ++i) {
+    const FarBlock& b = blocks_[i];
     Group& g = groups_[group_index_[b.first]];
-    const GaussRule& rule = block_rule(b.size, b.nodes);
-    const std::size_t top = static_cast<std::size_t>(b.first) + static_cast<std::size_t>(b.size);
-    const int m = g.nodes != nullptr ? (*g.nodes)[q - (top - 1)] : 0;
+    const GaussRule& rule = *b.rule;
+    const int m = block_axial_[i];
     if (m > 0) {
       rows_whole_ = false;
       const double* w = g.rules[m]->weights.data();
@@ -224,10 +228,16 @@ void LayerStack::offer_blocks() {
       }
       far += block;
     } else if (g.row.size() < kShortRow) {
+      // The block's row summed apart, then added: into the group's row
+      // directly, each addition would wait on the one before through
+      // memory.
+      double block[kShortRow] = {};
+      const std::size_t length = g.row.size();
       for (int k = 0; k < b.nodes; ++k) {
         const double w = rule.weights[k];
-        for (double& value : g.row) value += w * short_m_[next++];
+        for (std::size_t s = 0; s < length; ++s) block[s] += w * short_m_[next++];
       }
+      for (std::size_t s = 0; s < length; ++s) g.row[s] += block[s];
     }
   }
   far_ += far;

@@ -119,6 +119,7 @@ class LayerStack {
   bool rows_whole_ = true;
   std::vector<std::int32_t> direct_;  // the finished layers summed one by one
   std::vector<FarBlock> blocks_;      // and the blocks
+  std::vector<int> block_axial_;      // each block's axial rule, 0 for none
   // The far pairs' points: the inner ring's radius, the axial distance,
   // and the mutual inductance there.
   std::vector<double> far_a_, far_z_, far_m_;
