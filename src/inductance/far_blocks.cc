@@ -81,4 +81,50 @@ void plan_far_blocks(std::int32_t q, const std::vector<std::int32_t>& run_start,
   std::reverse(direct.begin(), direct.end());
 }
 
+std::int32_t near_first(std::int32_t q) {
+  const std::int32_t block = q / kMinBlock;
+  return block >= 1 ? (block - 1) * kMinBlock : 0;
+}
+
+LevelBlocks level_blocks(std::int32_t q, int level) {
+  LevelBlocks b;
+  b.size = kMinBlock << level;
+  b.target = q / b.size;
+  b.last = b.target - 2;
+  b.first = std::max(0, 2 * (b.target / 2) - 2);
+  return b;
+}
+
+const TargetRule& target_rule(std::int32_t size) {
+  thread_local std::map<std::int32_t, TargetRule> rules;
+  auto found = rules.find(size);
+  if (found == rules.end()) {
+    TargetRule rule;
+    rule.points = block_rule(size, kTargetPoints).points;
+    rule.scale = 2.0 / (size - 1);
+    for (std::size_t l = 0; l < rule.points.size(); ++l) {
+      double product = 1;
+      for (std::size_t j = 0; j < rule.points.size(); ++j) {
+        if (j != l) product *= (rule.points[l] - rule.points[j]) * rule.scale;
+      }
+      rule.weights.push_back(1 / product);
+    }
+    found = rules.emplace(size, std::move(rule)).first;
+  }
+  return found->second;
+}
+
+double interpolate(const TargetRule& rule, const double* values, double x) {
+  double above = 0;
+  double below = 0;
+  for (std::size_t l = 0; l < rule.points.size(); ++l) {
+    const double apart = (x - rule.points[l]) * rule.scale;
+    if (apart == 0) return values[l];
+    const double w = rule.weights[l] / apart;
+    above += w * values[l];
+    below += w;
+  }
+  return above / below;
+}
+
 }  // namespace aircoil

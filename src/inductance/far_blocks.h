@@ -13,11 +13,16 @@
 // Bernstein ellipse through a = b (the grid [0, c - 1] mapped onto [-1, 1]:
 // t = 1 + 2 D / (c - 1), rho = t + sqrt(t^2 - 1)).
 //
-// Blocks double in size with their distance (a block is never larger than
-// its distance from the new layer, so t >= 3 and rho >= 5.8): a new layer
-// meets about log2(depth / 32) blocks of about ten radii each, besides the
-// 31 layers nearest it, whatever the depth. 9830 layers of three turns:
-// 31 + 9 blocks, about 120 radii against 9830 layers.
+// Two plans use such blocks. For the turns of a layer one by one, and for
+// finished layers of several turn counts, blocks double in size with their
+// distance (a block is never larger than its distance from the new layer,
+// so t >= 3 and rho >= 5.8): a new layer meets about log2(depth / 32)
+// blocks of about ten radii each, besides the 31 layers nearest it
+// (plan_far_blocks). For the whole increment of a layer over finished
+// layers of its own count, the common case of the coil as wound, the far
+// field is summed on both sides (near_first, level_blocks, below): the
+// cost of a new layer stops growing with the depth, about 68 ring pairs a
+// layer for one-turn layers and 200 for three-turn ones, at any depth.
 #pragma once
 
 #include <cstdint>
@@ -58,5 +63,50 @@ struct FarBlock {
 // that starts no block of kMinBlock or more is summed by itself.
 void plan_far_blocks(std::int32_t q, const std::vector<std::int32_t>& run_start,
                      std::vector<std::int32_t>& direct, std::vector<FarBlock>& blocks);
+
+// Far layers of one run against new layers of the same count, summed on
+// both sides: the far layers in blocks of a binary tree's levels, each
+// block's sum at a few points of the new layers' block of the same level,
+// interpolated in the new layer's radius. Level 0 holds blocks of
+// kMinBlock layers, level k blocks of kMinBlock 2^k. For new layer q at
+// level k, in block T = q / (kMinBlock 2^k): the far blocks T - 2 and, for
+// odd T, T - 3, those of the level above being the rest (a block one apart
+// at least, as the tree's interaction lists in the fast multipole method;
+// Greengard and Rokhlin 1987). Layers near_first .. q - 1 are summed by
+// themselves, level 0's blocks by their own rules for each new layer, and
+// from level 1 on each block's sum is made once for the whole block of new
+// layers: a new layer's cost stops growing with the depth, and about
+// 2 (kTargetPoints / kMinBlock) block rules' worth is shared among all.
+//
+// The interpolation in the new layer's radius has the same ellipse as a
+// block's rule (the far block one block away at least: t >= 3, rho >= 5.8)
+// and is off by about rho^-kTargetPoints = 5e-16, times the Lebesgue
+// constant of the rule's points (under 4 for 20 Gauss points).
+inline constexpr int kTargetPoints = 20;
+
+std::int32_t near_first(std::int32_t q);
+
+// The far blocks of `level` for new layer q, in blocks of kMinBlock <<
+// level: `first` .. `last` (none where last < first), and the new layer's
+// block.
+struct LevelBlocks {
+  std::int32_t size, target, first, last;
+};
+LevelBlocks level_blocks(std::int32_t q, int level);
+
+// The points of the new layers' block (in layers from its first), and
+// their barycentric weights (Berrut and Trefethen, Barycentric Lagrange
+// interpolation, SIAM Review 2004): the kTargetPoints-point Gauss rule's
+// points for a block of `size` layers.
+struct TargetRule {
+  std::vector<double> points;
+  std::vector<double> weights;
+  double scale;  // the points' spread, for the weights: 2 / (size - 1)
+};
+const TargetRule& target_rule(std::int32_t size);
+
+// The interpolant through values[l] at the rule's points, at x layers from
+// the block's first.
+double interpolate(const TargetRule& rule, const double* values, double x);
 
 }  // namespace aircoil

@@ -15,6 +15,7 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
   self_ = ring_self_inductance(a_, rho_);
   far_ = 0;
   far_rules_ = sum == LayerSum::whole;
+  levels_used_ = false;
   approximated_ = false;
   rows_whole_ = true;
   for (Group& g : groups_) {
@@ -28,12 +29,95 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
     direct_.resize(counts_.size());
     for (std::int32_t p = 0; p < q; ++p) direct_[p] = p;
     blocks_.clear();
+  } else if (sum == LayerSum::whole && q > 0 && run_start_[q - 1] == 0 && counts_[0] == n) {
+    // Every finished layer and the new one of one count: the far field on
+    // both sides, the tree's levels (inductance/far_blocks.h).
+    direct_.clear();
+    for (std::int32_t p = near_first(q); p < q; ++p) direct_.push_back(p);
+    blocks_.clear();
+    const LevelBlocks level0 = level_blocks(q, 0);
+    for (std::int32_t b = level0.last; b >= level0.first; --b) {
+      const std::int32_t first = b * kMinBlock;
+      const int m = block_nodes(q - (first + kMinBlock - 1), kMinBlock);
+      blocks_.push_back({first, kMinBlock, m, &block_rule(kMinBlock, m)});
+    }
+    levels_used_ = true;
   } else {
     plan_far_blocks(q, run_start_, direct_, blocks_);
   }
   offer_layers();
   if (!blocks_.empty()) offer_blocks();
+  if (levels_used_) offer_levels();
   offer_within(n);
+}
+
+// The far levels from 1 on: each level's sum at its points of the new
+// layer's block, made when the first new layer of that block comes, and
+// interpolated at the new layer.
+void LayerStack::offer_levels() {
+  approximated_ = true;
+  rows_whole_ = false;
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  double far = 0;
+  for (int level = 1; level < 30 && (kMinBlock << level) <= q; ++level) {
+    const LevelBlocks b = level_blocks(q, level);
+    if (b.last < b.first) break;
+    if (levels_.size() <= static_cast<std::size_t>(level)) levels_.resize(level + 1);
+    FarLevel& f = levels_[level];
+    if (f.target != b.target || f.n != n_) fill_level(f, b);
+    far += interpolate(target_rule(b.size), f.values.data(),
+                       static_cast<double>(q - b.target * b.size));
+  }
+  far_ += far;
+}
+
+// A level's far blocks at each point of the new layers' block: each block
+// by its rule in the radius, each rule's radius by the row's own Gauss rule
+// where it has one, else every axial distance.
+void LayerStack::fill_level(FarLevel& f, const LevelBlocks& b) {
+  f.target = b.target;
+  f.n = n_;
+  level_a_.clear();
+  level_z_.clear();
+  level_w_.clear();
+  for (std::int32_t block = b.last; block >= b.first; --block) {
+    const std::int32_t first = block * b.size;
+    const std::int32_t distance = b.target * b.size - (first + b.size - 1);
+    const GaussRule& rule = block_rule(b.size, block_nodes(distance, b.size));
+    Group& g = groups_[group_index_[first]];
+    const int m = g.nodes != nullptr ? (*g.nodes)[static_cast<std::size_t>(distance)] : 0;
+    for (std::size_t k = 0; k < rule.points.size(); ++k) {
+      const double a_k = radius(first + rule.points[k]);
+      if (m > 0) {
+        const std::vector<double>& z = axial_points(g, m);
+        for (int j = 0; j < m; ++j) {
+          level_a_.push_back(a_k);
+          level_z_.push_back(z[j]);
+          level_w_.push_back(rule.weights[k] * g.rules[m]->weights[j]);
+        }
+      } else {
+        for (std::size_t s = 0; s < g.row.size(); ++s) {
+          level_a_.push_back(a_k);
+          level_z_.push_back(static_cast<double>(s) * Cu_);
+          const auto pairs = turn_pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
+          level_w_.push_back(rule.weights[k] * static_cast<double>(pairs));
+        }
+      }
+    }
+  }
+  const TargetRule& targets = target_rule(b.size);
+  const std::size_t count = level_a_.size();
+  level_m_.resize(count);
+  f.values.assign(targets.points.size(), 0.0);
+  for (std::size_t l = 0; l < targets.points.size(); ++l) {
+    const double b_l = radius(b.target * b.size + targets.points[l]);
+    coaxial_mutual_pairs(level_a_.data(), b_l, level_z_.data(), static_cast<int>(count),
+                         level_m_.data());
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += level_w_[i] * level_m_[i];
+    f.values[l] = sum;
+  }
+  evaluations_ += static_cast<std::int64_t>(count * targets.points.size());
 }
 
 // The finished layers summed one by one.

@@ -31,7 +31,8 @@ inline double through_memory(double v) {
 enum class LayerSum {
   in_full,  // every pair of turns: the direct sum
   rows,     // far layers in blocks (inductance/far_blocks.h), every axial distance
-  whole,    // far layers in blocks, far rows by their Gauss rules (far_pairs.h)
+  whole,    // far layers in blocks, or on both sides where every layer has the
+            // new one's count, and far rows by their Gauss rules (far_pairs.h)
 };
 
 // Two turns' mutual inductance depends on their radii and axial distance
@@ -95,8 +96,19 @@ class LayerStack {
     std::vector<std::vector<double>> z;  // each rule's points in metres
   };
 
+  // A level of the far field on both sides (inductance/far_blocks.h): its
+  // blocks' sums at the points of the new layers' block `target`, made for
+  // new layers of n turns.
+  struct FarLevel {
+    std::int32_t target = -1;
+    std::int32_t n = 0;
+    std::vector<double> values;
+  };
+
   void offer_layers();
   void offer_blocks();
+  void offer_levels();
+  void fill_level(FarLevel& f, const LevelBlocks& b);
   void offer_within(std::int32_t n);
   const std::vector<double>& axial_points(Group& g, int m);
   const std::vector<int>& nodes_for(std::int32_t length) const;
@@ -120,6 +132,9 @@ class LayerStack {
   std::vector<std::int32_t> direct_;  // the finished layers summed one by one
   std::vector<FarBlock> blocks_;      // and the blocks
   std::vector<int> block_axial_;      // each block's axial rule, 0 for none
+  bool levels_used_ = false;          // the far field on both sides
+  std::vector<FarLevel> levels_;      // by level, from 1
+  std::vector<double> level_a_, level_z_, level_w_, level_m_;
   // The far pairs' points: the inner ring's radius, the axial distance,
   // and the mutual inductance there.
   std::vector<double> far_a_, far_z_, far_m_;

@@ -74,6 +74,47 @@ TEST(PlanFarBlocks, EveryLayerOnceAndEachBlockWithinItsRules) {
   }
 }
 
+// The tree's levels for new layer q: the near layers, level 0's blocks and
+// the blocks of the levels above cover every finished layer once, each far
+// block at least one of its own size below the new layer's block.
+TEST(LevelBlocks, EveryLayerOnceAndEachBlockOneBlockAway) {
+  for (std::int32_t q = 1; q <= 5000; q += q < 300 ? 1 : 37) {
+    SCOPED_TRACE(q);
+    std::vector<int> seen(static_cast<std::size_t>(q), 0);
+    const std::int32_t near = near_first(q);
+    EXPECT_LE(q - near, 2 * kMinBlock);
+    for (std::int32_t p = near; p < q; ++p) ++seen[p];
+    for (int level = 0; level < 30 && (kMinBlock << level) <= q; ++level) {
+      const LevelBlocks b = level_blocks(q, level);
+      EXPECT_EQ(b.size, kMinBlock << level);
+      EXPECT_EQ(b.target, q / b.size);
+      for (std::int32_t block = b.first; block <= b.last; ++block) {
+        EXPECT_LE(block, b.target - 2) << level;
+        for (std::int32_t p = block * b.size; p < (block + 1) * b.size; ++p) ++seen[p];
+      }
+    }
+    for (std::int32_t p = 0; p < q; ++p) EXPECT_EQ(seen[p], 1) << p;
+  }
+}
+
+// The interpolation through the rule's points is exact for polynomials of
+// a degree below its points, here the powers of the layer index.
+TEST(TargetRule, InterpolatesPolynomialsOfDegreeBelowItsPoints) {
+  for (const std::int32_t size : {64, 1024}) {
+    const TargetRule& rule = target_rule(size);
+    ASSERT_EQ(rule.points.size(), static_cast<std::size_t>(kTargetPoints));
+    for (int degree = 0; degree < kTargetPoints; ++degree) {
+      std::vector<double> values;
+      const auto f = [&](double x) { return std::pow(2 * x / (size - 1) - 1, degree); };
+      for (const double x : rule.points) values.push_back(f(x));
+      for (const double x : {0.0, 1.0, size / 3.0, size - 1.0}) {
+        EXPECT_NEAR(interpolate(rule, values.data(), x), f(x), 1e-12)
+            << size << " " << degree << " " << x;
+      }
+    }
+  }
+}
+
 TEST(BlockNodes, OnlyWhereTheRuleCostsLessThanTheLayers) {
   EXPECT_EQ(block_nodes(100, 16), 0);  // below kMinBlock
   EXPECT_EQ(block_nodes(32, 32), 10);  // t = 3.06, rho^2 = 34.8: 10 radii

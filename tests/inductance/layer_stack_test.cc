@@ -8,29 +8,57 @@
 namespace aircoil {
 namespace {
 
-// The ring pairs a new layer of three turns costs (1.5 mm wire on 5 mm)
-// at each depth: the 31 nearest layers and the far pairs' blocks, which
-// double in size with their distance. From depth 256 to 8192, the blocks
-// grow from 4 to 8, each about ten radii against three distances; the
-// layers themselves grow 32-fold.
-TEST(LayerStack, EvaluationsPerNewLayerGrowOnlyByABlockForEachDoubling) {
+// The ring pairs a new layer of three turns costs (1.5 mm wire on 5 mm),
+// on average over a doubling of depth: the 32 to 63 nearest layers, level
+// 0's blocks for each new layer, and from level 1 on each level's share of
+// the sums made once for a whole block of new layers, which halves from
+// level to level. From depth 1024 to 8192 the layers grow eightfold, and
+// the cost a layer does not.
+TEST(LayerStack, EvaluationsPerNewLayerStopGrowingWithTheDepth) {
   LayerStack stack(0.005, 0.0015, 0.00075);
-  std::map<std::int32_t, std::int64_t> cost;
-  for (std::int32_t q = 0; q <= 8192; ++q) {
-    const std::int64_t before = stack.evaluations();
+  std::map<std::int32_t, std::int64_t> at;
+  for (std::int32_t q = 0; q <= 16384; ++q) {
+    if (q == 1024 || q == 2048 || q == 8192 || q == 16384) at[q] = stack.evaluations();
     stack.offer(3, LayerSum::whole);
-    if (q == 256 || q == 1024 || q == 8192) cost[q] = stack.evaluations() - before;
     stack.whole_increment();
     stack.accept();
   }
-  const std::int64_t one_block = 12 * 3;  // at most 12 radii of 3 distances
-  EXPECT_LE(cost[1024] - cost[256], 2 * one_block);
-  EXPECT_LE(cost[8192] - cost[1024], 3 * one_block);
-  EXPECT_LT(cost[8192], 8192 * 3 / 50);
+  const double early = static_cast<double>(at[2048] - at[1024]) / 1024;
+  const double late = static_cast<double>(at[16384] - at[8192]) / 8192;
+  EXPECT_LT(late, 1.05 * early);
+  EXPECT_LT(late, 250);  // against 3 for each of 8192 to 16384 layers in full
   // In full, every layer's row.
   const std::int64_t before = stack.evaluations();
   stack.offer(3, LayerSum::in_full);
-  EXPECT_EQ(stack.evaluations() - before, 8193 * 3 + 2);
+  EXPECT_EQ(stack.evaluations() - before, 16385 * 3 + 2);
+}
+
+// The whole increment with the far field on both sides against every pair
+// in full, at the layers where the levels' sums are made anew (a power of
+// two, and the layer before) and between: one-turn layers on no bobbin,
+// the innermost half a pitch from the axis; 60-turn layers of 0.5 mm on
+// 20 mm, whose far rows take their own Gauss rules too.
+TEST(LayerStack, FarFieldOnBothSidesWithinTheBoundOfEveryPairInFull) {
+  struct Case {
+    double d, Cu;
+    std::int32_t n, depth;
+  };
+  for (const Case& c : {Case{0, 0.001, 1, 4097}, Case{0.02, 0.0005, 60, 300}}) {
+    LayerStack stack(c.d, c.Cu, c.Cu / 2);
+    for (std::int32_t q = 0; q < c.depth; ++q) {
+      const bool checked = (q & (q - 1)) == 0 || ((q + 1) & q) == 0 || q % 97 == 0;
+      if (checked) {
+        SCOPED_TRACE(testing::Message() << c.d << " " << c.Cu << " " << c.n << ", layer " << q);
+        stack.offer(c.n, LayerSum::in_full);
+        const double in_full = stack.whole_increment();
+        stack.offer(c.n, LayerSum::whole);
+        EXPECT_NEAR(stack.whole_increment() / in_full, 1, 1e-14);
+      } else {
+        stack.offer(c.n, LayerSum::whole);
+      }
+      stack.accept();
+    }
+  }
 }
 
 // The turns' increments of a layer offered in rows add up to its whole
