@@ -8,29 +8,29 @@
 namespace aircoil {
 namespace {
 
-// The ring pairs a new layer of three turns costs (1.5 mm wire on 5 mm),
+// The ring pairs a new layer of one turn costs (1 mm wire on no bobbin),
 // on average over a doubling of depth: the 32 to 63 nearest layers, level
 // 0's blocks for each new layer, and from level 1 on each level's share of
 // the sums made once for a whole block of new layers, which halves from
-// level to level. From depth 1024 to 8192 the layers grow eightfold, and
-// the cost a layer does not.
+// level to level. From depth 1024 to 4096 the layers grow fourfold, and
+// the cost of a layer does not.
 TEST(LayerStack, EvaluationsPerNewLayerStopGrowingWithTheDepth) {
-  LayerStack stack(0.005, 0.0015, 0.00075);
+  LayerStack stack(0, 0.001, 0.0005);
   std::map<std::int32_t, std::int64_t> at;
-  for (std::int32_t q = 0; q <= 16384; ++q) {
-    if (q == 1024 || q == 2048 || q == 8192 || q == 16384) at[q] = stack.evaluations();
-    stack.offer(3, LayerSum::whole);
+  for (std::int32_t q = 0; q <= 8192; ++q) {
+    if (q == 1024 || q == 2048 || q == 4096 || q == 8192) at[q] = stack.evaluations();
+    stack.offer(1, LayerSum::whole);
     stack.whole_increment();
     stack.accept();
   }
   const double early = static_cast<double>(at[2048] - at[1024]) / 1024;
-  const double late = static_cast<double>(at[16384] - at[8192]) / 8192;
+  const double late = static_cast<double>(at[8192] - at[4096]) / 4096;
   EXPECT_LT(late, 1.05 * early);
-  EXPECT_LT(late, 250);  // against 3 for each of 8192 to 16384 layers in full
+  EXPECT_LT(late, 80);  // against 4096 to 8192 for each layer in full
   // In full, every layer's row.
   const std::int64_t before = stack.evaluations();
-  stack.offer(3, LayerSum::in_full);
-  EXPECT_EQ(stack.evaluations() - before, 16385 * 3 + 2);
+  stack.offer(1, LayerSum::in_full);
+  EXPECT_EQ(stack.evaluations() - before, 8193);
 }
 
 // The whole increment with the far field on both sides against every pair
@@ -43,7 +43,7 @@ TEST(LayerStack, FarFieldOnBothSidesWithinTheBoundOfEveryPairInFull) {
     double d, Cu;
     std::int32_t n, depth;
   };
-  for (const Case& c : {Case{0, 0.001, 1, 4097}, Case{0.02, 0.0005, 60, 300}}) {
+  for (const Case& c : {Case{0, 0.001, 1, 4097}, Case{0.02, 0.0005, 60, 200}}) {
     LayerStack stack(c.d, c.Cu, c.Cu / 2);
     for (std::int32_t q = 0; q < c.depth; ++q) {
       const bool checked = (q & (q - 1)) == 0 || ((q + 1) & q) == 0 || q % 97 == 0;

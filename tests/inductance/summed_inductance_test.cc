@@ -272,6 +272,7 @@ double direct_sum(float d_mm, float l_mm, float Cu_mm, std::int32_t N) {
       lay_wound_turns(from_milli(l_mm), from_milli(Cu_mm), N).layer_turns;
   const auto radius = [&](std::size_t j) { return d / 2 + (static_cast<double>(j) + 0.5) * Cu; };
   std::vector<double> row;
+  std::vector<double> a, z, m, count;
   double sum = 0;
   for (std::size_t q = 0; q < layers.size(); ++q) {
     const std::int32_t n_q = layers[q];
@@ -279,14 +280,21 @@ double direct_sum(float d_mm, float l_mm, float Cu_mm, std::int32_t N) {
     row.resize(static_cast<std::size_t>(n_q));
     if (n_q > 1) coaxial_mutual_row(radius(q), radius(q), Cu, 1, n_q - 1, row.data() + 1);
     for (std::int32_t s = 1; s < n_q; ++s) layer += 2.0 * (n_q - s) * row[s];
+    // Every turn of every layer below against this layer's, as one list
+    // of ring pairs.
+    a.clear();
+    z.clear();
+    count.clear();
     for (std::size_t p = 0; p < q; ++p) {
-      const std::int32_t length = std::max(layers[p], n_q);
-      row.resize(static_cast<std::size_t>(length));
-      coaxial_mutual_row(radius(p), radius(q), Cu, 0, length, row.data());
-      for (std::int32_t s = 0; s < length; ++s) {
-        layer += 2.0 * static_cast<double>(turn_pairs_at_distance(layers[p], n_q, s)) * row[s];
+      for (std::int32_t s = 0; s < std::max(layers[p], n_q); ++s) {
+        a.push_back(radius(p));
+        z.push_back(s * Cu);
+        count.push_back(static_cast<double>(turn_pairs_at_distance(layers[p], n_q, s)));
       }
     }
+    m.resize(a.size());
+    coaxial_mutual_pairs(a.data(), radius(q), z.data(), static_cast<int>(a.size()), m.data());
+    for (std::size_t i = 0; i < m.size(); ++i) layer += 2 * count[i] * m[i];
     sum += layer;
   }
   return sum;
@@ -296,18 +304,22 @@ struct Deep {
   const char* shape;
   float d, l, Cu;  // as typed, mm
   std::int32_t N;
+  bool in_full;  // the sum in full checked too
 };
 
+// Deep enough for every way the far layers are summed, small enough for an
+// emulator (qemu-i386 takes about 10 us a ring pair): at 70 layers, level
+// 0's blocks and the last layer's blocks; at 300 and 600, the levels on
+// both sides up to blocks of 128 and 256 layers.
 // clang-format off
 const Deep kDeep[] = {
-  //                                       d   l     Cu    N
-  Deep{"few turns a layer, many layers",  5,  5,    1.5F, 1200},   // 400 layers of 3
-  Deep{"the same, the last part-filled",  5,  5,    1.5F, 1199},
-  Deep{"many turns a layer",              20, 30,   0.5F, 7800},   // 130 layers of 60
-  Deep{"the same, the last part-filled",  20, 30,   0.5F, 7777},
-  Deep{"200 turns a layer",               5,  40,   0.2F, 14000},  // 70 layers of 200
-  Deep{"a wire wider than the bobbin",    20, 0.4F, 0.5F, 1000},   // a layer a turn
-  Deep{"no bobbin, a layer a turn",       0,  1,    1,    1000},
+  //                                       d   l     Cu    N     in full
+  Deep{"few turns a layer, many layers",  5,  5,    1.5F, 900,  false},   // 300 layers of 3
+  Deep{"the same, the last part-filled",  5,  5,    1.5F, 899,  false},
+  Deep{"many turns a layer",              20, 30,   0.5F, 4200, true},   // 70 layers of 60
+  Deep{"the same, the last part-filled",  20, 30,   0.5F, 4177, false},
+  Deep{"a wire wider than the bobbin",    20, 0.4F, 0.5F, 600,  true},   // a layer a turn
+  Deep{"no bobbin, a layer a turn",       0,  1,    1,    600,  false},
 };
 // clang-format on
 
@@ -325,7 +337,9 @@ TEST(SummedInductance, DeepWindingsWithinTheBoundOfTheDirectSum) {
     const double direct = direct_sum(c.d, c.l, c.Cu, c.N);
     const double summed = summed_inductance(d, l, Cu, c.N, rho);
     EXPECT_NEAR(summed / direct, 1, kFarPairBound);
-    EXPECT_NEAR(summed_inductance_in_full(d, l, Cu, c.N, rho) / direct, 1, 1e-13);
+    if (c.in_full) {
+      EXPECT_NEAR(summed_inductance_in_full(d, l, Cu, c.N, rho) / direct, 1, 1e-13);
+    }
 
     const float L = at_or_below(direct);
     const SummedSearch s = summed_search(d, l, Cu, L, rho);
