@@ -329,7 +329,7 @@ void LayerStack::offer_blocks() {
 
 // The Gauss rule of m points for the offered layer's pairs with the
 // group's layers, and its points in metres, found once an offer.
-const std::vector<double>& LayerStack::axial_points(Group& g, int m) {
+const std::vector<double>& LayerStack::axial_points(Group& g, int m) const {
   if (g.rules.size() <= static_cast<std::size_t>(m)) {
     g.rules.resize(m + 1, nullptr);
     g.z.resize(m + 1);

@@ -110,7 +110,7 @@ class LayerStack {
   void offer_levels();
   void fill_level(FarLevel& f, const LevelBlocks& b);
   void offer_within(std::int32_t n);
-  const std::vector<double>& axial_points(Group& g, int m);
+  const std::vector<double>& axial_points(Group& g, int m) const;
   const std::vector<int>& nodes_for(std::int32_t length) const;
   static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int m);
   void prepare_prefixes();
