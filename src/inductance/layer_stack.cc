@@ -55,8 +55,6 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
 // layer's block, made when the first new layer of that block comes, and
 // interpolated at the new layer.
 void LayerStack::offer_levels() {
-  approximated_ = true;
-  rows_whole_ = false;
   const auto q = static_cast<std::int32_t>(counts_.size());
   double far = 0;
   for (int level = 1; level < 30 && (kMinBlock << level) <= q; ++level) {
@@ -65,6 +63,8 @@ void LayerStack::offer_levels() {
     if (levels_.size() <= static_cast<std::size_t>(level)) levels_.resize(level + 1);
     FarLevel& f = levels_[level];
     if (f.target != b.target || f.n != n_) fill_level(f, b);
+    approximated_ = true;
+    rows_whole_ = false;
     far += interpolate(target_rule(b.size), f.values.data(),
                        static_cast<double>(q - b.target * b.size));
   }

@@ -80,5 +80,34 @@ TEST(LayerStack, TurnsOfALayerAddUpToItsWholeIncrement) {
   }
 }
 
+// Near layers only, nothing is approximated: the sum is the sum in full to
+// the bit, and the turns' increments come from the same offer. One-turn
+// layers up to the first block of 32 far enough away (63 layers below the
+// new one); 60-turn layers of 0.5 mm until their rows' rules begin (ten
+// layers apart).
+TEST(LayerStack, NearLayersOnlyAreSummedInFull) {
+  struct Case {
+    double d, Cu;
+    std::int32_t n, exact_below;
+  };
+  for (const Case& c : {Case{0, 0.001, 1, 64}, Case{0.02, 0.0005, 60, 10}}) {
+    LayerStack stack(c.d, c.Cu, c.Cu / 2);
+    for (std::int32_t q = 0; q < c.exact_below + 2; ++q) {
+      SCOPED_TRACE(testing::Message() << c.n << " turns a layer, layer " << q);
+      stack.offer(c.n, LayerSum::in_full);
+      const double in_full = stack.whole_increment();
+      stack.offer(c.n, LayerSum::whole);
+      if (q < c.exact_below) {
+        EXPECT_FALSE(stack.approximated());
+        EXPECT_TRUE(stack.rows_whole());
+        EXPECT_EQ(stack.whole_increment(), in_full);
+      } else {
+        EXPECT_TRUE(stack.approximated());
+      }
+      stack.accept();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace aircoil
