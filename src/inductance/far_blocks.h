@@ -84,6 +84,10 @@ void plan_far_blocks(std::int32_t q, const std::vector<std::int32_t>& run_start,
 // constant of the rule's points (under 4 for 20 Gauss points).
 inline constexpr int kTargetPoints = 20;
 
+// Levels up to 25: blocks of kMinBlock << 25 = 2^30 layers, the most an
+// int32_t holds as a power of two times kMinBlock.
+inline constexpr int kMaxLevels = 26;
+
 std::int32_t near_first(std::int32_t q);
 
 // The far blocks of `level` for new layer q, in blocks of kMinBlock <<

@@ -57,7 +57,7 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
 void LayerStack::offer_levels() {
   const auto q = static_cast<std::int32_t>(counts_.size());
   double far = 0;
-  for (int level = 1; level < 30 && (kMinBlock << level) <= q; ++level) {
+  for (int level = 1; level < kMaxLevels && (kMinBlock << level) <= q; ++level) {
     const LevelBlocks b = level_blocks(q, level);
     if (b.last < b.first) break;
     if (levels_.size() <= static_cast<std::size_t>(level)) levels_.resize(level + 1);

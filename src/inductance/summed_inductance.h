@@ -27,9 +27,10 @@ namespace aircoil {
 // (inductance/far_blocks.h), and in the full layers far rows from a few
 // axial distances (inductance/far_pairs.h): within kFarPairBound (1e-12)
 // of the sum of every pair in full, summed_inductance_in_full. Where no
-// layer is far enough from another for either (fewer than 32 layers, and
-// for rows of 8 turns or more fewer than about ten), the two are the same
-// to the bit.
+// layer is far enough from another for either (fewer than 64 layers, and for
+// rows of 8 turns or more no two layers apart by the distance their rule
+// needs, ten for 60-turn rows), the two are the same to the bit: every
+// coil of the README's table is. docs/performance.md has the figures.
 //
 // Defined for finite d >= 0, l > 0, Cu > 0 and 0 < rho <= Cu / 2; outside
 // that it is not a number. 0 for N <= 0.

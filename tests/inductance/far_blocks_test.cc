@@ -84,7 +84,7 @@ TEST(LevelBlocks, EveryLayerOnceAndEachBlockOneBlockAway) {
     const std::int32_t near = near_first(q);
     EXPECT_LE(q - near, 2 * kMinBlock);
     for (std::int32_t p = near; p < q; ++p) ++seen[p];
-    for (int level = 0; level < 30 && (kMinBlock << level) <= q; ++level) {
+    for (int level = 0; level < kMaxLevels && (kMinBlock << level) <= q; ++level) {
       const LevelBlocks b = level_blocks(q, level);
       EXPECT_EQ(b.size, kMinBlock << level);
       EXPECT_EQ(b.target, q / b.size);
