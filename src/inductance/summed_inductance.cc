@@ -35,8 +35,11 @@ constexpr double kLayerMargin = 1e-11;
 // adds its turns one by one, the same turns' increments for both.
 struct Pass {
   SummedSearch search;
-  bool close = false;  // see below
-  double sum = 0;      // of sum_turns turns
+  // Whether, with far layers approximated, L lies so near the sum of N
+  // or N - 1 turns that the approximation may have decided which turn
+  // reaches it.
+  bool close = false;
+  double sum = 0;  // of sum_turns turns
 };
 
 Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
@@ -60,9 +63,11 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
     const bool last = per_layer >= limit - turns_done;
     const std::int32_t n = last ? limit - turns_done : per_layer;
     double whole = 0;
+    bool whole_approximated = false;
     if (!last) {
       stack.offer(n, far);
       whole = stack.whole_increment();
+      whole_approximated = stack.approximated();
     }
     // Turn by turn where the answer may lie in this layer, and always in
     // the last one, whose turns end at the limit; this layer's rows then
@@ -71,7 +76,8 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
       if (last || !stack.rows_whole()) stack.offer(n, rows);
-      approximated = approximated || stack.approximated();
+      // The turns' sums: the layers below, and this layer's rows.
+      const bool turns_approximated = approximated || stack.approximated();
       double sum = done;
       for (std::int32_t k = 0; k < n && (searching || summing); ++k) {
         const double before = sum;
@@ -87,14 +93,14 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
           result.inductance = sum;
           const double off = 2 * kFarPairBound * std::abs(static_cast<double>(*L));
           pass.close =
-              approximated && (std::abs(sum - *L) <= off ||
-                               (result.stop == WindingStop::reached && *L - before <= off));
+              turns_approximated && (std::abs(sum - *L) <= off ||
+                                     (result.stop == WindingStop::reached && *L - before <= off));
           searching = false;
         }
       }
       if (!searching && !summing) return pass;
     }
-    approximated = approximated || stack.approximated();
+    approximated = approximated || whole_approximated;
     done = through_memory(done + whole);
     turns_done += n;
     stack.accept();
