@@ -1,4 +1,4 @@
-// The exact search over the summed inductance against the formula search
+// The search over the summed inductance against the formula search
 // on the same coil, in the same run: the ratio of their CPU times is the
 // measure (absolute times on a shared machine are context only).
 #include <benchmark/benchmark.h>
@@ -20,15 +20,21 @@ struct Coil {
   const char* name;
   float d, l, Cu, L;  // metres and henries
   double goal;        // the ratio aimed at; 0: reported, not bounded
+  double full_goal;   // summed over in full at most this; 0: not timed in full
 };
 
-// 1e30 H is out of reach: both searches run to the 32767-turn limit.
+// 1e30 H is out of reach: both searches run to the 32767-turn limit. The
+// deep coils are timed in full too, every pair of layers summed
+// (summed_inductance_in_full of the limit's turns), as the search summed
+// them before far layers came in blocks: the ratio says what the blocks
+// save, in the same run.
 const std::vector<Coil> kCoils = {
-    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F, 10},   // 298 turns, 5 layers
-    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F, 10},   // 514 turns, 16 layers
-    {"20x30x0.5_3000", 0.02F, 0.03F, 0.0005F, 0.0F, 30},    // 3000 turns, 50 layers
-    {"20x30x0.5_limit", 0.02F, 0.03F, 0.0005F, 1e30F, 50},  // 32767 turns, 547 layers
-    {"5x5x1.5_limit", 0.005F, 0.005F, 0.0015F, 1e30F, 0},   // 9830 layers of 3 or 4
+    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F, 10, 0},      // 298 turns, 5 layers
+    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F, 10, 0},      // 514 turns, 16 layers
+    {"20x30x0.5_3000", 0.02F, 0.03F, 0.0005F, 0.0F, 30, 0},       // 3000 turns, 50 layers
+    {"20x30x0.5_limit", 0.02F, 0.03F, 0.0005F, 1e30F, 50, 0},     // 32767 turns, 547 layers
+    {"5x5x1.5_limit", 0.005F, 0.005F, 0.0015F, 1e30F, 0, 0.2},    // 10923 layers of 3
+    {"wide_wire_limit", 0.02F, 0.0004F, 0.0005F, 1e30F, 0, 0.2},  // a layer a turn
 };
 
 // The wanted inductance of the 3000-turn row: what 3000 turns give, so
@@ -66,6 +72,18 @@ void formula(benchmark::State& state, const Coil& c) {
   state.counters["turns"] = turns;
 }
 
+// Every pair in full, the turn limit's turns: the sum the search made
+// before far layers came in blocks.
+void in_full(benchmark::State& state, const Coil& c) {
+  for (auto _ : state) {
+    const Coil* coil = &c;
+    benchmark::DoNotOptimize(coil);
+    const double sum = aircoil::summed_inductance_in_full(coil->d, coil->l, coil->Cu,
+                                                          aircoil::kMaxTurns, coil->Cu / 2.0);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 void summed(benchmark::State& state, const Coil& c) {
   const float L = wanted(c, true);
   int turns = 0;
@@ -98,11 +116,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
+    char line[160];
     for (const Coil& c : kCoils) {
       const auto a = times_.find(std::string("summed/") + c.name);
       const auto b = times_.find(std::string("formula/") + c.name);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      char line[160];
       if (c.goal > 0) {
         std::snprintf(line, sizeof line, "%-16s  summed / formula  %8.1f   (goal at most %g)\n",
                       c.name, a->second / b->second, c.goal);
@@ -111,6 +129,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                       "%-16s  summed / formula  %8.1f   (reported, not bounded)\n", c.name,
                       a->second / b->second);
       }
+      GetOutputStream() << line;
+    }
+    for (const Coil& c : kCoils) {
+      const auto a = times_.find(std::string("summed/") + c.name);
+      const auto b = times_.find(std::string("in_full/") + c.name);
+      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
+      std::snprintf(line, sizeof line, "%-16s  summed / in full  %8.4f   (goal at most %g)\n",
+                    c.name, a->second / b->second, c.full_goal);
       GetOutputStream() << line;
     }
   }
@@ -127,6 +153,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("summed/") + c.name).c_str(), summed, c)
         ->Unit(benchmark::kMicrosecond);
+    if (c.full_goal > 0) {
+      benchmark::RegisterBenchmark((std::string("in_full/") + c.name).c_str(), in_full, c)
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -97,13 +97,15 @@ ReportFigures report_figures(const CoilValues& v) {
   const double rho = double{v.copper_diameter} / 2;
   r.whole_turns = wound_layer_turns(v.l, v.Cu);
 
+  // The formula's turns summed and the summed search in one pass over the
+  // layers: the same values as summed_inductance and summed_search.
   const std::int16_t N = r.search.N;
-  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true,
-                      summed_inductance(v.d, v.l, v.Cu, N, rho));
+  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.L, N, rho);
+  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true, both.sum);
   r.formula.model_length = r.search.M;
   r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
 
-  const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
+  const SummedSearch& summed = both.search;
   // With the answer's winding outside the sum's domain, a fault: there is
   // no such column. (Every other failure of the search is excluded by the
   // values' checks.)

@@ -23,11 +23,21 @@ namespace aircoil {
 // and Cu are the search's metres; rho is the radius of the wire's copper,
 // for each turn's own inductance (Cu / 2, or the bare copper's radius).
 //
+// Far layers are summed in blocks, from a few radii each
+// (inductance/far_blocks.h), and in the full layers far rows from a few
+// axial distances (inductance/far_pairs.h): within kFarPairBound (1e-12)
+// of the sum of every pair in full, summed_inductance_in_full. Where no
+// layer is far enough from another for either (fewer than 64 layers, and for
+// rows of 8 turns or more no two layers apart by the distance their rule
+// needs, ten for 60-turn rows), the two are the same to the bit: every
+// coil of the README's table is. docs/performance.md has the figures.
+//
 // Defined for finite d >= 0, l > 0, Cu > 0 and 0 < rho <= Cu / 2, and for
 // windings whose layers the sum tells apart (inductance/summed_domain.h: a
 // wire not too thin beside the bobbin's diameter); outside that it is not a
 // number. 0 for N <= 0.
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho);
+double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho);
 
 struct SummedSearch {
   WindingStop stop = WindingStop::reached;  // reached, or turn_limit (fault: see below)
@@ -38,15 +48,25 @@ struct SummedSearch {
 // The fewest turns, laid as above, whose summed inductance reaches L, within
 // the search's kMaxTurns.
 //
-// N is the fewest turns by the sums of summed_inductance: that of N - 1
-// turns is below L. Layer pairs far apart (for layers of 60 turns, ten
-// layers or more) are summed from a few points each (inductance/far_pairs.h),
-// within 1e-12 relative (kFarPairBound); a target that close to a turn's
-// sum is decided with every pair summed whole. The inductance is
-// summed_inductance(d, l, Cu, N, rho) to the bit where no layer pair was so
-// approximated, and within that bound of it where one was. Outside the
-// domain of summed_inductance the stop is fault, with N = 0.
+// N is the fewest turns by the sums in full (summed_inductance_in_full):
+// that of N - 1 turns is below L. The search sums as summed_inductance
+// does, and a target within twice kFarPairBound of a turn's sum is decided
+// again with every pair in full. The inductance is summed_inductance(d, l,
+// Cu, N, rho) to the bit, or, where the target was decided again, the sum
+// in full, within the bound of it. Outside the domain of
+// summed_inductance the stop is fault, with N = 0.
 SummedSearch summed_search(float d, float l, float Cu, float L, double rho);
+
+// summed_search(d, l, Cu, L, rho) and summed_inductance(d, l, Cu, N, rho)
+// in one pass over the layers, the same results to the bit: the layers up
+// to the further of the two are summed once. N from 1 to kMaxTurns; 0 for
+// no sum.
+struct SummedSearchAndSum {
+  SummedSearch search;
+  double sum = 0;  // of N turns
+};
+SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
+                                         double rho);
 
 // One layer of N turns spread evenly over the bobbin's length l (for N Cu < l,
 // a single part-filled layer), and the fewest such evenly spread turns that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "formula/milli.h"
 #include "inductance/coaxial_rings.h"
+#include "inductance/far_pairs.h"
 
 namespace aircoil {
 namespace {
@@ -253,6 +255,106 @@ TEST(SpreadSearch, TurnLimitAtTheMostThatFit) {
   const SummedSearch none = spread_search(d, from_milli(0.4F), Cu, 1e-9F, Cu / 2.0);
   EXPECT_EQ(none.stop, WindingStop::turn_limit);
   EXPECT_EQ(none.N, 0);
+}
+
+}  // namespace
+}  // namespace aircoil
+
+namespace aircoil {
+namespace {
+
+// Every pair of turns of the coil as wound, by layer pairs, each row of
+// axial distances in full: the sum the blocks and rules stand in for.
+double direct_sum(float d_mm, float l_mm, float Cu_mm, std::int32_t N) {
+  const double d = from_milli(d_mm);
+  const double Cu = from_milli(Cu_mm);
+  const std::vector<std::int32_t> layers =
+      lay_wound_turns(from_milli(l_mm), from_milli(Cu_mm), N).layer_turns;
+  const auto radius = [&](std::size_t j) { return d / 2 + (static_cast<double>(j) + 0.5) * Cu; };
+  std::vector<double> row;
+  std::vector<double> a, z, m, count;
+  double sum = 0;
+  for (std::size_t q = 0; q < layers.size(); ++q) {
+    const std::int32_t n_q = layers[q];
+    double layer = n_q * ring_self_inductance(radius(q), Cu / 2);
+    row.resize(static_cast<std::size_t>(n_q));
+    if (n_q > 1) coaxial_mutual_row(radius(q), radius(q), Cu, 1, n_q - 1, row.data() + 1);
+    for (std::int32_t s = 1; s < n_q; ++s) layer += 2.0 * (n_q - s) * row[s];
+    // Every turn of every layer below against this layer's, as one list
+    // of ring pairs.
+    a.clear();
+    z.clear();
+    count.clear();
+    for (std::size_t p = 0; p < q; ++p) {
+      for (std::int32_t s = 0; s < std::max(layers[p], n_q); ++s) {
+        a.push_back(radius(p));
+        z.push_back(s * Cu);
+        count.push_back(static_cast<double>(turn_pairs_at_distance(layers[p], n_q, s)));
+      }
+    }
+    m.resize(a.size());
+    coaxial_mutual_pairs(a.data(), radius(q), z.data(), static_cast<int>(a.size()), m.data());
+    for (std::size_t i = 0; i < m.size(); ++i) layer += 2 * count[i] * m[i];
+    sum += layer;
+  }
+  return sum;
+}
+
+struct Deep {
+  const char* shape;
+  float d, l, Cu;  // as typed, mm
+  std::int32_t N;
+  bool in_full;  // the sum in full checked too
+};
+
+// Deep enough for every way the far layers are summed, small enough for an
+// emulator (qemu-i386 takes about 10 us a ring pair): at 70 layers, level
+// 0's blocks and the last layer's blocks; at 300 and 600, the levels on
+// both sides up to blocks of 128 and 256 layers.
+// clang-format off
+const Deep kDeep[] = {
+  //                                       d   l     Cu    N     in full
+  Deep{"few turns a layer, many layers",  5,  5,    1.5F, 900,  false},   // 300 layers of 3
+  Deep{"the same, the last part-filled",  5,  5,    1.5F, 899,  false},
+  Deep{"many turns a layer",              20, 30,   0.5F, 4200, true},   // 70 layers of 60
+  Deep{"the same, the last part-filled",  20, 30,   0.5F, 4177, false},
+  Deep{"a wire wider than the bobbin",    20, 0.4F, 0.5F, 600,  true},   // a layer a turn
+  Deep{"no bobbin, a layer a turn",       0,  1,    1,    600,  false},
+};
+// clang-format on
+
+// Deep enough for the far layers' blocks (and, for long rows, the rows'
+// rules): the sum within the bound of the direct sum, the sum in full
+// within rounding of it, and the search by the same sums, to the bit.
+TEST(SummedInductance, DeepWindingsWithinTheBoundOfTheDirectSum) {
+  for (const Deep& c : kDeep) {
+    SCOPED_TRACE(testing::Message()
+                 << c.shape << ": " << c.d << " " << c.l << " " << c.Cu << " " << c.N);
+    const float d = from_milli(c.d);
+    const float l = from_milli(c.l);
+    const float Cu = from_milli(c.Cu);
+    const double rho = Cu / 2.0;
+    const double direct = direct_sum(c.d, c.l, c.Cu, c.N);
+    const double summed = summed_inductance(d, l, Cu, c.N, rho);
+    EXPECT_NEAR(summed / direct, 1, kFarPairBound);
+    if (c.in_full) {
+      EXPECT_NEAR(summed_inductance_in_full(d, l, Cu, c.N, rho) / direct, 1, 1e-13);
+    }
+
+    const float L = at_or_below(direct);
+    const SummedSearch s = summed_search(d, l, Cu, L, rho);
+    EXPECT_EQ(s.stop, WindingStop::reached);
+    EXPECT_EQ(s.N, c.N);
+    EXPECT_EQ(s.inductance, summed);
+    // With the sum of fewer turns in the same pass, and of more: the same
+    // bits as each alone.
+    for (const std::int32_t other : {c.N / 3, c.N - 1, c.N + 61}) {
+      const SummedSearchAndSum both = summed_search_and_sum(d, l, Cu, L, other, rho);
+      EXPECT_EQ(both.search.N, s.N) << other;
+      EXPECT_EQ(both.search.inductance, s.inductance) << other;
+      EXPECT_EQ(both.sum, summed_inductance(d, l, Cu, other, rho)) << other;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "inductance/layer_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+
+namespace aircoil {
+namespace {
+
+// The ring pairs a new layer of one turn costs (1 mm wire on no bobbin),
+// on average over a doubling of depth: the 32 to 63 nearest layers, level
+// 0's blocks for each new layer, and from level 1 on each level's share of
+// the sums made once for a whole block of new layers, which halves from
+// level to level. From depth 1024 to 4096 the layers grow fourfold, and
+// the cost of a layer does not.
+TEST(LayerStack, EvaluationsPerNewLayerStopGrowingWithTheDepth) {
+  LayerStack stack(0, 0.001, 0.0005);
+  std::map<std::int32_t, std::int64_t> at;
+  for (std::int32_t q = 0; q <= 8192; ++q) {
+    if (q == 1024 || q == 2048 || q == 4096 || q == 8192) at[q] = stack.evaluations();
+    stack.offer(1, LayerSum::whole);
+    stack.whole_increment();
+    stack.accept();
+  }
+  const double early = static_cast<double>(at[2048] - at[1024]) / 1024;
+  const double late = static_cast<double>(at[8192] - at[4096]) / 4096;
+  EXPECT_LT(late, 1.05 * early);
+  EXPECT_LT(late, 80);  // against 4096 to 8192 for each layer in full
+  // In full, every layer's row.
+  const std::int64_t before = stack.evaluations();
+  stack.offer(1, LayerSum::in_full);
+  EXPECT_EQ(stack.evaluations() - before, 8193);
+}
+
+// The whole increment with the far field on both sides against every pair
+// in full, at the layers where the levels' sums are made anew (a power of
+// two, and the layer before) and between: one-turn layers on no bobbin,
+// the innermost half a pitch from the axis; 60-turn layers of 0.5 mm on
+// 20 mm, whose far rows take their own Gauss rules too.
+TEST(LayerStack, FarFieldOnBothSidesWithinTheBoundOfEveryPairInFull) {
+  struct Case {
+    double d, Cu;
+    std::int32_t n, depth;
+  };
+  for (const Case& c : {Case{0, 0.001, 1, 4097}, Case{0.02, 0.0005, 60, 200}}) {
+    LayerStack stack(c.d, c.Cu, c.Cu / 2);
+    for (std::int32_t q = 0; q < c.depth; ++q) {
+      const bool checked = (q & (q - 1)) == 0 || ((q + 1) & q) == 0 || q % 97 == 0;
+      if (checked) {
+        SCOPED_TRACE(testing::Message() << c.d << " " << c.Cu << " " << c.n << ", layer " << q);
+        stack.offer(c.n, LayerSum::in_full);
+        const double in_full = stack.whole_increment();
+        stack.offer(c.n, LayerSum::whole);
+        EXPECT_NEAR(stack.whole_increment() / in_full, 1, 1e-14);
+      } else {
+        stack.offer(c.n, LayerSum::whole);
+      }
+      stack.accept();
+    }
+  }
+}
+
+// The turns' increments of a layer offered in rows add up to its whole
+// increment, with the far layers in blocks as without: the two ways of
+// summing a layer meet.
+TEST(LayerStack, TurnsOfALayerAddUpToItsWholeIncrement) {
+  for (const LayerSum sum : {LayerSum::rows, LayerSum::in_full}) {
+    LayerStack stack(0.02, 0.0005, 0.00025);
+    for (int q = 0; q < 120; ++q) {
+      stack.offer(60, LayerSum::whole);
+      stack.accept();
+    }
+    stack.offer(60, sum);
+    ASSERT_TRUE(stack.rows_whole());
+    EXPECT_EQ(stack.approximated(), sum == LayerSum::rows);
+    double turns = 0;
+    for (std::int32_t k = 0; k < 60; ++k) turns += stack.turn_increment(k);
+    EXPECT_NEAR(turns / stack.whole_increment(), 1, 1e-14);
+  }
+}
+
+// Near layers only, nothing is approximated: the sum is the sum in full to
+// the bit, and the turns' increments come from the same offer. One-turn
+// layers up to the first block of 32 far enough away (63 layers below the
+// new one); 60-turn layers of 0.5 mm until their rows' rules begin (ten
+// layers apart).
+TEST(LayerStack, NearLayersOnlyAreSummedInFull) {
+  struct Case {
+    double d, Cu;
+    std::int32_t n, exact_below;
+  };
+  for (const Case& c : {Case{0, 0.001, 1, 64}, Case{0.02, 0.0005, 60, 10}}) {
+    LayerStack stack(c.d, c.Cu, c.Cu / 2);
+    for (std::int32_t q = 0; q < c.exact_below + 2; ++q) {
+      SCOPED_TRACE(testing::Message() << c.n << " turns a layer, layer " << q);
+      stack.offer(c.n, LayerSum::in_full);
+      const double in_full = stack.whole_increment();
+      stack.offer(c.n, LayerSum::whole);
+      if (q < c.exact_below) {
+        EXPECT_FALSE(stack.approximated());
+        EXPECT_TRUE(stack.rows_whole());
+        EXPECT_EQ(stack.whole_increment(), in_full);
+      } else {
+        EXPECT_TRUE(stack.approximated());
+      }
+      stack.accept();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace aircoil
