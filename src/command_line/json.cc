@@ -1,9 +1,10 @@
 #include "command_line/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "console/float_chars.h"
 
 namespace aircoil {
 
@@ -12,13 +13,11 @@ namespace {
 template <class T>
 std::string shortest(T value) {
   if (!std::isfinite(value)) return "null";
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  return {buf.data(), r.ptr};
+  return shortest_text(value);
 }
 
 // An object written key by key. Numbers take the shortest text that reads
-// back to the same float or double (to_chars), which JSON's grammar
+// back to the same float or double (shortest_text), which JSON's grammar
 // accepts; a value that is not finite, which no figure should be, is null.
 class Object {
  public:

@@ -1,39 +1,25 @@
 #include "command_line/report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "console/float_chars.h"
 #include "console/float_text.h"
 
 namespace aircoil {
 
 namespace {
 
-// Numbers in the C locale's notation whatever the locale: to_chars.
-std::string fixed(double value, int decimals) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-  return {buf.data(), r.ptr};
-}
+// Numbers in the C locale's notation whatever the locale.
+std::string fixed(double value, int decimals) { return fixed_text(value, decimals); }
 
 // The shortest text that reads back as the float: a value as it was given.
-std::string shortest(float value) {
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  return {buf.data(), r.ptr};
-}
+std::string shortest(float value) { return shortest_text(value); }
 
-std::string general(double value, int digits) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, digits);
-  return {buf.data(), r.ptr};
-}
+std::string general(double value, int digits) { return general_text(value, digits); }
 
 // Characters, not bytes, for aligning UTF-8.
 std::size_t width(std::string_view text) {
