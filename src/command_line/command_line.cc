@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line/argument_check.h"
@@ -50,51 +51,91 @@ std::string in_charset(std::string_view text, Charset charset) {
   return out;
 }
 
-// Every write of the command line goes through here. A failure is not
-// lost: write_all records it, and the end (finish_output) reports it.
-void write_to(int fd, const std::string& bytes) {
-  (void)write_all(::write, fd, bytes.data(), bytes.size());
+// An answer on standard output, status 0.
+Answer result(std::string out) {
+  Answer a;
+  a.out = std::move(out);
+  return a;
+}
+
+// An answer on standard error.
+Answer problem(std::string err, int status) {
+  Answer a;
+  a.err = std::move(err);
+  a.status = status;
+  return a;
 }
 
 // The turn limit on the command line is a problem, not a result: nothing
 // on standard output, so that a script reads no half answer.
-int turn_limit(Charset charset, Language language) {
-  write_to(STDERR_FILENO, "aircoil: " + in_charset(turn_limit_text(language), charset) + "\n");
-  return kExitTurnLimit;
+Answer turn_limit(Charset charset, Language language) {
+  return problem("aircoil: " + in_charset(turn_limit_text(language), charset) + "\n",
+                 kExitTurnLimit);
 }
 
-int calculate(const CoilValues& v, bool json, Charset charset, Language language) {
+// A search that faulted answers nothing but its condition.
+Answer fault(FpCondition condition) {
+  Answer a;
+  a.status = kExitAbnormal;
+  a.fault = condition;
+  return a;
+}
+
+Answer calculate(const CoilValues& v, bool json, Charset charset, Language language) {
   const Winding w = wind(v.d, v.l, v.Cu, v.L);
-  if (w.stop == WindingStop::fault) report_fault(w.condition);
+  if (w.stop == WindingStop::fault) return fault(w.condition);
   if (w.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  if (json) {
-    write_to(STDOUT_FILENO, plain_json(v, w));
-    return EXIT_SUCCESS;
-  }
+  if (json) return result(plain_json(v, w));
   std::string text = "A menetszám : ";
   text += std::to_string(w.N);
   text += "\nA szükséges vezetékhossz : ";
   text += FloatText(w.M).view();
   text += " méter\n";
-  write_to(STDOUT_FILENO, in_charset(text, charset));
-  return EXIT_SUCCESS;
+  return result(in_charset(text, charset));
 }
 
-int report(const CoilValues& v, bool json, Charset charset, Language language) {
+Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
   const ReportFigures r = report_figures(v);
-  if (r.search.stop == WindingStop::fault) report_fault(r.search.condition);
+  if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  write_to(STDOUT_FILENO,
-           json ? report_json(v, r) : in_charset(report_text(v, r, language), charset));
-  return EXIT_SUCCESS;
+  return result(json ? report_json(v, r) : in_charset(report_text(v, r, language), charset));
 }
 
-int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
+Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
-  if (t.wound.winding.stop == WindingStop::fault) report_fault(t.wound.winding.condition);
-  write_to(STDOUT_FILENO,
-           json ? turns_json(v, t) : in_charset(turns_text(v, t, language), charset));
-  return EXIT_SUCCESS;
+  if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
+  return result(json ? turns_json(v, t) : in_charset(turns_text(v, t, language), charset));
+}
+
+// The culprit is quoted as it came, already in the command line's
+// encoding; only the program's own words are converted.
+Answer wrong_command_line(const CommandLine& c, Charset charset, Language language) {
+  std::string line = "aircoil: ";
+  line += c.name;
+  line += in_charset(problem_text(c.problem, language), charset);
+  if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count) {
+    line += std::to_string(c.count);
+  } else {
+    line += "'";
+    line += c.culprit;
+    line += "'";
+  }
+  if (c.problem == Problem::decimal_comma) {
+    line += in_charset(decimal_point_hint(language), charset);
+    line += "'";
+    line += with_decimal_point(c.culprit).value_or("");
+    line += "'";
+  }
+  line += '\n';
+  line += in_charset(try_help_line(language), charset);
+  line += '\n';
+  return problem(line, kExitUsage);
+}
+
+// Every write of the command line goes through here. A failure is not
+// lost: write_all records it, and the end (finish_output) reports it.
+void write_to(int fd, const std::string& bytes) {
+  (void)write_all(::write, fd, bytes.data(), bytes.size());
 }
 
 // `name`: the value's, where the problem is its rule.
@@ -203,6 +244,21 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   return c;
 }
 
+Answer answer_command_line(const CommandLine& c, Charset charset, Language language) {
+  switch (c.request) {
+    case Request::help: return result(in_charset(help_text(language), charset));
+    case Request::version: return result(in_charset(version_text(), charset));
+    case Request::calculate:
+      return calculate(coil_values(c.values, c.copper), c.json, charset, language);
+    case Request::report: return report(coil_values(c.values, c.copper), c.json, charset, language);
+    case Request::turns:
+      return turns(coil_values(c.values, c.copper), c.N, c.json, charset, language);
+    case Request::wrong: return wrong_command_line(c, charset, language);
+    case Request::dialogue: break;
+  }
+  return {};
+}
+
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const CommandLine c = parse_command_line(args);
@@ -214,46 +270,11 @@ int run_command_line(int argc, char** argv) {
   set_up_standard_streams();
   set_fp_environment();
   std::set_terminate(abnormal_end);
-  const Charset charset = charset_from_locale();
-  const Language language = language_from_environment();
-
-  switch (c.request) {
-    case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
-    case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
-    case Request::calculate:
-      return finish_output(calculate(coil_values(c.values, c.copper), c.json, charset, language));
-    case Request::report:
-      return finish_output(report(coil_values(c.values, c.copper), c.json, charset, language));
-    case Request::turns:
-      return finish_output(turns(coil_values(c.values, c.copper), c.N, c.json, charset, language));
-    case Request::wrong: {
-      // The culprit is quoted as it came, already in the command line's
-      // encoding; only the program's own words are converted.
-      std::string line = "aircoil: ";
-      line += c.name;
-      line += in_charset(problem_text(c.problem, language), charset);
-      if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count) {
-        line += std::to_string(c.count);
-      } else {
-        line += "'";
-        line += c.culprit;
-        line += "'";
-      }
-      if (c.problem == Problem::decimal_comma) {
-        line += in_charset(decimal_point_hint(language), charset);
-        line += "'";
-        line += with_decimal_point(c.culprit).value_or("");
-        line += "'";
-      }
-      line += '\n';
-      line += in_charset(try_help_line(language), charset);
-      line += '\n';
-      write_to(STDERR_FILENO, line);
-      return finish_output(kExitUsage);
-    }
-    case Request::dialogue: break;
-  }
-  return finish_output(EXIT_SUCCESS);
+  const Answer a = answer_command_line(c, charset_from_locale(), language_from_environment());
+  if (a.fault) report_fault(*a.fault);
+  if (!a.out.empty()) write_to(STDOUT_FILENO, a.out);
+  if (!a.err.empty()) write_to(STDERR_FILENO, a.err);
+  return finish_output(a.status);
 }
 
 }  // namespace aircoil

@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "command_line/usage.h"
+#include "console/charset.h"
+#include "console/language.h"
+#include "extended/extended.h"
 #include "runtime/exit_status.h"
 
 namespace aircoil {
@@ -40,6 +44,21 @@ struct CommandLine {
 // number as a whole, inside the float range and within its rule, and CU
 // no more than L; the first that is not is named.
 CommandLine parse_command_line(std::span<const std::string_view> args);
+
+// What the command line answers, as bytes: standard output's, standard
+// error's and the exit status; or the fault that stopped the search, whose
+// report ends the program (runtime/program_end.h).
+struct Answer {
+  std::string out;
+  std::string err;
+  int status = 0;
+  std::optional<FpCondition> fault;
+};
+
+// Does what `c` asks, without touching a descriptor or the terminal: the
+// texts in `charset` with LF line ends, the help's and the messages' words
+// in `language`. The dialogue's request answers nothing.
+Answer answer_command_line(const CommandLine& c, Charset charset, Language language);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,
 // kExitTurnLimit, kExitUsage, or kExitWriteError when output was lost. A
