@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "inductance/elementary.h"
+
 namespace aircoil {
 
 namespace {
@@ -191,7 +193,7 @@ void coaxial_mutual_pairs(const double* a, double b, const double* z, int count,
 }
 
 double ring_self_inductance(double a, double rho) {
-  return kMu0 * a * (std::log(8 * a / rho) - 1.75);
+  return kMu0 * a * (elementary::log(8 * a / rho) - 1.75);
 }
 
 }  // namespace aircoil

@@ -2,24 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstddef>
 #include <numeric>
 #include <utility>
 #include <vector>
+
+#include "inductance/elementary.h"
 
 namespace aircoil {
 
 int far_nodes(std::int32_t distance, std::int32_t length) {
   if (distance <= 0 || length < 8) return 0;
   // The row's interval [0, length - 1] mapped onto [-1, 1]; the
-  // singularity at s = i distance lands at t = -1 + 2 i distance /
-  // (length - 1), and the ellipse through it has rho = |t + sqrt(t^2 - 1)|,
-  // on the branch outside the unit circle.
-  const std::complex<double> t(-1.0, 2.0 * distance / (length - 1));
-  const std::complex<double> w = t + std::sqrt(t * t - 1.0);
-  const double rho = std::max(std::abs(w), 1 / std::abs(w));
-  const int m = static_cast<int>(std::ceil(std::log(1e14) / (2 * std::log(rho))));
+  // singularity at s = i distance lands at t = -1 + i y, y = 2 distance /
+  // (length - 1). The Bernstein ellipse through it (foci -1 and 1) has the
+  // semi-major axis a = (|t + 1| + |t - 1|) / 2 = (y + hypot(2, y)) / 2 and
+  // rho = a + sqrt(a^2 - 1), the same as |t + sqrt(t^2 - 1)| on the branch
+  // outside the unit circle, in real operations alone. a - 1 is formed
+  // without the cancellation: hypot(2, y) - 2 = y^2 / (hypot(2, y) + 2).
+  // For distance 10, length 60: y = 0.339, a - 1 = 0.184, rho = 1.817,
+  // m = 27, rounded to 28 points.
+  const double y = 2.0 * distance / (length - 1);
+  const double a_minus_1 = (y + y * y / (elementary::hypot(2.0, y) + 2)) / 2;
+  const double rho = 1 + a_minus_1 + std::sqrt(a_minus_1 * (a_minus_1 + 2));
+  const int m = static_cast<int>(std::ceil(elementary::log(1e14) / (2 * elementary::log(rho))));
   // Rounded up to an even count: fewer rules to make, and nearly nothing
   // more to evaluate.
   const int rounded = (m + 1) / 2 * 2;
@@ -47,7 +53,7 @@ void tridiagonal_eigen(std::vector<double>& d, std::vector<double> e, std::vecto
       }
       if (m == l) break;
       double g = (d[l + 1] - d[l]) / (2 * e[l]);
-      double r = std::hypot(g, 1.0);
+      double r = elementary::hypot(g, 1.0);
       g = d[m] - d[l] + e[l] / (g + std::copysign(r, g));
       double s = 1;
       double c = 1;
@@ -56,7 +62,7 @@ void tridiagonal_eigen(std::vector<double>& d, std::vector<double> e, std::vecto
       for (int i = m - 1; i >= l; --i) {
         const double f = s * e[i];
         const double b = c * e[i];
-        r = std::hypot(f, g);
+        r = elementary::hypot(f, g);
         e[i + 1] = r;
         if (r == 0) {
           d[i + 1] -= p;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +73,34 @@ TEST(FarNodes, OnlyWhereFewerPointsThanTheRow) {
   EXPECT_LT(2 * far_nodes(10, 60), 60);
   EXPECT_LE(far_nodes(546, 60), far_nodes(40, 60));
   EXPECT_EQ(far_nodes(1000, 4), 0);  // layers of 3 or 4 turns: the row is cheaper
+}
+
+// The count from the ellipse's rho in real operations against rho as the
+// complex root gives it, |t + sqrt(t^2 - 1)| with t = -1 + 2i distance /
+// (length - 1), over the rows of every bobbin from a few turns wide to the
+// widest: a slip in the semi-major axis or its cancellation-free form
+// moves the counts.
+int far_nodes_by_complex_root(std::int32_t distance, std::int32_t length) {
+  if (distance <= 0 || length < 8) return 0;
+  const std::complex<double> t(-1.0, 2.0 * distance / (length - 1));
+  const std::complex<double> w = t + std::sqrt(t * t - 1.0);
+  const double rho = std::max(std::abs(w), 1 / std::abs(w));
+  const int m = static_cast<int>(std::ceil(std::log(1e14) / (2 * std::log(rho))));
+  const int rounded = (m + 1) / 2 * 2;
+  return 2 * rounded < length ? rounded : 0;
+}
+
+TEST(FarNodes, TheComplexRootsCounts) {
+  int compared = 0;
+  for (const std::int32_t length : {8, 9, 20, 59, 60, 61, 200, 800, 4001, 32767}) {
+    for (std::int32_t distance = 1; distance <= 32767; distance += distance < 300 ? 1 : 37) {
+      ASSERT_EQ(far_nodes(distance, length), far_nodes_by_complex_root(distance, length))
+          << "distance " << distance << ", length " << length;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 9000);
+  EXPECT_EQ(far_nodes(10, 60), 28);  // rho = 1.817: 27 points, made even
 }
 
 // A far pair's rule against its whole row, summed directly, on the layer
