@@ -245,7 +245,7 @@ bool special(double value, std::string& out) {
 // digit. The interval's ends are the midpoints to the neighbours, included
 // when m is even, for reading rounds such a tie to the even m.
 Decimal shortest_digits(const Binary& b) {
-  const Decimal v = exact(b.m, b.e);
+  Decimal v = exact(b.m, b.e);
   const Decimal high = exact(2 * b.m + 1, b.e - 1);
   const Decimal low =
       b.lower_gap_halved ? exact(4 * b.m - 1, b.e - 2) : exact(2 * b.m - 1, b.e - 1);
@@ -255,8 +255,8 @@ Decimal shortest_digits(const Binary& b) {
     const std::size_t k = static_cast<std::size_t>(n);
     std::string kept = v.digits.substr(0, k);
     while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-    const Decimal down{kept, v.E};
-    const Decimal up = increment(v.digits.substr(0, k), v.E);
+    Decimal down{kept, v.E};
+    Decimal up = increment(v.digits.substr(0, k), v.E);
     const int down_low = compare(down, low);
     const int up_high = compare(up, high);
     const bool down_in = down_low > 0 || (down_low == 0 && ends_included);
@@ -449,7 +449,9 @@ ReadFloat read_float(std::string_view text) {
   // neighbours, a midpoint itself going to the even bits.
   const double lead = std::stod(digits.substr(0, 17));
   const double guess =
-      lead * std::pow(10.0, static_cast<double>(X - std::min<std::int64_t>(17, digits.size())));
+      lead *
+      std::pow(10.0, static_cast<double>(
+                         X - std::min<std::int64_t>(17, static_cast<std::int64_t>(digits.size()))));
   const float g = static_cast<float>(std::min(guess, double{std::numeric_limits<float>::max()}));
   std::uint32_t bits = 0;
   std::memcpy(&bits, &g, sizeof bits);

@@ -43,8 +43,7 @@ char* trim_decimals(char* first, char* last) {
 // Copies `text` to `out` as far as `end` allows; returns the new end.
 char* put(char* out, char* end, const std::string& text) {
   const std::size_t n = std::min(text.size(), static_cast<std::size_t>(end - out));
-  std::memcpy(out, text.data(), n);
-  return out + n;
+  return std::copy_n(text.data(), n, out);
 }
 
 }  // namespace

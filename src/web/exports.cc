@@ -1,8 +1,12 @@
 // The functions the WebAssembly module exports to the page's worker.
 
-#include <emscripten/emscripten.h>
-
 #include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE  // a plain function, where no module is made
+#endif
 
 #include "web/web_answer.h"
 
