@@ -258,7 +258,8 @@ function showCurve(points) {
   var Ns = coil[K.wound][K.turns];
   var unit = lastAnswer.values.unit;
   drawCurve(document.getElementById('curve'), curve, coil[K.wanted],
-            [{N: Nf, L: at(Nf, 'formula'), curve: 'formula'}, {N: Ns, L: at(Ns, 'summed'), curve: 'summed'}],
+            [{N: Nf, L: at(Nf, 'formula'), curve: 'formula', label: texts().curveFormula},
+             {N: Ns, L: at(Ns, 'summed'), curve: 'summed', label: texts().curveSummedShort}],
             {factor: UNITS[unit], name: UNIT_NAMES[unit]}, texts());
 }
 

@@ -39,10 +39,14 @@ function drawWinding(svg, report, texts) {
   var top = d / 2 + layerTurns.length * cu;
   var widest = Math.max.apply(null, layerTurns.concat([0])) * cu;
   var width = Math.max(l, widest);
-  var font = Math.max(width, top) / 22;
-  var margin = font * 4;
+  // Room for the labels around the coil: "d = 20 mm" on the left,
+  // "outer 25 mm" on the right, at a size that suits the picture's.
+  var font = Math.max(width, top) / 30;
+  var margin = font * 2;
+  var left = font * 6.5;
+  var right = font * 8;
   clear(svg);
-  svg.setAttribute('viewBox', [-margin, -margin * 1.2, width + 2 * margin, top + 2.4 * margin]
+  svg.setAttribute('viewBox', [-left, -margin, width + left + right, top + 2 * margin]
                    .map(function (v) { return v.toPrecision(6); }).join(' '));
   svg.setAttribute('data-turns', String(turns));
   svg.setAttribute('data-layers', String(layerTurns.length));
@@ -51,8 +55,8 @@ function drawWinding(svg, report, texts) {
   svg.appendChild(svgElement('title', {}, texts.winding));
   svg.appendChild(svgElement('rect', {class: 'bobbin', x: 0, y: y(d / 2), width: l,
                                       height: Math.max(d / 2, cu / 10)}));
-  svg.appendChild(svgElement('line', {class: 'axis', x1: -margin / 2, y1: y(0),
-                                      x2: width + margin / 2, y2: y(0)}));
+  svg.appendChild(svgElement('line', {class: 'axis', x1: -font, y1: y(0),
+                                      x2: width + font, y2: y(0)}));
   var g = svgElement('g', {class: 'turns'});
   var bands = turns > TURNS_DRAWN_ONE_BY_ONE;
   layerTurns.forEach(function (n, j) {
@@ -117,7 +121,7 @@ function drawCurve(svg, points, wanted, marks, unit, texts) {
   }
   axes.appendChild(svgElement('text', {x: (left + W - right) / 2, y: H - 10, 'text-anchor': 'middle'},
                               texts.turnsAxis));
-  axes.appendChild(svgElement('text', {x: 14, y: topMargin + 8}, unit.name));
+  axes.appendChild(svgElement('text', {x: left - 6, y: 12, 'text-anchor': 'end'}, unit.name));
   svg.appendChild(axes);
   svg.appendChild(svgElement('line', {class: 'target', x1: left, y1: y(wanted), x2: W - right,
                                       y2: y(wanted)}));
@@ -125,11 +129,15 @@ function drawCurve(svg, points, wanted, marks, unit, texts) {
     var path = points.map(function (p) { return x(p.N).toFixed(1) + ',' + y(p[key]).toFixed(1); });
     svg.appendChild(svgElement('polyline', {class: key, points: path.join(' ')}));
   });
-  marks.forEach(function (m) {
+  // The formula's count labelled below its mark, the summed one above:
+  // the two are often a turn apart.
+  marks.forEach(function (m, i) {
     svg.appendChild(svgElement('circle', {class: 'count ' + m.curve, 'data-turns': m.N,
                                           cx: x(m.N), cy: y(m.L), r: 5}));
-    svg.appendChild(svgElement('text', {class: 'count-label', x: x(m.N) + 7, y: y(m.L) - 8,
-                                        'font-size': 12}, String(m.N)));
+    svg.appendChild(svgElement('text', {class: 'count-label', 'font-size': 12,
+                                        x: x(m.N) + (i === 0 ? 8 : -8), y: y(m.L) + (i === 0 ? 18 : -9),
+                                        'text-anchor': i === 0 ? 'start' : 'end'},
+                                m.N + ' (' + m.label + ')'));
   });
   var legend = svgElement('g', {class: 'legend', 'font-size': 12});
   [['formula', texts.curveFormula], ['summed', texts.curveSummed], ['target', texts.curveTarget]]
