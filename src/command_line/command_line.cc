@@ -24,6 +24,7 @@
 #include "runtime/program_end.h"
 #include "runtime/standard_descriptors.h"
 #include "runtime/write_error.h"
+#include "wire/wire_text.h"
 
 namespace aircoil {
 
@@ -98,13 +99,14 @@ Answer report(const CoilValues& v, bool json, Charset charset, Language language
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  return result(json ? report_json(v, r) : in_charset(report_text(v, r, language), charset));
+  return result(json ? report_json(v, r)
+                     : in_charset(report_text(v, r, language, charset), charset));
 }
 
 Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
-  return result(json ? turns_json(v, t) : in_charset(turns_text(v, t, language), charset));
+  return result(json ? turns_json(v, t) : in_charset(turns_text(v, t, language, charset), charset));
 }
 
 // The culprit is quoted as it came, already in the command line's
@@ -138,6 +140,15 @@ void write_to(int fd, const std::string& bytes) {
   (void)write_all(::write, fd, bytes.data(), bytes.size());
 }
 
+Problem wire_problem(WireProblem problem) {
+  switch (problem) {
+    case WireProblem::no_such_gauge: return Problem::no_such_gauge;
+    case WireProblem::no_such_size: return Problem::no_such_wire_size;
+    case WireProblem::wrong_enamel: return Problem::wrong_enamel;
+  }
+  return Problem::no_such_gauge;
+}
+
 // `name`: the value's, where the problem is its rule.
 CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit,
                   std::string_view name = {}) {
@@ -151,8 +162,8 @@ CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit,
 // The value of `text` under `rule` into `value`, or false with the problem
 // named in `c`.
 bool read_value(CommandLine& c, std::string_view text, std::string_view name, Rule rule,
-                float& value) {
-  const CheckedValue checked = check_value(text, rule);
+                Dimension dimension, float& value) {
+  const CheckedValue checked = check_value(text, rule, dimension);
   if (checked.problem) {
     // Not a number at all says so alone, as it always has.
     c = wrong(c, *checked.problem, text, *checked.problem == Problem::not_a_number ? "" : name);
@@ -211,29 +222,42 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   struct Slot {
     std::string_view name;
     Rule rule;
+    Dimension dimension;
     float* value;
   };
+  constexpr Dimension kLength = Dimension::length;
   float n = 0;
   const std::array<Slot, 4> slots =
-      by_turns ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, &n},
-                                     Slot{"D", Rule::not_negative, c.values.data()},
-                                     Slot{"L", Rule::positive, &c.values[1]},
-                                     Slot{"CU", Rule::positive, &c.values[2]}}
-               : std::array<Slot, 4>{Slot{"D", Rule::not_negative, c.values.data()},
-                                     Slot{"L", Rule::positive, &c.values[1]},
-                                     Slot{"CU", Rule::positive, &c.values[2]},
-                                     Slot{"IND", Rule::positive, &c.values[3]}};
+      by_turns
+          ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, Dimension::none, &n},
+                                Slot{"D", Rule::not_negative, kLength, c.values.data()},
+                                Slot{"L", Rule::positive, kLength, &c.values[1]},
+                                Slot{"CU", Rule::positive, kLength, &c.values[2]}}
+          : std::array<Slot, 4>{Slot{"D", Rule::not_negative, kLength, c.values.data()},
+                                Slot{"L", Rule::positive, kLength, &c.values[1]},
+                                Slot{"CU", Rule::positive, kLength, &c.values[2]},
+                                Slot{"IND", Rule::positive, Dimension::inductance, &c.values[3]}};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Slot& slot = slots.at(i);
-    if (!read_value(c, values[i], slot.name, slot.rule, *slot.value)) return c;
+    if (slot.value == &c.values[2]) {
+      // A gauge or a nominal size names the wire, its pitch and its copper.
+      if (const std::optional<WireReading> named = read_wire(values[i])) {
+        if (named->problem) return wrong(c, wire_problem(*named->problem), values[i], "CU");
+        c.wire = named->wire;
+        c.values[2] = named->wire.pitch;
+        continue;
+      }
+    }
+    if (!read_value(c, values[i], slot.name, slot.rule, slot.dimension, *slot.value)) return c;
   }
   // The wire must fit the bobbin: a turn no wider than the layer.
   if (c.values[2] > c.values[1]) {
     return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
   }
   if (copper) {
+    if (c.wire) return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
     float bare = 0;
-    if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
+    if (!read_value(c, *copper, "--copper", Rule::positive, kLength, bare)) return c;
     if (bare > c.values[2]) {
       return wrong(c, Problem::copper_too_thick, *copper, "--copper");
     }
@@ -249,10 +273,11 @@ Answer answer_command_line(const CommandLine& c, Charset charset, Language langu
     case Request::help: return result(in_charset(help_text(language), charset));
     case Request::version: return result(in_charset(version_text(), charset));
     case Request::calculate:
-      return calculate(coil_values(c.values, c.copper), c.json, charset, language);
-    case Request::report: return report(coil_values(c.values, c.copper), c.json, charset, language);
+      return calculate(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
+    case Request::report:
+      return report(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
     case Request::turns:
-      return turns(coil_values(c.values, c.copper), c.N, c.json, charset, language);
+      return turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language);
     case Request::wrong: return wrong_command_line(c, charset, language);
     case Request::dialogue: break;
   }

@@ -17,6 +17,7 @@
 #include "console/language.h"
 #include "extended/extended.h"
 #include "runtime/exit_status.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -27,6 +28,7 @@ struct CommandLine {
   std::array<float, 4> values{};  // d, l, Cu, L as given: mm, mm, mm, mH (no L for turns)
   std::int16_t N = 0;             // the turns of --turns
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
+  std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
@@ -42,7 +44,10 @@ struct CommandLine {
 // not an option, so "-0.5" is a number (which the rules then refuse).
 // There must be four values, D L CU IND (N D L CU with --turns), each a
 // number as a whole, inside the float range and within its rule, and CU
-// no more than L; the first that is not is named.
+// no more than L; the first that is not is named. The lengths may carry
+// mm, cm or in, IND nH, uH, µH, mH or H; CU may instead name a gauge or
+// an IEC 60317 size with its enamel (wire/wire_text.h), and then takes no
+// --copper.
 CommandLine parse_command_line(std::span<const std::string_view> args);
 
 // What the command line answers, as bytes: standard output's, standard

@@ -21,18 +21,29 @@ constexpr std::string_view kHelpEnglish =
     "and ends; this is the way to use it from a script:\n"
     "  D    inner diameter of the bobbin, mm (0 or more)\n"
     "  L    length of the bobbin (the width of one layer), mm\n"
-    "  CU   diameter of the wire, mm (at most L)\n"
+    "  CU   overall diameter of the wire, enamel included, mm (at most L); or a\n"
+    "       gauge: 18awg (/single, /heavy or /triple build, heavy if none),\n"
+    "       24swg (IEC 60317 /g1, /g2 or /g3, grade 2 if none), or an IEC 60317\n"
+    "       copper diameter in mm with its grade, 0.5/g2\n"
     "  IND  inductance wanted, mH\n"
     "  N    turns, a whole number from 1 to 32767\n"
     "Each is a number with a decimal point, never a comma: 20, 0.5, .5, 1e-3;\n"
     "L, CU and IND more than 0, and every one inside the single-precision range.\n"
+    "D, L, CU and MM may end in a unit, mm (the default), cm or in; IND in nH,\n"
+    "uH, µH, mH (the default) or H: 2cm, 0.8in, 1000uH.\n"
     "\n"
-    "  --report     the whole winding: layers, outer diameter, wire length, DC\n"
-    "               resistance and copper mass, the inductance summed turn by turn,\n"
-    "               and beside the formula's answer the turns that really reach IND\n"
+    "The result lines give the formula's own wire length, which widens each\n"
+    "layer by one wire diameter instead of two and is short; --report and\n"
+    "--turns give the wire as laid, turn by turn, with its resistance.\n"
+    "\n"
+    "  --report     the whole winding: what to wind, then beside the formula's\n"
+    "               answer the turns that really reach IND, summed turn by turn,\n"
+    "               each with its layers, outer diameter, wire as laid, DC\n"
+    "               resistance and copper mass\n"
     "  --turns      from N turns back to their inductance, by the formula and summed\n"
     "  --json       the same as one JSON object on one line, in SI units\n"
-    "  --copper MM  the bare copper's diameter, when CU includes the enamel\n"
+    "  --copper MM  the bare copper's diameter, when CU is a plain diameter with\n"
+    "               enamel (a gauge gives its own)\n"
     "  --           what follows are values, not options\n"
     "  --help       show this text\n"
     "  --version    show the version and the licence\n"
@@ -43,6 +54,7 @@ constexpr std::string_view kHelpEnglish =
     "\n"
     "Examples: aircoil 20 30 0.5 1\n"
     "          aircoil --report 20 30 0.5 1\n"
+    "          aircoil --report 2cm 3cm 18awg 1000uH\n"
     "          aircoil --turns 298 20 30 0.5\n";
 
 constexpr std::string_view kHelpHungarian =
@@ -62,19 +74,31 @@ constexpr std::string_view kHelpHungarian =
     "parancsfájlból így érdemes használni:\n"
     "  D    a csévetest belső átmérője, mm (legalább 0)\n"
     "  L    a csévetest hossza (egy réteg szélessége), mm\n"
-    "  CU   a vezeték átmérője, mm (legfeljebb L)\n"
+    "  CU   a vezeték átmérője a zománccal együtt, mm (legfeljebb L); vagy\n"
+    "       huzalszám: 18awg (/single, /heavy vagy /triple zománc, alapból\n"
+    "       heavy), 24swg (IEC 60317 /g1, /g2 vagy /g3 fokozat, alapból 2.), vagy\n"
+    "       IEC 60317 szerinti rézátmérő mm-ben a fokozatával, 0.5/g2\n"
     "  IND  a kívánt induktivitás, mH\n"
     "  N    a menetszám, egész szám 1 és 32767 között\n"
     "Mindegyik szám tizedesponttal, nem vesszővel: 20, 0.5, .5, 1e-3; L, CU és\n"
     "IND 0-nál nagyobb, és mind az egyszeres pontosság tartományában.\n"
+    "D, L, CU és MM után mértékegység állhat: mm (alapból), cm vagy in; IND\n"
+    "után nH, uH, mH (alapból) vagy H: 2cm, 0.8in, 1000uH.\n"
     "\n"
-    "  --report     a teljes tekercselés: rétegek, külső átmérő, vezetékhossz,\n"
-    "               egyenáramú ellenállás és a réz tömege, a menetenként összegzett\n"
-    "               induktivitás, és a képlet válasza mellett az IND-et valóban\n"
-    "               elérő menetszám\n"
+    "Az eredménysorok a képlet saját vezetékhosszát adják, amely rétegenként\n"
+    "egy vezetékátmérővel bővül kettő helyett, és ezért rövid; a --report és a\n"
+    "--turns a lerakott menetek vezetékét adja, menetről menetre, az\n"
+    "ellenállásával.\n"
+    "\n"
+    "  --report     a teljes tekercselés: mit tekerjen, majd a képlet válasza\n"
+    "               mellett az IND-et valóban elérő, menetenként összegzett\n"
+    "               menetszám, mindegyik a rétegeivel, külső átmérőjével, a\n"
+    "               lerakott vezetékkel, egyenáramú ellenállással és a réz\n"
+    "               tömegével\n"
     "  --turns      N menetből vissza az induktivitásukhoz, képlettel és összegezve\n"
     "  --json       ugyanez egyetlen JSON-objektumként egy sorban, SI-egységekben\n"
-    "  --copper MM  a csupasz réz átmérője, ha CU a lakkszigeteléssel együtt értendő\n"
+    "  --copper MM  a csupasz réz átmérője, ha CU zománcos átmérő (a huzalszám\n"
+    "               a sajátját adja)\n"
     "  --           ami utána áll, érték, nem kapcsoló\n"
     "  --help       ez a szöveg\n"
     "  --version    a verziószám és a licenc\n"
@@ -85,6 +109,7 @@ constexpr std::string_view kHelpHungarian =
     "\n"
     "Példák: aircoil 20 30 0.5 1\n"
     "        aircoil --report 20 30 0.5 1\n"
+    "        aircoil --report 2cm 3cm 18awg 1000uH\n"
     "        aircoil --turns 298 20 30 0.5\n";
 
 // The version is the build's, from its project version.
@@ -135,6 +160,25 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " must not be more than L (the wire must fit the bobbin): ";
     case Problem::copper_too_thick:
       return hu ? " nem lehet nagyobb, mint CU: " : " must not be more than CU: ";
+    case Problem::unknown_length_unit:
+      return hu ? " mértékegysége mm, cm vagy in lehet: " : " takes the units mm, cm or in: ";
+    case Problem::unknown_inductance_unit:
+      return hu ? " mértékegysége nH, uH, mH vagy H lehet: "
+                : " takes the units nH, uH, µH, mH or H: ";
+    case Problem::no_such_gauge:
+      return hu ? " ilyen huzalszám nincs (AWG 4/0-tól 46-ig, SWG 7/0-tól 50-ig): "
+                : " names no such gauge (AWG 4/0 to 46, SWG 7/0 to 50): ";
+    case Problem::no_such_wire_size:
+      return hu ? " nem IEC 60317 névleges átmérő (0.018-tól 5 mm-ig, R20 vagy R40): "
+                : " is no IEC 60317 nominal diameter (0.018 to 5 mm, R20 or R40): ";
+    case Problem::wrong_enamel:
+      return hu ? " szigetelése AWG-nél /single, /heavy vagy /triple, SWG-nél és IEC-nél /g1, "
+                  "/g2 vagy /g3 lehet: "
+                : " takes /single, /heavy or /triple with AWG, /g1, /g2 or /g3 with SWG and "
+                  "IEC: ";
+    case Problem::copper_with_gauge:
+      return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
+                : " cannot go with a gauge, which gives its own copper diameter: ";
   }
   return "";
 }

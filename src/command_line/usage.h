@@ -31,6 +31,12 @@ enum class Problem : std::uint8_t {
   turn_count,  // N not a whole number from 1 to kMaxTurns
   wire_too_thick,
   copper_too_thick,
+  unknown_length_unit,      // D, L, CU or --copper
+  unknown_inductance_unit,  // IND
+  no_such_gauge,            // CU: "47awg"
+  no_such_wire_size,        // CU: "0.51/g2"
+  wrong_enamel,             // CU: "18awg/g2"
+  copper_with_gauge,        // --copper beside a CU that names its copper
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows
