@@ -21,11 +21,11 @@ struct Coil {
 
 // The README's examples, and a deep winding of 3000 turns and more.
 const std::vector<Coil> kCoils = {
-    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F},     // 297 turns, 5 layers
-    {"30x30x1_3.3mH", 0.03F, 0.03F, 0.001F, 0.0033F},     // 12 layers
-    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F},     // 514 turns, 16 layers
-    {"10x10x0.2_50mH", 0.01F, 0.01F, 0.0002F, 0.05F},     // 2077 turns, 42 layers
-    {"20x30x0.5_100mH", 0.02F, 0.03F, 0.0005F, 0.1F},     // deep: thousands of turns
+    {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F},  // 297 turns, 5 layers
+    {"30x30x1_3.3mH", 0.03F, 0.03F, 0.001F, 0.0033F},  // 12 layers
+    {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F},  // 514 turns, 16 layers
+    {"10x10x0.2_50mH", 0.01F, 0.01F, 0.0002F, 0.05F},  // 2077 turns, 42 layers
+    {"20x30x0.5_100mH", 0.02F, 0.03F, 0.0005F, 0.1F},  // deep: thousands of turns
 };
 
 // The fastest of several rounds, each of enough searches to take about

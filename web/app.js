@@ -201,7 +201,7 @@ function received(message) {
     reportElement.setAttribute('data-elapsed-ms', (performance.now() - clickedAt).toFixed(1));
     if (coil) {
       drawWinding(document.getElementById('winding'), coil, texts());
-      askCurve(message.id, coil);
+      askCurve(message.id, coil, asked.values);
     } else {
       done();
       document.body.setAttribute('data-drawn', String(message.id));
@@ -227,18 +227,21 @@ function coilArguments(coil) {
   return args;
 }
 
-function askCurve(id, coil) {
+// The coil of the curve: the form's own values where the bobbin and the
+// wire were given (a gauge stays a gauge), else the designed coil's.
+function askCurve(id, coil, v) {
   var K = REPORT_KEYS;
-  var most = Math.min(32767, Math.ceil(1.2 * Math.max(coil[K.formula][K.turns], coil[K.wound][K.turns])));
+  var toWind = coil[K.toWind] ? coil[K.toWind][K.turns] : coil[K.wound][K.turns];
+  var most = Math.min(32767, Math.ceil(1.2 * Math.max(coil[K.formula][K.turns], toWind)));
   var count = most > DEEP ? CURVE_POINTS_DEEP : Math.min(most, CURVE_POINTS);
   var counts = [];
   for (var k = 1; k <= count; ++k) counts.push(Math.max(1, Math.round(most * k / count)));
-  counts.push(coil[K.formula][K.turns], coil[K.wound][K.turns]);
+  counts.push(coil[K.formula][K.turns], toWind);
   counts = counts.filter(function (n, i, all) { return all.indexOf(n) === i; })
                  .sort(function (a, b) { return a - b; });
   workerReady.then(function (worker) {
-    worker.postMessage({id: id, kind: 'curve', counts: counts, coil: coilArguments(coil),
-                        language: language});
+    var args = v.mode === 'coil' ? [v.d, v.l, v.wire] : coilArguments(coil);
+    worker.postMessage({id: id, kind: 'curve', counts: counts, coil: args, language: language});
   });
 }
 
@@ -255,7 +258,7 @@ function showCurve(points) {
     return p ? p[key] : 0;
   };
   var Nf = coil[K.formula][K.turns];
-  var Ns = coil[K.wound][K.turns];
+  var Ns = coil[K.toWind] ? coil[K.toWind][K.turns] : coil[K.wound][K.turns];
   var unit = lastAnswer.values.unit;
   drawCurve(document.getElementById('curve'), curve, coil[K.wanted],
             [{N: Nf, L: at(Nf, 'formula'), curve: 'formula', label: texts().curveFormula},

@@ -9,7 +9,9 @@ var REPORT_KEYS = {
   wireDiameter: 'wire_diameter',
   copperDiameter: 'copper_diameter',
   wanted: 'inductance_wanted',
-  // its windings: the formula's, and the one to wind, summed turn by turn
+  // what to wind: its turns (and layer_turns), the count the report opens with
+  toWind: 'wind',
+  // its windings: the formula's, and the summed one, as laid
   formula: 'formula',
   wound: 'summed',
   // in each winding

@@ -29,6 +29,11 @@ const COILS = [
   ['50', '10', '2', '0.8'],
   ['3', '3', '3', '0.0001'],
   ['12.7', '25.4', '0.8', '0.47'],
+  // gauges with their enamel, and units
+  ['20', '30', '18awg', '1'],
+  ['2cm', '3cm', '0.5/g2', '1000uH'],
+  ['1in', '1in', '24swg/g1', '0.47mH'],
+  ['10', '40', '30awg/single', '470000nH'],
 ];
 
 // Every form of a coil's values: plain, --report, --turns, --copper; each
@@ -49,6 +54,7 @@ const REFUSED = [
   ['20', '30', '0.5'], ['20', '0.4', '0.5', '1'], ['--bogus'], ['--copper'],
   ['--report', '--turns', '20', '30', '0.5', '1'], ['--turns', '0', '20', '30', '0.5'],
   ['20', '30', '0.5', '1e39'], ['--help'], ['--version'],
+  ['20', '30', '99awg', '1'], ['20', '30', '0.5', '1kH'], ['20ft', '30', '0.5', '1'],
 ];
 
 // Where two texts part, with a little of each around it.
