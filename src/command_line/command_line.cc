@@ -11,6 +11,7 @@
 
 #include "command_line/argument_check.h"
 #include "command_line/coil_figures.h"
+#include "command_line/design_report.h"
 #include "command_line/json.h"
 #include "command_line/number_argument.h"
 #include "command_line/report.h"
@@ -121,6 +122,68 @@ bool read_value(CommandLine& c, std::string_view text, std::string_view name, Ru
   return true;
 }
 
+// The texts of --design's options, and the first of them given.
+struct DesignTexts {
+  std::optional<std::string_view> wire, inner, length, max_ohm, family;
+  std::string_view first;
+};
+
+// Where the value of `arg` goes when it is one of --design's options, with
+// its value after it or after "=".
+std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  if (name == "--wire") return &t.wire;
+  if (name == "--inner") return &t.inner;
+  if (name == "--length") return &t.length;
+  if (name == "--max-ohm") return &t.max_ohm;
+  if (name == "--family") return &t.family;
+  return nullptr;
+}
+
+// --design IND with its options, after the options were gathered.
+CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& values,
+                         std::optional<std::string_view> copper, const DesignTexts& t) {
+  c.count = values.size();
+  if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
+  DesignAsk& a = c.design;
+  if (!read_value(c, values[0], "IND", Rule::positive, a.L)) return c;
+  struct Option {
+    const std::optional<std::string_view>& text;
+    std::string_view name;
+    Rule rule;
+    std::optional<float>& value;
+  };
+  const std::array<Option, 4> options{Option{t.wire, "--wire", Rule::positive, a.wire},
+                                      Option{t.inner, "--inner", Rule::not_negative, a.inner},
+                                      Option{t.length, "--length", Rule::positive, a.length},
+                                      Option{t.max_ohm, "--max-ohm", Rule::positive, a.max_ohm}};
+  for (const Option& o : options) {
+    if (!o.text) continue;
+    float value = 0;
+    if (!read_value(c, *o.text, o.name, o.rule, value)) return c;
+    o.value = value;
+  }
+  if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
+  if (t.family) {
+    if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
+    const std::optional<WireFamilyName> family = wire_family_name(*t.family);
+    if (!family) return wrong(c, Problem::unknown_family, *t.family, "--family");
+    a.family = *family;
+  }
+  if (a.wire && a.length && *a.wire > *a.length) {
+    return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");
+  }
+  if (copper) {
+    if (!a.wire) return wrong(c, Problem::design_needs_wire, "--copper");
+    float bare = 0;
+    if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
+    if (bare > *a.wire) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
+    c.copper = bare;
+  }
+  c.request = Request::design;
+  return c;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
@@ -129,6 +192,9 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
   std::optional<std::string_view> exclusive;  // the second of --report and --turns
+  std::optional<std::string_view> with_design;  // --report or --turns beside --design
+  bool design = false;
+  DesignTexts design_texts;
   Request mode = Request::calculate;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -143,7 +209,20 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     } else if (arg == "--version") {
       c.request = Request::version;
       return c;
+    } else if (arg == "--design") {
+      design = true;
+    } else if (auto* slot = design_option_slot(design_texts, arg)) {
+      // As getopt does, the next argument is the value whatever it is.
+      if (arg.find('=') != std::string_view::npos) {
+        *slot = arg.substr(arg.find('=') + 1);
+      } else if (i + 1 == args.size()) {
+        return wrong(c, Problem::missing_value, arg);
+      } else {
+        *slot = args[++i];
+      }
+      design_texts.first = design_texts.first.empty() ? arg : design_texts.first;
     } else if (arg == "--report" || arg == "--turns") {
+      if (!with_design) with_design = arg;
       const Request asked = arg == "--report" ? Request::report : Request::turns;
       if (mode != Request::calculate && mode != asked && !exclusive) exclusive = arg;
       mode = asked;
@@ -159,7 +238,12 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       return wrong(c, Problem::unknown_option, arg);
     }
   }
+  if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
+  if (design) return parse_design(c, values, copper, design_texts);
+  if (!design_texts.first.empty()) {
+    return wrong(c, Problem::design_only, design_texts.first);
+  }
 
   c.count = values.size();
   const bool by_turns = mode == Request::turns;
@@ -226,6 +310,14 @@ int run_command_line(int argc, char** argv) {
       return finish_output(report(coil_values(c.values, c.copper), c.json, charset, language));
     case Request::turns:
       return finish_output(turns(coil_values(c.values, c.copper), c.N, c.json, charset, language));
+    case Request::design: {
+      const Answer a = design_answer(c, language);
+      if (!a.out.empty()) {
+        write_to(STDOUT_FILENO, c.json ? a.out : in_charset(a.out, charset));
+      }
+      if (!a.err.empty()) write_to(STDERR_FILENO, "aircoil: " + in_charset(a.err, charset) + "\n");
+      return finish_output(a.status);
+    }
     case Request::wrong: {
       // The culprit is quoted as it came, already in the command line's
       // encoding; only the program's own words are converted.

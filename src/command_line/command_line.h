@@ -1,7 +1,8 @@
 // The command line: none (the dialogue), --help, --version, or the four
 // values of one calculation, which it does without screen or keyboard: the
 // two result lines, a report of the winding (--report), the inductance of a
-// given turn count (--turns), each also as JSON (--json).
+// given turn count (--turns), a coil designed from what it must do
+// (--design), each also as JSON (--json).
 #pragma once
 
 #include <array>
@@ -12,17 +13,39 @@
 #include <string_view>
 
 #include "command_line/usage.h"
+#include "command_line/wire_family.h"
 #include "runtime/exit_status.h"
 
 namespace aircoil {
 
-enum class Request : std::uint8_t { dialogue, help, version, calculate, report, turns, wrong };
+enum class Request : std::uint8_t {
+  dialogue,
+  help,
+  version,
+  calculate,
+  report,
+  turns,
+  design,
+  wrong
+};
+
+// What --design is asked: the inductance and what the coil is held to, as
+// given (mH, mm, ohm).
+struct DesignAsk {
+  float L = 0;
+  std::optional<float> wire;    // --wire: the wire's overall diameter
+  std::optional<float> inner;   // --inner: the bobbin's inner diameter, fixed
+  std::optional<float> length;  // --length: the bobbin's length, fixed
+  std::optional<float> max_ohm;  // --max-ohm: the resistance allowed at 20 °C
+  WireFamilyName family = WireFamilyName::iec;
+};
 
 struct CommandLine {
   Request request = Request::dialogue;
   std::array<float, 4> values{};  // d, l, Cu, L as given: mm, mm, mm, mH (no L for turns)
   std::int16_t N = 0;             // the turns of --turns
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
+  DesignAsk design;               // --design's
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
@@ -39,6 +62,12 @@ struct CommandLine {
 // There must be four values, D L CU IND (N D L CU with --turns), each a
 // number as a whole, inside the float range and within its rule, and CU
 // no more than L; the first that is not is named.
+//
+// --design IND takes one value and its own options, each with its value
+// (--wire MM, --inner MM, --length MM, --max-ohm OHM, --family NAME, or
+// --wire=MM ...): --wire or --max-ohm or both, --family only with
+// --max-ohm, the wire no wider than a given length. Those options go with
+// --design alone, and --design with neither --report nor --turns.
 CommandLine parse_command_line(std::span<const std::string_view> args);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,

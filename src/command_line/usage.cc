@@ -135,6 +135,25 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " must not be more than L (the wire must fit the bobbin): ";
     case Problem::copper_too_thick:
       return hu ? " nem lehet nagyobb, mint CU: " : " must not be more than CU: ";
+    case Problem::design_argument_count:
+      return hu ? "a --design mellé 1 érték kell (IND), megadva: "
+                : "--design wants 1 value (IND), given: ";
+    case Problem::design_needs_wire:
+      return hu ? "a tervhez vezeték (--wire) vagy megengedett ellenállás (--max-ohm) kell: "
+                : "a design wants a wire (--wire) or a resistance allowed (--max-ohm): ";
+    case Problem::design_only:
+      return hu ? "csak a --design mellé adható kapcsoló: " : "option only for --design: ";
+    case Problem::max_ohm_only:
+      return hu ? "csak a --max-ohm mellé adható kapcsoló: " : "option only with --max-ohm: ";
+    case Problem::design_exclusive:
+      return hu ? "a --design nem adható meg a --report vagy a --turns mellett: "
+                : "--design excludes --report and --turns: ";
+    case Problem::unknown_family:
+      return hu ? " értéke iec, awg vagy swg lehet: " : " must be iec, awg or swg: ";
+    case Problem::wire_longer_than_bobbin:
+      return hu ? " nem lehet nagyobb, mint --length (a vezetéknek el kell férnie a "
+                  "csévetesten): "
+                : " must not be more than --length (the wire must fit the bobbin): ";
   }
   return "";
 }

@@ -1,0 +1,414 @@
+#include "command_line/design_report.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "command_line/coil_figures.h"
+#include "command_line/json.h"
+#include "command_line/report.h"
+#include "design/coil_design.h"
+#include "design/wire_choice.h"
+#include "formula/milli.h"
+#include "runtime/exit_status.h"
+#include "runtime/program_end.h"
+
+namespace aircoil {
+
+namespace {
+
+// The shortest text that reads back as the value: a value as it was given,
+// or as it is to be typed back.
+template <class T>
+std::string shortest(T value) {
+  if (!std::isfinite(value)) return "null";
+  std::array<char, 64> buf{};
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  return {buf.data(), r.ptr};
+}
+
+std::string general(double value, int digits) {
+  std::array<char, 64> buf{};
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, digits);
+  return {buf.data(), r.ptr};
+}
+
+std::string fixed(double value, int decimals) {
+  std::array<char, 64> buf{};
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+  return {buf.data(), r.ptr};
+}
+
+std::string mm(double metres) { return fixed(metres * 1e3, 2) + " mm"; }
+std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
+std::string metres(double m) { return m < 1000 ? general(m, 4) + " m" : general(m / 1e3, 4) + " km"; }
+std::string grams(double kg) { return kg < 1 ? general(kg * 1e3, 4) + " g" : general(kg, 4) + " kg"; }
+std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
+
+// Characters, not bytes, for aligning UTF-8.
+std::size_t width(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Rows of cells, each column padded to its widest; the first column left,
+// the others right-aligned, two blanks between.
+std::string columns(const std::vector<std::vector<std::string>>& rows, bool first_right = false) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], width(row[c]));
+  }
+  std::string out;
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const std::size_t gap = widths[c] - width(row[c]);
+      if (c > 0) line += "  ";
+      if (c > 0 || first_right) line.append(gap, ' ');
+      line += row[c];
+      if (c == 0 && !first_right && row.size() > 1) line.append(gap, ' ');
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + '\n';
+  }
+  return out;
+}
+
+struct Words {
+  std::string_view design, brooks, length_chosen, inner_chosen, given;
+  std::string_view bobbin, inner, length, wire, copper, turns, in_layers, outer, laid, resistance,
+      mass, inductance, allowed, met, not_met, thinnest, none_meets, candidates, whole;
+  std::string_view family_iec, family_awg, family_swg;
+  std::string_view no_wire;  // on the error stream
+};
+
+// clang-format off
+constexpr Words kEnglish = {
+  "Design", "the Brooks coil: inner diameter 2c, length c, at most c deep",
+  "the inner diameter given, the length for the least wire",
+  "the length given, the inner diameter for the least wire",
+  "the bobbin given",
+  "bobbin", "inner diameter", "length", "wire", "copper", "turns", "layers",
+  "outer diameter", "wire as laid", "DC resistance at 20 °C", "copper mass",
+  "inductance, summed", "resistance allowed", "met", "not met",
+  "the thinnest wire of the family that meets it", "no wire of the family meets it",
+  "candidates, thinnest first (> the chosen one)", "The whole winding:",
+  "IEC 60317 grade 2, R20 sizes", "AWG heavy build", "SWG, IEC grade 2",
+  "no wire of the family meets the resistance allowed",
+};
+
+constexpr Words kHungarian = {
+  "Terv", "Brooks-tekercs: belső átmérő 2c, hossz c, legfeljebb c mély tekercselés",
+  "a belső átmérő adott, a hossz a legkevesebb vezetékre választva",
+  "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
+  "a csévetest adott",
+  "csévetest", "belső átmérő", "hossz", "vezeték", "réz", "menetszám", "réteg",
+  "külső átmérő", "lerakott vezetékhossz", "egyenáramú ellenállás 20 °C-on", "a réz tömege",
+  "induktivitás, összegezve", "megengedett ellenállás", "teljesül", "nem teljesül",
+  "a család legvékonyabb vezetéke, amellyel teljesül", "a család egyik vezetékével sem teljesül",
+  "jelöltek, a legvékonyabbtól (> a választott)", "A teljes tekercselés:",
+  "IEC 60317, 2. fokozat, R20 méretek", "AWG, heavy build", "SWG, IEC 2. fokozat",
+  "a család egyik vezetékével sem érhető el a megengedett ellenállás",
+};
+// clang-format on
+
+const Words& words(Language language) {
+  return language == Language::hungarian ? kHungarian : kEnglish;
+}
+
+// The wire a design is for: its name as --wire takes it, and its sizes in
+// millimetres.
+struct NamedWire {
+  std::string name;
+  float pitch = 0, copper = 0;
+  DesignWire metres() const { return {from_milli(pitch), from_milli(copper)}; }
+};
+
+std::string_view form_words(DesignForm form, const Words& w) {
+  switch (form) {
+    case DesignForm::brooks: return w.brooks;
+    case DesignForm::length_chosen: return w.length_chosen;
+    case DesignForm::inner_chosen: return w.inner_chosen;
+    case DesignForm::given: return w.given;
+  }
+  return {};
+}
+
+std::string_view form_key(DesignForm form) {
+  switch (form) {
+    case DesignForm::brooks: return "brooks";
+    case DesignForm::length_chosen: return "length_chosen";
+    case DesignForm::inner_chosen: return "inner_chosen";
+    case DesignForm::given: return "given";
+  }
+  return {};
+}
+
+std::string_view family_words(WireFamilyName family, const Words& w) {
+  switch (family) {
+    case WireFamilyName::iec: return w.family_iec;
+    case WireFamilyName::awg: return w.family_awg;
+    case WireFamilyName::swg: return w.family_swg;
+  }
+  return {};
+}
+
+std::string wire_words(const NamedWire& wire, const Words& w) {
+  std::string out = wire.name;
+  if (wire.name != shortest(wire.pitch)) out += " (" + shortest(wire.pitch) + " mm)";
+  else out += " mm";
+  if (wire.copper != wire.pitch) {
+    out += ", ";
+    out += w.copper;
+    out += " " + shortest(wire.copper) + " mm";
+  }
+  return out;
+}
+
+std::string bobbin_words(const CoilDesign& d, const Words& w) {
+  std::string out(w.inner);
+  out += " " + shortest(d.inner) + " mm, ";
+  out += w.length;
+  out += " " + shortest(d.length) + " mm";
+  return out;
+}
+
+// The command that gives the whole winding of the design.
+std::string report_command(const CoilDesign& d, const NamedWire& wire, float L) {
+  std::string out = "aircoil --report";
+  if (wire.copper != wire.pitch && wire.name == shortest(wire.pitch)) {
+    out += " --copper " + shortest(wire.copper);
+  }
+  return out + " " + shortest(d.inner) + " " + shortest(d.length) + " " + wire.name + " " +
+         shortest(L);
+}
+
+struct Chosen {
+  NamedWire wire;
+  CoilDesign design;
+  ReportFigures report;
+  CoilValues values;
+};
+
+Chosen chosen(const NamedWire& wire, const CoilDesign& design, float L) {
+  Chosen c{wire, design, {}, {}};
+  const std::optional<float> copper =
+      wire.copper != wire.pitch ? std::optional<float>(wire.copper) : std::nullopt;
+  c.values = coil_values({design.inner, design.length, wire.pitch, L}, copper);
+  c.report = report_figures(c.values);
+  if (c.report.search.stop == WindingStop::fault) report_fault(c.report.search.condition);
+  return c;
+}
+
+std::string coil_text(const Chosen& c, const Words& w) {
+  const WindingFigures& s = c.report.summed;
+  std::vector<std::vector<std::string>> rows{
+      {std::string(w.bobbin), bobbin_words(c.design, w)},
+      {std::string(w.wire), wire_words(c.wire, w)},
+      {std::string(w.turns),
+       std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) + " " +
+           std::string(w.in_layers)},
+      {std::string(w.outer), mm(s.outer_diameter)},
+      {std::string(w.laid), metres(s.wire_length)},
+      {std::string(w.resistance), ohms(s.resistance)},
+      {std::string(w.mass), grams(s.mass)},
+      {std::string(w.inductance), millihenries(s.inductance)},
+  };
+  return columns(rows);
+}
+
+std::string candidates_text(const std::vector<WireCandidate>& candidates,
+                            const std::vector<NamedWire>& family, std::size_t chosen_index,
+                            const Words& w) {
+  std::vector<std::vector<std::string>> rows{{"", std::string(w.wire), std::string(w.bobbin),
+                                              std::string(w.turns), std::string(w.resistance),
+                                              std::string(w.mass), std::string(w.outer)}};
+  for (const WireCandidate& c : candidates) {
+    const WoundCoil& coil = c.design.coil;
+    std::vector<std::string> row{c.index == chosen_index ? ">" : "", family[c.index].name};
+    if (coil.stop == WindingStop::reached) {
+      const double thickness =
+          static_cast<double>(coil.layer_turns.size()) * double{from_milli(family[c.index].pitch)};
+      row.push_back(shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
+      row.push_back(std::to_string(coil.N));
+      row.push_back(ohms(coil.resistance));
+      row.push_back(grams(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
+      row.push_back(mm(double{coil.d} + 2 * thickness));
+    } else {
+      row.insert(row.end(), {"-", "-", "-", "-", "-"});
+    }
+    rows.push_back(std::move(row));
+  }
+  return columns(rows);
+}
+
+// JSON pieces: numbers in SI units, shortest round-trip text.
+std::string json_string(std::string_view s) {
+  std::string out = "\"";
+  for (char ch : s) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    out += ch;
+  }
+  return out + "\"";
+}
+
+std::string wire_json(const NamedWire& wire) {
+  return "{\"name\":" + json_string(wire.name) +
+         ",\"wire_diameter\":" + shortest(from_milli(wire.pitch)) +
+         ",\"copper_diameter\":" + shortest(from_milli(wire.copper)) + "}";
+}
+
+std::string bobbin_json(const CoilDesign& d) {
+  std::string out = "{\"inner_diameter\":" + shortest(from_milli(d.inner)) +
+                    ",\"length\":" + shortest(from_milli(d.length));
+  out += ",\"c\":" + (d.form == DesignForm::brooks ? shortest(tenths_metres(d.c)) : "null");
+  return out + "}";
+}
+
+std::string candidates_json(const std::vector<WireCandidate>& candidates,
+                            const std::vector<NamedWire>& family, std::size_t chosen_index) {
+  std::string out = "[";
+  for (const WireCandidate& c : candidates) {
+    if (out.size() > 1) out += ',';
+    const WoundCoil& coil = c.design.coil;
+    const NamedWire& wire = family[c.index];
+    out += "{\"wire\":" + wire_json(wire);
+    out += ",\"chosen\":";
+    out += c.index == chosen_index ? "true" : "false";
+    out += ",\"meets\":";
+    out += c.meets ? "true" : "false";
+    if (coil.stop == WindingStop::reached) {
+      const double thickness =
+          static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
+      out += ",\"bobbin\":" + bobbin_json(c.design);
+      out += ",\"turns\":" + std::to_string(coil.N);
+      out += ",\"resistance\":" + shortest(coil.resistance);
+      out += ",\"mass\":" + shortest(wire_mass(coil.wire_length, from_milli(wire.copper)));
+      out += ",\"outer_diameter\":" + shortest(double{coil.d} + 2 * thickness);
+    } else {
+      out += ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
+             "\"outer_diameter\":null";
+    }
+    out += "}";
+  }
+  return out + "]";
+}
+
+std::vector<NamedWire> named_family(WireFamilyName family) {
+  std::vector<NamedWire> out;
+  for (const FamilyWire& f : family_wires(family)) out.push_back({f.name, f.pitch, f.copper});
+  return out;
+}
+
+}  // namespace
+
+Answer design_answer(const CommandLine& c, Language language) {
+  const Words& w = words(language);
+  const DesignAsk& a = c.design;
+  const float L = from_milli(a.L);
+  const BobbinChoice bobbin{a.inner, a.length};
+  Answer answer;
+
+  std::optional<NamedWire> wire;
+  if (a.wire) wire = NamedWire{shortest(*a.wire), *a.wire, c.copper.value_or(*a.wire)};
+
+  // The family, when a resistance is to be met: for the choice, or for the
+  // wire that would meet it where the given one does not.
+  std::vector<NamedWire> family;
+  std::vector<DesignWire> family_metres;
+  WireChoice choice;
+  std::optional<CoilDesign> design;
+  bool meets_allowed = true;
+  if (wire) {
+    design = design_coil(L, wire->metres(), bobbin);
+    if (design->coil.stop != WindingStop::reached) {
+      return {kExitTurnLimit, "", std::string(turn_limit_text(language))};
+    }
+    meets_allowed = !a.max_ohm || meets(*design, *a.max_ohm);
+  }
+  if (a.max_ohm && (!wire || !meets_allowed)) {
+    family = named_family(a.family);
+    for (const NamedWire& f : family) family_metres.push_back(f.metres());
+    choice = choose_wire(L, family_metres, bobbin, *a.max_ohm);
+    if (!wire && !choice.chosen) {
+      return {kExitTurnLimit, "",
+              std::string(choice.all_at_turn_limit ? turn_limit_text(language) : w.no_wire)};
+    }
+  }
+  if (!wire) {
+    wire = family[*choice.chosen];
+    for (const WireCandidate& candidate : choice.candidates) {
+      if (candidate.index == *choice.chosen) design = candidate.design;
+    }
+  }
+  const Chosen ch = chosen(*wire, *design, a.L);
+  if (ch.report.search.stop != WindingStop::reached) {
+    return {kExitTurnLimit, "", std::string(turn_limit_text(language))};
+  }
+
+  const bool family_search = a.max_ohm && !a.wire;
+  if (c.json) {
+    std::string coil = report_json(ch.values, ch.report);
+    while (!coil.empty() && coil.back() == '\n') coil.pop_back();
+    std::string out = "{\"inductance_wanted\":" + shortest(L);
+    out += ",\"form\":" + json_string(form_key(design->form));
+    out += ",\"bobbin\":" + bobbin_json(*design);
+    out += ",\"wire\":" + wire_json(*wire);
+    out += ",\"max_ohm\":" + (a.max_ohm ? shortest(*a.max_ohm) : std::string("null"));
+    out += ",\"meets\":";
+    out += a.max_ohm ? (meets_allowed ? "true" : "false") : "null";
+    out += ",\"coil\":" + coil;
+    out += ",\"thinnest_meeting\":";
+    if (a.wire && a.max_ohm && !meets_allowed) {
+      out += choice.chosen ? wire_json(family[*choice.chosen]) : "null";
+    } else {
+      out += "null";
+    }
+    out += ",\"candidates\":";
+    out += family_search ? candidates_json(choice.candidates, family, *choice.chosen) : "null";
+    answer.out = out + "}\n";
+    return answer;
+  }
+
+  std::string out(w.design);
+  out += ": IND " + shortest(a.L) + " mH; ";
+  out += form_words(design->form, w);
+  out += "\n\n";
+  out += coil_text(ch, w);
+  if (a.max_ohm) {
+    std::string line(w.allowed);
+    line += " " + ohms(*a.max_ohm) + ": ";
+    line += meets_allowed ? w.met : w.not_met;
+    if (!meets_allowed) {
+      line += "; ";
+      if (choice.chosen) {
+        line += w.thinnest;
+        line += ": " + family[*choice.chosen].name;
+      } else {
+        line += w.none_meets;
+      }
+    }
+    out += "\n" + line + "\n";
+  }
+  if (family_search) {
+    out += "\n";
+    out += family_words(a.family, w);
+    out += ": ";
+    out += w.candidates;
+    out += "\n";
+    out += candidates_text(choice.candidates, family, *choice.chosen, w);
+  }
+  out += "\n";
+  out += w.whole;
+  out += " " + report_command(*design, *wire, a.L) + "\n";
+  answer.out = out;
+  return answer;
+}
+
+}  // namespace aircoil
