@@ -85,7 +85,8 @@ ReportFigures report_figures(const CoilValues& v) {
                       summed_inductance(v.d, v.l, v.Cu, N, rho), r.search.M);
 
   const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
-  r.summed = figures(v, summed.N, lay_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
+  r.summed =
+      figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
 
   const WindingFigures& f = r.formula;
   const std::size_t layers = f.layer_turns.size();
@@ -110,7 +111,7 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
+  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N).layer_turns,
                      summed_inductance(v.d, v.l, v.Cu, N, rho), t.wound.winding.M);
   return t;
 }

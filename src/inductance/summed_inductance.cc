@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "extended/extended.h"
 #include "inductance/coaxial_rings.h"
 #include "inductance/far_pairs.h"
 #include "inductance/turn_layout.h"
@@ -347,7 +346,7 @@ constexpr double kLayerMargin = 1e-11;
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
   if (!in_domain(d, l, Cu, rho)) return kNotANumber;
   if (N <= 0) return 0;
-  const TurnLayout layout = lay_turns(l, Cu, N);
+  const TurnLayout layout = lay_wound_turns(l, Cu, N);
   LayerStack stack(d, Cu, rho);
   double sum = 0;
   const std::size_t last = layout.layer_turns.size() - 1;
@@ -357,15 +356,12 @@ double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho)
     stack.accept();
   }
   // The last layer offered with the turns the search gives it, so that
-  // every row is the search's, to the bit: its count where the search ends
-  // it, or up to the turn limit.
+  // every row is the search's, to the bit: a full layer, or up to the turn
+  // limit.
   const std::int32_t turns = layout.layer_turns[last];
   std::int32_t offered = turns;
   if (N <= kMaxTurns) {
-    const std::int32_t start = N - turns;
-    const std::int32_t end =
-        layer_end(l, Cu, static_cast<float>(layout.layer_turns.size()), start, kMaxTurns);
-    offered = (end == kNoEnd ? kMaxTurns : end) - start;
+    offered = std::min<std::int32_t>(wound_layer_turns(l, Cu), kMaxTurns - (N - turns));
   }
   stack.offer(offered, false);
   for (std::int32_t k = 0; k < turns; ++k) {
@@ -383,19 +379,17 @@ SummedSearch search_layers(float d, float l, float Cu, float L, double rho, bool
                            bool& close) {
   SummedSearch result;
   close = false;
-  // The layers as lay_turns(l, Cu, kMaxTurns) gives them, each found when
-  // the search comes to it: most searches end long before the limit.
+  // The layers as lay_wound_turns(l, Cu, kMaxTurns) gives them, each
+  // offered when the search comes to it: most searches end long before the
+  // limit.
   LayerStack stack(d, Cu, rho);
-  Fpu x;
-  float u = 1;
+  const std::int32_t per_layer = wound_layer_turns(l, Cu);
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
   std::int32_t turns_done = 0;
-  std::int32_t previous = 0;  // the turns of the layer before
   for (;;) {
-    const std::int32_t end = layer_end(l, Cu, u, turns_done, kMaxTurns, turns_done + previous);
-    const bool last = end == kNoEnd || end == kMaxTurns;
-    const std::int32_t n = (last ? kMaxTurns : end) - turns_done;
+    const bool last = per_layer >= kMaxTurns - turns_done;
+    const std::int32_t n = last ? kMaxTurns - turns_done : per_layer;
     stack.offer(n, far_pairs && !last);
     const double whole = last ? 0.0 : stack.whole_increment();
     // Turn by turn where the answer may lie in this layer, and always in
@@ -421,9 +415,7 @@ SummedSearch search_layers(float d, float l, float Cu, float L, double rho, bool
     approximated = approximated || stack.far_used();
     done = through_memory(done + whole);
     turns_done += n;
-    previous = n;
     stack.accept();
-    u = x.store(x.add(u, 1.0));
   }
 }
 
@@ -463,11 +455,9 @@ SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
     result.stop = WindingStop::fault;
     return result;
   }
-  // The most turns that fit side by side: N Cu <= l, exactly (a turn count
-  // of 15 bits times a float's 24-bit significand is exact in a double).
-  const double fit = std::floor(static_cast<double>(l) / static_cast<double>(Cu));
-  std::int32_t most = static_cast<std::int32_t>(std::min<double>(fit + 1, kMaxTurns));
-  while (most > 0 && static_cast<double>(most) * Cu > l) --most;
+  // The most turns that fit side by side, as a layer of the coil as wound
+  // holds them.
+  const std::int32_t most = std::min<std::int32_t>(whole_turns_that_fit(l, Cu), kMaxTurns);
   if (most == 0) {
     result.stop = WindingStop::turn_limit;
     return result;

@@ -1,7 +1,6 @@
-// The winding's inductance summed turn by turn: the turns laid as the search
-// lays them, every pair of turns as coaxial circles, and each turn's own
-// inductance. Double precision throughout; the layer boundaries come from
-// the search's own arithmetic.
+// The winding's inductance summed turn by turn: the turns laid as the coil
+// is wound, every pair of turns as coaxial circles, and each turn's own
+// inductance. Double precision throughout.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +11,13 @@
 
 namespace aircoil {
 
-// The turns as the search lays them (inductance/turn_layout.h): side by side at
+// The turns as the coil is wound (inductance/turn_layout.h): side by side at
 // pitch Cu from one end of the bobbin, layer j (from 0) at radius
-// d/2 + (j + 1/2) Cu, and a new layer after the same turn at which the
-// search begins one (the capacity l / Cu, not rounded, in the search's
-// arithmetic).
+// d/2 + (j + 1/2) Cu, each layer holding the whole turns that fit,
+// floor(l / Cu) within a relative 1e-6, and at least one.
 //
 //   struct TurnLayout { std::vector<std::int32_t> layer_turns; };
-//   TurnLayout lay_turns(float l, float Cu, std::int32_t N);
+//   TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N);
 
 // The low-frequency inductance of N turns laid as above, in henries. d, l
 // and Cu are the search's metres; rho is the radius of the wire's copper,
@@ -54,7 +52,7 @@ SummedSearch summed_search(float d, float l, float Cu, float L, double rho);
 //
 // The turns lie at (k + 1/2) l / N, k from 0, at radius d/2 + Cu/2. At the
 // turn limit, N and the inductance are those of the most turns that fit,
-// the largest N with N Cu <= l (0 turns and 0 H when not even one fits).
+// whole_turns_that_fit(l, Cu) (0 turns and 0 H when not even one fits).
 // Outside the domain of summed_inductance the inductance is not a number,
 // and the search's stop is fault.
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho);

@@ -1,6 +1,7 @@
 #include "inductance/turn_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "extended/extended.h"
 
@@ -52,6 +53,28 @@ TurnLayout lay_turns(float l, float Cu, std::int32_t N) {
     last = end;
     u = x.store(x.add(u, 1.0));
   }
+  return layout;
+}
+
+std::int32_t whole_turns_that_fit(float l, float Cu) {
+  // 0.03F / 0.0005F is 59.9999963..., times 1 + 1e-6 it is 60.0000563...:
+  // 60 turns. Both floats, as doubles, divide to within half a unit of the
+  // double, far inside the tolerance.
+  const double ratio = static_cast<double>(l) / static_cast<double>(Cu);
+  const double whole = std::floor(ratio * (1 + kWholeTurnsTolerance));
+  return whole >= kMaxWholeTurns ? kMaxWholeTurns : static_cast<std::int32_t>(whole);
+}
+
+std::int32_t wound_layer_turns(float l, float Cu) {
+  return std::max<std::int32_t>(1, whole_turns_that_fit(l, Cu));
+}
+
+TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N) {
+  TurnLayout layout;
+  if (N <= 0) return layout;
+  const std::int32_t per_layer = wound_layer_turns(l, Cu);
+  layout.layer_turns.assign(static_cast<std::size_t>(N / per_layer), per_layer);
+  if (N % per_layer != 0) layout.layer_turns.push_back(N % per_layer);
   return layout;
 }
 

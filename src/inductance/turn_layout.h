@@ -1,4 +1,5 @@
-// The turns of a winding as the search lays them: how many on each layer.
+// The turns of a winding on each layer: as the formula's search lays them,
+// and as the coil is wound, with only the whole turns that fit.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +26,30 @@ TurnLayout lay_turns(float l, float Cu, std::int32_t N);
 inline constexpr std::int32_t kNoEnd = -1;
 std::int32_t layer_end(float l, float Cu, float u, std::int32_t last, std::int32_t limit,
                        std::int32_t guess = 0);
+
+// The whole turns of pitch Cu that fit side by side on a bobbin of length
+// l: floor(l / Cu), 0 when not even one does. l and Cu are the floats
+// nearest to what was typed, in metres, so their quotient can miss a whole
+// number by a few units in the last place: 30 mm over 0.5 mm is 59.999996
+// in floats, and 60 turns fit. A quotient within kWholeTurnsTolerance
+// (relative) below a whole number counts as that number. Each float is
+// within 2^-24 of the typed value and the conversion to metres rounds
+// once more, so the quotient is within 4 * 2^-24 (2.4e-7) of the typed
+// ratio: the tolerance is four times that, and far below what any
+// winding can tell (a millionth of a turn's pitch per turn). At most
+// kMaxWholeTurns, for a bobbin millions of wire diameters long.
+// For finite l > 0 and Cu > 0.
+inline constexpr double kWholeTurnsTolerance = 1e-6;
+inline constexpr std::int32_t kMaxWholeTurns = 1 << 30;
+std::int32_t whole_turns_that_fit(float l, float Cu);
+
+// The turns as the coil is wound: every layer holds the whole turns that
+// fit, and at least one (a wire wider than the bobbin still makes a turn a
+// layer, as the search has it), the last layer what remains. Layer j
+// (from 0) lies at radius d/2 + (j + 1/2) Cu. The formula's layers
+// (lay_turns) may hold one turn more than fit, where l / Cu is just above
+// a whole number; these never do.
+std::int32_t wound_layer_turns(float l, float Cu);
+TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N);
 
 }  // namespace aircoil

@@ -225,7 +225,8 @@ class Report(unittest.TestCase):
         cases = [
             # arguments                           row                  cell
             (["--report", "1e30", "1e30", "1e30", "1e30"], "winding thickness", "1.09e+32 mm"),
-            (["--turns", "5", "0", "1e-40", "1e-40"],      "outer diameter",    "7.959e-40 mm"),
+            # Five layers of the one turn that fits.
+            (["--turns", "5", "0", "1e-40", "1e-40"],      "outer diameter",    "9.949e-40 mm"),
             (["--report", "20", "30", "0.5", "1"],         "outer diameter",    "25.00 mm"),
         ]
         for args, label, cell in cases:

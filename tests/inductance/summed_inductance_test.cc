@@ -80,7 +80,7 @@ TEST(SummedInductance, GroupedAsEveryPairOfTurns) {
       double a, z;
     };
     std::vector<Turn> turns;
-    const std::vector<std::int32_t> layers = lay_turns(l, Cu, c.N).layer_turns;
+    const std::vector<std::int32_t> layers = lay_wound_turns(l, Cu, c.N).layer_turns;
     for (std::size_t j = 0; j < layers.size(); ++j) {
       for (std::int32_t k = 0; k < layers[j]; ++k) {
         turns.push_back({d / 2.0 + (j + 0.5) * Cu, (k + 0.5) * Cu});
@@ -195,12 +195,11 @@ TEST(SummedSearch, TurnLimit) {
 }
 
 // Spread over the bobbin at exactly the wire's pitch, the turns lie where
-// they lie side by side: 64 turns of 2^-11 m on 2^-5 m, whose layer the
-// search closes only after turn 65.
+// they lie side by side: 64 turns of 2^-11 m on 2^-5 m, one full layer.
 TEST(SpreadInductance, AtTheWiresPitchIsSideBySide) {
   const float Cu = 0x1p-11F;
   const float l = 0x1p-5F;
-  ASSERT_EQ(lay_turns(l, Cu, 64).layer_turns, std::vector<std::int32_t>{64});
+  ASSERT_EQ(lay_wound_turns(l, Cu, 64).layer_turns, std::vector<std::int32_t>{64});
   EXPECT_NEAR(
       spread_inductance(0.02F, l, Cu, 64, Cu / 2.0) / summed_inductance(0.02F, l, Cu, 64, Cu / 2.0),
       1, 1e-14);
@@ -241,16 +240,16 @@ TEST(SpreadSearch, FewestEvenlySpreadTurnsThatReach) {
   }
 }
 
-// 0.03 / 0.0005 in single-precision metres: 60 turns of the float 0.0005
-// are longer than the float 0.03, so 59 fit.
+// 0.03 / 0.0005 in single-precision metres is 59.999996: the 60 turns of
+// 0.5 mm that fit on 30 mm, not 59.
 TEST(SpreadSearch, TurnLimitAtTheMostThatFit) {
   const float d = from_milli(20);
   const float l = from_milli(30);
   const float Cu = from_milli(0.5F);
   const SummedSearch s = spread_search(d, l, Cu, 1.0F, Cu / 2.0);
   EXPECT_EQ(s.stop, WindingStop::turn_limit);
-  EXPECT_EQ(s.N, 59);
-  EXPECT_EQ(s.inductance, spread_inductance(d, l, Cu, 59, Cu / 2.0));
+  EXPECT_EQ(s.N, 60);
+  EXPECT_EQ(s.inductance, spread_inductance(d, l, Cu, 60, Cu / 2.0));
   const SummedSearch none = spread_search(d, from_milli(0.4F), Cu, 1e-9F, Cu / 2.0);
   EXPECT_EQ(none.stop, WindingStop::turn_limit);
   EXPECT_EQ(none.N, 0);

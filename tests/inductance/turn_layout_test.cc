@@ -46,6 +46,54 @@ TEST(LayTurns, LayersAsTheSearchBeginsThem) {
   }
 }
 
+// The coil as wound holds floor(l / Cu) turns a layer, the typed ratio's
+// whole part even where the floats' quotient falls just below it
+// (59.999996 for 30 / 0.5): the layers of the formula that hold one turn
+// more than fit, from 123 of 858 bobbin and wire pairs, hold no more here.
+TEST(LayWoundTurns, WholeTurnsThatFit) {
+  struct Fit {
+    float l, Cu;  // as typed, mm
+    std::int32_t fit;
+  };
+  // clang-format off
+  const Fit cases[] = {
+    //  l     Cu      fit
+    Fit{30,   0.5F,   60},   // 59.999996 in floats
+    Fit{40,   1.25F,  32},   // the formula lays 33
+    Fit{25,   0.3F,   83},   // the formula lays 84
+    Fit{20,   0.3F,   66},   // 66.666662
+    Fit{10,   0.1F,   100},
+    Fit{1,    0.3F,   3},
+    Fit{0.4F, 0.5F,   0},    // a wire wider than the bobbin
+    Fit{29.99F, 0.5F, 59},   // just short of 60, well beyond the tolerance
+  };
+  // clang-format on
+  for (const Fit& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.l << " " << c.Cu);
+    EXPECT_EQ(whole_turns_that_fit(from_milli(c.l), from_milli(c.Cu)), c.fit);
+  }
+  EXPECT_EQ(whole_turns_that_fit(1e30F, 1e-30F), kMaxWholeTurns);
+}
+
+TEST(LayWoundTurns, LayersHoldTheTurnsThatFit) {
+  // clang-format off
+  const Layers cases[] = {
+    //      d    l   Cu     N     layer_turns
+    Layers{40,  40, 1.25F, 129,  {32, 32, 32, 32, 1}},
+    Layers{400, 25, 0.3F,  400,  {83, 83, 83, 83, 68}},
+    Layers{20,  30, 0.5F,  298,  {60, 60, 60, 60, 58}},
+    Layers{20,  30, 0.5F,  60,   {60}},
+    Layers{20,  30, 0.5F,  61,   {60, 1}},
+    Layers{10,  10, 20,    4,    {1, 1, 1, 1}},   // one turn a layer, though none fits
+    Layers{20,  30, 0.5F,  0,    {}},
+  };
+  // clang-format on
+  for (const Layers& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.d << " " << c.l << " " << c.Cu << " " << c.N);
+    EXPECT_EQ(lay_wound_turns(from_milli(c.l), from_milli(c.Cu), c.N).layer_turns, c.layer_turns);
+  }
+}
+
 // The search's wire length, turn by turn in its own arithmetic, for these
 // layers: pi Vd a turn, Vd from d + Cu and one Cu more a layer.
 float wire_length(float d, float Cu, const std::vector<std::int32_t>& layer_turns) {

@@ -1,6 +1,6 @@
 // For tests/tools/test_summed_inductance.py: reads coils as typed, one a
 // line ("D L CU IND": mm, mm, mm, mH), and for each writes the formula
-// search's turn count, the layers as the summed inductance lays them, and
+// search's turn count, the layers of the coil as wound, and
 // the summed and evenly spread inductances of those turns (henries, 17
 // significant digits), or "limit" when the formula search reaches the turn
 // limit. The Python side sums the same winding with tools/model_accuracy.py.
@@ -25,7 +25,8 @@ int main() {
     }
     const double rho = Cu / 2.0;
     std::printf("%d", w.N);
-    for (const std::int32_t n : aircoil::lay_turns(l, Cu, w.N).layer_turns) std::printf(" %d", n);
+    for (const std::int32_t n : aircoil::lay_wound_turns(l, Cu, w.N).layer_turns)
+      std::printf(" %d", n);
     std::printf(" : %.17g %.17g\n", aircoil::summed_inductance(d, l, Cu, w.N, rho),
                 aircoil::spread_inductance(d, l, Cu, w.N, rho));
   }

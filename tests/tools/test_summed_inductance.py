@@ -1,10 +1,12 @@
 """The library's summed inductance (src/inductance/summed_inductance.h) against
-tools/model_accuracy.py's, on the coils of the tool's sweep: the same
-layers, and the same sums within 1e-9 relative, side by side and spread
-evenly. The library's side is tests/tools/summed_print.cc, named by
+tools/model_accuracy.py's, on the coils of the tool's sweep: the layers of
+the coil as wound, and the same sums within 1e-9 relative, side by side and
+spread evenly. The library's side is tests/tools/summed_print.cc, named by
 AIRCOIL_SUMMED; a program built for another machine runs through the
 emulator in AIRCOIL_EMULATOR."""
 
+import fractions
+import math
 import os
 import shlex
 import subprocess
@@ -47,6 +49,13 @@ def library_sums(coils):
     return results
 
 
+def wound_layers(l, cu, turns):
+    """The coil as wound: floor(l / cu) turns a layer, from the typed decimals
+    exactly, at least one; the last layer what remains."""
+    per_layer = max(1, math.floor(fractions.Fraction(l) / fractions.Fraction(cu)))
+    return [per_layer] * (turns // per_layer) + ([turns % per_layer] if turns % per_layer else [])
+
+
 @unittest.skipIf(MISSING, MISSING)
 class LibraryMatchesTheTool(unittest.TestCase):
     def test_sweep(self):
@@ -68,7 +77,7 @@ class LibraryMatchesTheTool(unittest.TestCase):
             if len(layers) > ma.MAX_LAYERS or float(l) < ma.MIN_LAYER_TURNS * float(cu):
                 continue
             with self.subTest(coil=coil):
-                self.assertEqual(layers, ma.layer_counts(l, cu, turns))
+                self.assertEqual(layers, wound_layers(coil[1], coil[2], turns))
                 D, C = float(d), float(cu)
                 radii = D / 2 + (np.arange(len(layers)) + 0.5) * C
                 self.assertAlmostEqual(summed / ma.filament_sum(radii, layers, C, C / 2), 1, delta=1e-9)
