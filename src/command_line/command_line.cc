@@ -191,7 +191,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return c;
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
-  std::optional<std::string_view> exclusive;  // the second of --report and --turns
+  std::optional<std::string_view> exclusive;    // the second of --report and --turns
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
   DesignTexts design_texts;

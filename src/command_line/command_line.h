@@ -33,9 +33,9 @@ enum class Request : std::uint8_t {
 // given (mH, mm, ohm).
 struct DesignAsk {
   float L = 0;
-  std::optional<float> wire;    // --wire: the wire's overall diameter
-  std::optional<float> inner;   // --inner: the bobbin's inner diameter, fixed
-  std::optional<float> length;  // --length: the bobbin's length, fixed
+  std::optional<float> wire;     // --wire: the wire's overall diameter
+  std::optional<float> inner;    // --inner: the bobbin's inner diameter, fixed
+  std::optional<float> length;   // --length: the bobbin's length, fixed
   std::optional<float> max_ohm;  // --max-ohm: the resistance allowed at 20 °C
   WireFamilyName family = WireFamilyName::iec;
 };

@@ -46,8 +46,12 @@ std::string fixed(double value, int decimals) {
 
 std::string mm(double metres) { return fixed(metres * 1e3, 2) + " mm"; }
 std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
-std::string metres(double m) { return m < 1000 ? general(m, 4) + " m" : general(m / 1e3, 4) + " km"; }
-std::string grams(double kg) { return kg < 1 ? general(kg * 1e3, 4) + " g" : general(kg, 4) + " kg"; }
+std::string metres(double m) {
+  return m < 1000 ? general(m, 4) + " m" : general(m / 1e3, 4) + " km";
+}
+std::string grams(double kg) {
+  return kg < 1 ? general(kg * 1e3, 4) + " g" : general(kg, 4) + " kg";
+}
 std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
 
 // Characters, not bytes, for aligning UTF-8.
@@ -56,9 +60,9 @@ std::size_t width(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// Rows of cells, each column padded to its widest; the first column left,
-// the others right-aligned, two blanks between.
-std::string columns(const std::vector<std::vector<std::string>>& rows, bool first_right = false) {
+// Rows of cells, each column padded to its widest, two blanks between; the
+// first two columns (a label, a name) left, the numbers after them right.
+std::string columns(const std::vector<std::vector<std::string>>& rows, bool numbers = true) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));
@@ -70,9 +74,10 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool firs
     for (std::size_t c = 0; c < row.size(); ++c) {
       const std::size_t gap = widths[c] - width(row[c]);
       if (c > 0) line += "  ";
-      if (c > 0 || first_right) line.append(gap, ' ');
+      const bool right = numbers && c > 1;
+      if (right) line.append(gap, ' ');
       line += row[c];
-      if (c == 0 && !first_right && row.size() > 1) line.append(gap, ' ');
+      if (!right && c + 1 < row.size()) line.append(gap, ' ');
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + '\n';
@@ -161,8 +166,10 @@ std::string_view family_words(WireFamilyName family, const Words& w) {
 
 std::string wire_words(const NamedWire& wire, const Words& w) {
   std::string out = wire.name;
-  if (wire.name != shortest(wire.pitch)) out += " (" + shortest(wire.pitch) + " mm)";
-  else out += " mm";
+  if (wire.name != shortest(wire.pitch))
+    out += " (" + shortest(wire.pitch) + " mm)";
+  else
+    out += " mm";
   if (wire.copper != wire.pitch) {
     out += ", ";
     out += w.copper;
@@ -211,16 +218,15 @@ std::string coil_text(const Chosen& c, const Words& w) {
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
       {std::string(w.wire), wire_words(c.wire, w)},
-      {std::string(w.turns),
-       std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) + " " +
-           std::string(w.in_layers)},
+      {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
+                                 " " + std::string(w.in_layers)},
       {std::string(w.outer), mm(s.outer_diameter)},
       {std::string(w.laid), metres(s.wire_length)},
       {std::string(w.resistance), ohms(s.resistance)},
       {std::string(w.mass), grams(s.mass)},
       {std::string(w.inductance), millihenries(s.inductance)},
   };
-  return columns(rows);
+  return columns(rows, false);
 }
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
@@ -292,8 +298,9 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
       out += ",\"mass\":" + shortest(wire_mass(coil.wire_length, from_milli(wire.copper)));
       out += ",\"outer_diameter\":" + shortest(double{coil.d} + 2 * thickness);
     } else {
-      out += ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
-             "\"outer_diameter\":null";
+      out +=
+          ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
+          "\"outer_diameter\":null";
     }
     out += "}";
   }

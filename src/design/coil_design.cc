@@ -35,8 +35,8 @@ Tenths brooks_estimate(float L, float Cu) {
 bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
   const float l = tenths_metres(c);
   const float d = tenths_metres(2 * c);
-  const std::int64_t layer = turns_a_layer(l, wire.Cu);
   // c deep holds as many layers as c long holds turns.
+  const std::int64_t layer = whole_turns_that_fit(l, wire.Cu);
   const std::int64_t full = std::min<std::int64_t>(layer * layer, kMaxTurns);
   return summed_inductance(d, l, wire.Cu, static_cast<std::int32_t>(full),
                            double{wire.copper} / 2) >= L;
@@ -66,7 +66,8 @@ CoilDesign brooks(float L, const DesignWire& wire) {
     bad = good;
     good = bad + step;
     while (!reaches(good)) {
-      if (good >= kLargestTenths || turns_a_layer(tenths_metres(good), wire.Cu) > kMaxTurns) {
+      if (good >= kLargestTenths ||
+          whole_turns_that_fit(tenths_metres(good), wire.Cu) > kMaxTurns) {
         design.coil.stop = WindingStop::turn_limit;
         return design;
       }
@@ -167,8 +168,8 @@ CoilDesign length_chosen(float L, const DesignWire& wire, float inner) {
   };
   // A Brooks coil's length is half its inner diameter; on a bare axis, the
   // Brooks coil's own.
-  const Tenths start = inner > 0 ? static_cast<Tenths>(std::lround(inner * 5.0))
-                                 : brooks_estimate(L, wire.Cu);
+  const Tenths start =
+      inner > 0 ? static_cast<Tenths>(std::lround(inner * 5.0)) : brooks_estimate(L, wire.Cu);
   const Tenths k = least_wire(tenths_at_least(wire.Cu), start, wire_at);
   design.length = tenths_millimetres(k);
   design.coil = wind_to(d, tenths_metres(k), wire, L);
@@ -193,14 +194,6 @@ CoilDesign inner_chosen(float L, const DesignWire& wire, float length) {
 }
 
 }  // namespace
-
-std::int32_t turns_a_layer(float l, float Cu) {
-  // Lay a few turns more than the layer can hold: the second layer begins
-  // after the first layer's last turn.
-  const double room = std::floor(double{l} / double{Cu});
-  const auto probe = static_cast<std::int32_t>(std::min(room + 2, double{kMaxTurns} + 2));
-  return lay_turns(l, Cu, probe).layer_turns.front();
-}
 
 CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobbin) {
   if (bobbin.inner && bobbin.length) {

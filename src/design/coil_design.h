@@ -44,8 +44,4 @@ struct CoilDesign {
 // L in henries, the wire in metres (wound_coil.h).
 CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobbin);
 
-// The whole turns a layer of length l holds at pitch Cu, as the
-// summed search lays them; also the layers a winding c deep holds.
-std::int32_t turns_a_layer(float l, float Cu);
-
 }  // namespace aircoil

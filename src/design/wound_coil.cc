@@ -16,7 +16,7 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   if (s.stop != WindingStop::reached) return coil;
   coil.N = s.N;
   coil.inductance = s.inductance;
-  coil.layer_turns = lay_turns(l, wire.Cu, s.N).layer_turns;
+  coil.layer_turns = lay_wound_turns(l, wire.Cu, s.N).layer_turns;
   coil.wire_length = laid_length(d, wire.Cu, coil.layer_turns);
   coil.resistance = copper_resistance(coil.wire_length, wire.copper);
   return coil;
