@@ -324,7 +324,8 @@ int run_command_line(int argc, char** argv) {
       std::string line = "aircoil: ";
       line += c.name;
       line += in_charset(problem_text(c.problem, language), charset);
-      if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count) {
+      if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count ||
+          c.problem == Problem::design_argument_count) {
         line += std::to_string(c.count);
       } else {
         line += "'";
