@@ -281,7 +281,7 @@ class Refusals(unittest.TestCase):
     def test_turn_limit(self):
         """Status 1 and the turn limit's line, as for --report, nothing on
         standard output."""
-        for args in (["1e8", "--wire", "0.5", "--inner", "0", "--length", "0.5"],
+        for args in (["1e8", "--wire", "0.1", "--inner", "10", "--length", "100"],
                      ["1e10", "--wire", "0.5"]):
             with self.subTest(args=args):
                 out, err, status = run("--design", *args)
