@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "command_line/number_argument.h"
 #include "formula/milli.h"
@@ -13,13 +14,33 @@ std::optional<std::string> with_decimal_point(std::string_view text) {
   if (std::count(text.begin(), text.end(), ',') != 1) return std::nullopt;
   std::string pointed(text);
   std::replace(pointed.begin(), pointed.end(), ',', '.');
-  if (!number_argument(pointed)) return std::nullopt;
+  if (!number_argument(split_unit(pointed).number)) return std::nullopt;
   return pointed;
 }
 
-CheckedValue check_value(std::string_view text, Rule rule) {
+CheckedValue check_value(std::string_view text, Rule rule, Dimension dimension) {
   CheckedValue c;
-  const std::optional<NumberArgument> number = number_argument_in_range(text);
+  std::optional<std::string> in_units;
+  if (dimension != Dimension::none) {
+    in_units = in_program_units(text, dimension);
+    if (!in_units) {
+      // A unit after something that is no number leaves the number at
+      // fault, and so does a single letter that no unit ends in: "20x" is
+      // a slip of the keyboard, "20m" or "1uF" a unit this value does not take.
+      const UnitSplit split = split_unit(text);
+      const bool unit_like =
+          split.unit.size() >= 2 || split.unit == "m" || split.unit == "h" || split.unit == "H";
+      if (!unit_like || !number_argument(split.number)) {
+        c.problem = with_decimal_point(text) ? Problem::decimal_comma : Problem::not_a_number;
+      } else {
+        c.problem = dimension == Dimension::length ? Problem::unknown_length_unit
+                                                   : Problem::unknown_inductance_unit;
+      }
+      return c;
+    }
+  }
+  const std::optional<NumberArgument> number =
+      number_argument_in_range(in_units ? std::string_view(*in_units) : text);
   if (!number) {
     c.problem = with_decimal_point(text) ? Problem::decimal_comma : Problem::not_a_number;
     return c;

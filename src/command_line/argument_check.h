@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_line/units.h"
 #include "command_line/usage.h"
 
 namespace aircoil {
@@ -29,10 +30,14 @@ enum class Rule : std::uint8_t {
 // float range and a value against its rule are problems of their own), and
 // for the lengths and the inductance their value in metres or henries not
 // rounded to zero.
-CheckedValue check_value(std::string_view text, Rule rule);
+//
+// A length or an inductance may carry a unit (command_line/units.h): the
+// value is then read in mm or mH, and its rule holds there. An unknown
+// unit is a problem of its own.
+CheckedValue check_value(std::string_view text, Rule rule, Dimension dimension = Dimension::none);
 
 // "20.5" for "20,5": the text with its one comma a point, when that is a
-// number; nothing otherwise.
+// number (before any unit: "20.5mm" for "20,5mm"); nothing otherwise.
 std::optional<std::string> with_decimal_point(std::string_view text);
 
 }  // namespace aircoil

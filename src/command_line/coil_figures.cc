@@ -5,15 +5,11 @@
 #include "extended/extended.h"
 #include "formula/milli.h"
 #include "inductance/summed_inductance.h"
+#include "wire/copper.h"
 
 namespace aircoil {
 
 namespace {
-
-constexpr double kResistivity = 1e-6 / 58;  // ohm m: 1/58 ohm mm^2/m
-constexpr double kDensity = 8890;           // kg/m^3: 8.89 g/cm^3
-
-double section(double diameter) { return std::numbers::pi / 4 * diameter * diameter; }
 
 // The capacity as the layer test forms it, l / Cu in the extended format,
 // stored once for showing.
@@ -56,10 +52,14 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
 
 }  // namespace
 
-CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper) {
+CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
+                       const std::optional<Wire>& wire) {
   CoilValues v;
   v.given = given;
   v.copper = copper;
+  v.wire = wire.value_or(wire_of_diameter(given[2]));
+  if (!wire && copper) v.wire.copper = *copper;
+  if (wire) copper = wire->copper;
   v.d = from_milli(given[0]);
   v.l = from_milli(given[1]);
   v.Cu = from_milli(given[2]);
@@ -67,12 +67,6 @@ CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> c
   v.copper_diameter = copper ? from_milli(*copper) : v.Cu;
   return v;
 }
-
-double wire_resistance(double length, double diameter) {
-  return kResistivity * length / section(diameter);
-}
-
-double wire_mass(double length, double diameter) { return kDensity * section(diameter) * length; }
 
 ReportFigures report_figures(const CoilValues& v) {
   ReportFigures r;

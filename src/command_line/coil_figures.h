@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/winding.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -18,15 +19,14 @@ namespace aircoil {
 struct CoilValues {
   std::array<float, 4> given{};  // d, l, Cu, L (no L for a turn count)
   std::optional<float> copper;   // the bare copper's diameter, mm, when not CU
+  Wire wire;                     // CU's wire: a plain diameter or a named one, mm
   float d = 0, l = 0, Cu = 0, L = 0;
   float copper_diameter = 0;  // metres: the copper's, or Cu
 };
-CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper);
-
-// Annealed copper at 20 °C (IEC 60028): resistivity 1/58 ohm mm^2/m, density
-// 8.89 g/cm^3. 20.121885 m of 0.5 mm copper: 1.767 ohm, 35.1 g.
-double wire_resistance(double length, double diameter);  // ohm, from m and m
-double wire_mass(double length, double diameter);        // kg, from m and m
+// `wire`: CU named by gauge (its pitch is given[2]); otherwise a plain
+// diameter, with `copper` as its copper where given.
+CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
+                       const std::optional<Wire>& wire = std::nullopt);
 
 // One winding: its turns as laid, layer by layer, and what follows.
 struct WindingFigures {

@@ -24,6 +24,7 @@
 #include "runtime/program_end.h"
 #include "runtime/standard_descriptors.h"
 #include "runtime/write_error.h"
+#include "wire/wire_text.h"
 
 namespace aircoil {
 
@@ -98,6 +99,15 @@ int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Langu
   return EXIT_SUCCESS;
 }
 
+Problem wire_problem(WireProblem problem) {
+  switch (problem) {
+    case WireProblem::no_such_gauge: return Problem::no_such_gauge;
+    case WireProblem::no_such_size: return Problem::no_such_wire_size;
+    case WireProblem::wrong_enamel: return Problem::wrong_enamel;
+  }
+  return Problem::no_such_gauge;
+}
+
 // `name`: the value's, where the problem is its rule.
 CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit,
                   std::string_view name = {}) {
@@ -111,8 +121,8 @@ CommandLine wrong(CommandLine c, Problem problem, std::string_view culprit,
 // The value of `text` under `rule` into `value`, or false with the problem
 // named in `c`.
 bool read_value(CommandLine& c, std::string_view text, std::string_view name, Rule rule,
-                float& value) {
-  const CheckedValue checked = check_value(text, rule);
+                Dimension dimension, float& value) {
+  const CheckedValue checked = check_value(text, rule, dimension);
   if (checked.problem) {
     // Not a number at all says so alone, as it always has.
     c = wrong(c, *checked.problem, text, *checked.problem == Problem::not_a_number ? "" : name);
@@ -146,39 +156,65 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
   c.count = values.size();
   if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
   DesignAsk& a = c.design;
-  if (!read_value(c, values[0], "IND", Rule::positive, a.L)) return c;
+  if (!read_value(c, values[0], "IND", Rule::positive, Dimension::inductance, a.L)) return c;
+  if (t.wire) {
+    if (const std::optional<WireReading> named = read_wire(*t.wire)) {
+      if (named->problem) return wrong(c, wire_problem(*named->problem), *t.wire, "--wire");
+      a.wire = named->wire;
+      // Without --family, the thinnest wire that would do is named in the
+      // given wire's own gauge.
+      if (a.wire->system == GaugeSystem::awg) a.family = WireFamily::awg_heavy;
+      if (a.wire->system == GaugeSystem::swg) a.family = WireFamily::swg_grade_2;
+    } else {
+      float diameter = 0;
+      if (!read_value(c, *t.wire, "--wire", Rule::positive, Dimension::length, diameter)) {
+        return c;
+      }
+      a.wire = wire_of_diameter(diameter);
+    }
+  }
   struct Option {
     const std::optional<std::string_view>& text;
     std::string_view name;
     Rule rule;
+    Dimension dimension;
     std::optional<float>& value;
   };
-  const std::array<Option, 4> options{Option{t.wire, "--wire", Rule::positive, a.wire},
-                                      Option{t.inner, "--inner", Rule::not_negative, a.inner},
-                                      Option{t.length, "--length", Rule::positive, a.length},
-                                      Option{t.max_ohm, "--max-ohm", Rule::positive, a.max_ohm}};
+  const std::array<Option, 3> options{
+      Option{t.inner, "--inner", Rule::not_negative, Dimension::length, a.inner},
+      Option{t.length, "--length", Rule::positive, Dimension::length, a.length},
+      Option{t.max_ohm, "--max-ohm", Rule::positive, Dimension::none, a.max_ohm}};
   for (const Option& o : options) {
     if (!o.text) continue;
     float value = 0;
-    if (!read_value(c, *o.text, o.name, o.rule, value)) return c;
+    if (!read_value(c, *o.text, o.name, o.rule, o.dimension, value)) return c;
     o.value = value;
   }
   if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
   if (t.family) {
     if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
-    const std::optional<WireFamilyName> family = wire_family_name(*t.family);
-    if (!family) return wrong(c, Problem::unknown_family, *t.family, "--family");
-    a.family = *family;
+    if (*t.family == "iec") {
+      a.family = WireFamily::iec_grade_2;
+    } else if (*t.family == "awg") {
+      a.family = WireFamily::awg_heavy;
+    } else if (*t.family == "swg") {
+      a.family = WireFamily::swg_grade_2;
+    } else {
+      return wrong(c, Problem::unknown_family, *t.family, "--family");
+    }
   }
-  if (a.wire && a.length && *a.wire > *a.length) {
+  if (a.wire && a.length && a.wire->pitch > *a.length) {
     return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");
   }
   if (copper) {
     if (!a.wire) return wrong(c, Problem::design_needs_wire, "--copper");
+    if (a.wire->system != GaugeSystem::diameter) {
+      return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
+    }
     float bare = 0;
-    if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
-    if (bare > *a.wire) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
-    c.copper = bare;
+    if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
+    if (bare > a.wire->pitch) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
+    a.wire->copper = bare;
   }
   c.request = Request::design;
   return c;
@@ -254,29 +290,42 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   struct Slot {
     std::string_view name;
     Rule rule;
+    Dimension dimension;
     float* value;
   };
+  constexpr Dimension kLength = Dimension::length;
   float n = 0;
   const std::array<Slot, 4> slots =
-      by_turns ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, &n},
-                                     Slot{"D", Rule::not_negative, c.values.data()},
-                                     Slot{"L", Rule::positive, &c.values[1]},
-                                     Slot{"CU", Rule::positive, &c.values[2]}}
-               : std::array<Slot, 4>{Slot{"D", Rule::not_negative, c.values.data()},
-                                     Slot{"L", Rule::positive, &c.values[1]},
-                                     Slot{"CU", Rule::positive, &c.values[2]},
-                                     Slot{"IND", Rule::positive, &c.values[3]}};
+      by_turns
+          ? std::array<Slot, 4>{Slot{"N", Rule::turn_count, Dimension::none, &n},
+                                Slot{"D", Rule::not_negative, kLength, c.values.data()},
+                                Slot{"L", Rule::positive, kLength, &c.values[1]},
+                                Slot{"CU", Rule::positive, kLength, &c.values[2]}}
+          : std::array<Slot, 4>{Slot{"D", Rule::not_negative, kLength, c.values.data()},
+                                Slot{"L", Rule::positive, kLength, &c.values[1]},
+                                Slot{"CU", Rule::positive, kLength, &c.values[2]},
+                                Slot{"IND", Rule::positive, Dimension::inductance, &c.values[3]}};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Slot& slot = slots.at(i);
-    if (!read_value(c, values[i], slot.name, slot.rule, *slot.value)) return c;
+    if (slot.value == &c.values[2]) {
+      // A gauge or a nominal size names the wire, its pitch and its copper.
+      if (const std::optional<WireReading> named = read_wire(values[i])) {
+        if (named->problem) return wrong(c, wire_problem(*named->problem), values[i], "CU");
+        c.wire = named->wire;
+        c.values[2] = named->wire.pitch;
+        continue;
+      }
+    }
+    if (!read_value(c, values[i], slot.name, slot.rule, slot.dimension, *slot.value)) return c;
   }
   // The wire must fit the bobbin: a turn no wider than the layer.
   if (c.values[2] > c.values[1]) {
     return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
   }
   if (copper) {
+    if (c.wire) return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
     float bare = 0;
-    if (!read_value(c, *copper, "--copper", Rule::positive, bare)) return c;
+    if (!read_value(c, *copper, "--copper", Rule::positive, kLength, bare)) return c;
     if (bare > c.values[2]) {
       return wrong(c, Problem::copper_too_thick, *copper, "--copper");
     }
@@ -305,11 +354,14 @@ int run_command_line(int argc, char** argv) {
     case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
     case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
     case Request::calculate:
-      return finish_output(calculate(coil_values(c.values, c.copper), c.json, charset, language));
+      return finish_output(
+          calculate(coil_values(c.values, c.copper, c.wire), c.json, charset, language));
     case Request::report:
-      return finish_output(report(coil_values(c.values, c.copper), c.json, charset, language));
+      return finish_output(
+          report(coil_values(c.values, c.copper, c.wire), c.json, charset, language));
     case Request::turns:
-      return finish_output(turns(coil_values(c.values, c.copper), c.N, c.json, charset, language));
+      return finish_output(
+          turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language));
     case Request::design: {
       const Answer a = design_answer(c, language);
       if (!a.out.empty()) {

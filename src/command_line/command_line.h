@@ -13,8 +13,9 @@
 #include <string_view>
 
 #include "command_line/usage.h"
-#include "command_line/wire_family.h"
 #include "runtime/exit_status.h"
+#include "wire/gauges.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -33,11 +34,11 @@ enum class Request : std::uint8_t {
 // given (mH, mm, ohm).
 struct DesignAsk {
   float L = 0;
-  std::optional<float> wire;     // --wire: the wire's overall diameter
-  std::optional<float> inner;    // --inner: the bobbin's inner diameter, fixed
-  std::optional<float> length;   // --length: the bobbin's length, fixed
-  std::optional<float> max_ohm;  // --max-ohm: the resistance allowed at 20 °C
-  WireFamilyName family = WireFamilyName::iec;
+  std::optional<Wire> wire;                     // --wire: a diameter (with --copper) or a gauge, mm
+  std::optional<float> inner;                   // --inner: the bobbin's inner diameter, fixed
+  std::optional<float> length;                  // --length: the bobbin's length, fixed
+  std::optional<float> max_ohm;                 // --max-ohm: the resistance allowed at 20 °C
+  WireFamily family = WireFamily::iec_grade_2;  // --family, else the gauge's of --wire
 };
 
 struct CommandLine {
@@ -45,6 +46,7 @@ struct CommandLine {
   std::array<float, 4> values{};  // d, l, Cu, L as given: mm, mm, mm, mH (no L for turns)
   std::int16_t N = 0;             // the turns of --turns
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
+  std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   DesignAsk design;               // --design's
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
@@ -61,11 +63,14 @@ struct CommandLine {
 // not an option, so "-0.5" is a number (which the rules then refuse).
 // There must be four values, D L CU IND (N D L CU with --turns), each a
 // number as a whole, inside the float range and within its rule, and CU
-// no more than L; the first that is not is named.
+// no more than L; the first that is not is named. The lengths may carry
+// mm, cm or in, IND nH, uH, µH, mH or H; CU may instead name a gauge or
+// an IEC 60317 size with its enamel (wire/wire_text.h), and then takes no
+// --copper.
 //
 // --design IND takes one value and its own options, each with its value
-// (--wire MM, --inner MM, --length MM, --max-ohm OHM, --family NAME, or
-// --wire=MM ...): --wire or --max-ohm or both, --family only with
+// (--wire W, --inner MM, --length MM, --max-ohm OHM, --family NAME, or
+// --wire=W ...; W as CU, a diameter or a gauge): --wire or --max-ohm or both, --family only with
 // --max-ohm, the wire no wider than a given length. Those options go with
 // --design alone, and --design with neither --report nor --turns.
 CommandLine parse_command_line(std::span<const std::string_view> args);

@@ -15,6 +15,9 @@
 #include "formula/milli.h"
 #include "runtime/exit_status.h"
 #include "runtime/program_end.h"
+#include "wire/copper.h"
+#include "wire/gauges.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -88,7 +91,7 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 struct Words {
   std::string_view design, brooks, length_chosen, inner_chosen, given;
   std::string_view bobbin, inner, length, wire, copper, turns, in_layers, outer, laid, resistance,
-      mass, inductance, allowed, met, not_met, thinnest, none_meets, candidates, whole;
+      mass, inductance, at_most, allowed, met, not_met, thinnest, none_meets, candidates, whole;
   std::string_view family_iec, family_awg, family_swg;
   std::string_view no_wire;  // on the error stream
 };
@@ -101,7 +104,7 @@ constexpr Words kEnglish = {
   "the bobbin given",
   "bobbin", "inner diameter", "length", "wire", "copper", "turns", "layers",
   "outer diameter", "wire as laid", "DC resistance at 20 °C", "copper mass",
-  "inductance, summed", "resistance allowed", "met", "not met",
+  "inductance, summed", "overall at most", "resistance allowed", "met", "not met",
   "the thinnest wire of the family that meets it", "no wire of the family meets it",
   "candidates, thinnest first (> the chosen one)", "The whole winding:",
   "IEC 60317 grade 2, R20 sizes", "AWG heavy build", "SWG, IEC grade 2",
@@ -115,7 +118,7 @@ constexpr Words kHungarian = {
   "a csévetest adott",
   "csévetest", "belső átmérő", "hossz", "vezeték", "réz", "menetszám", "réteg",
   "külső átmérő", "lerakott vezetékhossz", "egyenáramú ellenállás 20 °C-on", "a réz tömege",
-  "induktivitás, összegezve", "megengedett ellenállás", "teljesül", "nem teljesül",
+  "induktivitás, összegezve", "teljes átmérő legfeljebb", "megengedett ellenállás", "teljesül", "nem teljesül",
   "a család legvékonyabb vezetéke, amellyel teljesül", "a család egyik vezetékével sem teljesül",
   "jelöltek, a legvékonyabbtól (> a választott)", "A teljes tekercselés:",
   "IEC 60317, 2. fokozat, R20 méretek", "AWG, heavy build", "SWG, IEC 2. fokozat",
@@ -127,13 +130,30 @@ const Words& words(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
 }
 
-// The wire a design is for: its name as --wire takes it, and its sizes in
-// millimetres.
-struct NamedWire {
-  std::string name;
-  float pitch = 0, copper = 0;
-  DesignWire metres() const { return {from_milli(pitch), from_milli(copper)}; }
-};
+// A wire as --wire (and CU) take it: "0.5" for a plain diameter, "18awg",
+// "18awg/single", "24swg", "24swg/g1", "0.5/g2".
+std::string wire_argument(const Wire& wire) {
+  switch (wire.system) {
+    case GaugeSystem::diameter: return shortest(wire.pitch);
+    case GaugeSystem::awg: {
+      std::string out = wire.size + "awg";
+      if (wire.enamel == Enamel::single_build) out += "/single";
+      if (wire.enamel == Enamel::triple_build) out += "/triple";
+      return out;
+    }
+    case GaugeSystem::swg:
+    case GaugeSystem::iec: {
+      std::string out = wire.size + (wire.system == GaugeSystem::swg ? "swg" : "");
+      if (wire.enamel == Enamel::grade_1) out += "/g1";
+      if (wire.enamel == Enamel::grade_2) out += wire.system == GaugeSystem::swg ? "" : "/g2";
+      if (wire.enamel == Enamel::grade_3) out += "/g3";
+      return out;
+    }
+  }
+  return {};
+}
+
+DesignWire in_metres(const Wire& wire) { return {from_milli(wire.pitch), from_milli(wire.copper)}; }
 
 std::string_view form_words(DesignForm form, const Words& w) {
   switch (form) {
@@ -155,26 +175,35 @@ std::string_view form_key(DesignForm form) {
   return {};
 }
 
-std::string_view family_words(WireFamilyName family, const Words& w) {
+std::string_view family_words(WireFamily family, const Words& w) {
   switch (family) {
-    case WireFamilyName::iec: return w.family_iec;
-    case WireFamilyName::awg: return w.family_awg;
-    case WireFamilyName::swg: return w.family_swg;
+    case WireFamily::iec_grade_2: return w.family_iec;
+    case WireFamily::awg_heavy: return w.family_awg;
+    case WireFamily::swg_grade_2: return w.family_swg;
   }
   return {};
 }
 
-std::string wire_words(const NamedWire& wire, const Words& w) {
-  std::string out = wire.name;
-  if (wire.name != shortest(wire.pitch))
-    out += " (" + shortest(wire.pitch) + " mm)";
-  else
-    out += " mm";
-  if (wire.copper != wire.pitch) {
-    out += ", ";
-    out += w.copper;
-    out += " " + shortest(wire.copper) + " mm";
+// "0.5 mm", "0.5 mm, copper 0.45 mm", "18awg: 18 AWG heavy build, copper
+// 1.024 mm, overall at most 1.105 mm".
+std::string wire_words(const Wire& wire, const Words& w, Language language) {
+  if (wire.system == GaugeSystem::diameter) {
+    std::string out = shortest(wire.pitch) + " mm";
+    if (wire.copper != wire.pitch) {
+      out += ", ";
+      out += w.copper;
+      out += " " + shortest(wire.copper) + " mm";
+    }
+    return out;
   }
+  std::string out = wire_argument(wire) + ": ";
+  out += wire_name(
+      wire, language == Language::hungarian ? NameLanguage::hungarian : NameLanguage::english);
+  out += ", ";
+  out += w.copper;
+  out += " " + shortest(wire.copper) + " mm, ";
+  out += w.at_most;
+  out += " " + shortest(wire.pitch) + " mm";
   return out;
 }
 
@@ -187,37 +216,42 @@ std::string bobbin_words(const CoilDesign& d, const Words& w) {
 }
 
 // The command that gives the whole winding of the design.
-std::string report_command(const CoilDesign& d, const NamedWire& wire, float L) {
+std::string report_command(const CoilDesign& d, const Wire& wire, float L) {
   std::string out = "aircoil --report";
-  if (wire.copper != wire.pitch && wire.name == shortest(wire.pitch)) {
+  if (wire.system == GaugeSystem::diameter && wire.copper != wire.pitch) {
     out += " --copper " + shortest(wire.copper);
   }
-  return out + " " + shortest(d.inner) + " " + shortest(d.length) + " " + wire.name + " " +
-         shortest(L);
+  return out + " " + shortest(d.inner) + " " + shortest(d.length) + " " + wire_argument(wire) +
+         " " + shortest(L);
 }
 
 struct Chosen {
-  NamedWire wire;
+  Wire wire;
   CoilDesign design;
   ReportFigures report;
   CoilValues values;
 };
 
-Chosen chosen(const NamedWire& wire, const CoilDesign& design, float L) {
+// The report of the design's coil, as --report makes it of the same values.
+Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
   Chosen c{wire, design, {}, {}};
-  const std::optional<float> copper =
-      wire.copper != wire.pitch ? std::optional<float>(wire.copper) : std::nullopt;
-  c.values = coil_values({design.inner, design.length, wire.pitch, L}, copper);
+  const std::array<float, 4> given{design.inner, design.length, wire.pitch, L};
+  if (wire.system != GaugeSystem::diameter) {
+    c.values = coil_values(given, std::nullopt, wire);
+  } else {
+    c.values = coil_values(
+        given, wire.copper != wire.pitch ? std::optional<float>(wire.copper) : std::nullopt);
+  }
   c.report = report_figures(c.values);
   if (c.report.search.stop == WindingStop::fault) report_fault(c.report.search.condition);
   return c;
 }
 
-std::string coil_text(const Chosen& c, const Words& w) {
+std::string coil_text(const Chosen& c, const Words& w, Language language) {
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
-      {std::string(w.wire), wire_words(c.wire, w)},
+      {std::string(w.wire), wire_words(c.wire, w, language)},
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
                                  " " + std::string(w.in_layers)},
       {std::string(w.outer), mm(s.outer_diameter)},
@@ -230,14 +264,15 @@ std::string coil_text(const Chosen& c, const Words& w) {
 }
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
-                            const std::vector<NamedWire>& family, std::size_t chosen_index,
+                            const std::vector<Wire>& family, std::size_t chosen_index,
                             const Words& w) {
   std::vector<std::vector<std::string>> rows{{"", std::string(w.wire), std::string(w.bobbin),
                                               std::string(w.turns), std::string(w.resistance),
                                               std::string(w.mass), std::string(w.outer)}};
   for (const WireCandidate& c : candidates) {
     const WoundCoil& coil = c.design.coil;
-    std::vector<std::string> row{c.index == chosen_index ? ">" : "", family[c.index].name};
+    std::vector<std::string> row{c.index == chosen_index ? ">" : "",
+                                 wire_argument(family[c.index])};
     if (coil.stop == WindingStop::reached) {
       const double thickness =
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(family[c.index].pitch)};
@@ -264,8 +299,8 @@ std::string json_string(std::string_view s) {
   return out + "\"";
 }
 
-std::string wire_json(const NamedWire& wire) {
-  return "{\"name\":" + json_string(wire.name) +
+std::string wire_json(const Wire& wire) {
+  return "{\"name\":" + json_string(wire_argument(wire)) +
          ",\"wire_diameter\":" + shortest(from_milli(wire.pitch)) +
          ",\"copper_diameter\":" + shortest(from_milli(wire.copper)) + "}";
 }
@@ -278,12 +313,12 @@ std::string bobbin_json(const CoilDesign& d) {
 }
 
 std::string candidates_json(const std::vector<WireCandidate>& candidates,
-                            const std::vector<NamedWire>& family, std::size_t chosen_index) {
+                            const std::vector<Wire>& family, std::size_t chosen_index) {
   std::string out = "[";
   for (const WireCandidate& c : candidates) {
     if (out.size() > 1) out += ',';
     const WoundCoil& coil = c.design.coil;
-    const NamedWire& wire = family[c.index];
+    const Wire& wire = family[c.index];
     out += "{\"wire\":" + wire_json(wire);
     out += ",\"chosen\":";
     out += c.index == chosen_index ? "true" : "false";
@@ -307,12 +342,6 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
   return out + "]";
 }
 
-std::vector<NamedWire> named_family(WireFamilyName family) {
-  std::vector<NamedWire> out;
-  for (const FamilyWire& f : family_wires(family)) out.push_back({f.name, f.pitch, f.copper});
-  return out;
-}
-
 }  // namespace
 
 Answer design_answer(const CommandLine& c, Language language) {
@@ -322,26 +351,25 @@ Answer design_answer(const CommandLine& c, Language language) {
   const BobbinChoice bobbin{a.inner, a.length};
   Answer answer;
 
-  std::optional<NamedWire> wire;
-  if (a.wire) wire = NamedWire{shortest(*a.wire), *a.wire, c.copper.value_or(*a.wire)};
+  std::optional<Wire> wire = a.wire;
 
   // The family, when a resistance is to be met: for the choice, or for the
   // wire that would meet it where the given one does not.
-  std::vector<NamedWire> family;
+  std::vector<Wire> family;
   std::vector<DesignWire> family_metres;
   WireChoice choice;
   std::optional<CoilDesign> design;
   bool meets_allowed = true;
   if (wire) {
-    design = design_coil(L, wire->metres(), bobbin);
+    design = design_coil(L, in_metres(*wire), bobbin);
     if (design->coil.stop != WindingStop::reached) {
       return {kExitTurnLimit, "", std::string(turn_limit_text(language))};
     }
     meets_allowed = !a.max_ohm || meets(*design, *a.max_ohm);
   }
   if (a.max_ohm && (!wire || !meets_allowed)) {
-    family = named_family(a.family);
-    for (const NamedWire& f : family) family_metres.push_back(f.metres());
+    family = wire_family(a.family);
+    for (const Wire& f : family) family_metres.push_back(in_metres(f));
     choice = choose_wire(L, family_metres, bobbin, *a.max_ohm);
     if (!wire && !choice.chosen) {
       return {kExitTurnLimit, "",
@@ -387,7 +415,7 @@ Answer design_answer(const CommandLine& c, Language language) {
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(design->form, w);
   out += "\n\n";
-  out += coil_text(ch, w);
+  out += coil_text(ch, w, language);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + ohms(*a.max_ohm) + ": ";
@@ -396,7 +424,7 @@ Answer design_answer(const CommandLine& c, Language language) {
       line += "; ";
       if (choice.chosen) {
         line += w.thinnest;
-        line += ": " + family[*choice.chosen].name;
+        line += ": " + wire_argument(family[*choice.chosen]);
       } else {
         line += w.none_meets;
       }

@@ -188,6 +188,25 @@ std::string_view problem_text(Problem problem, Language language) {
       return hu ? " nem lehet nagyobb, mint --length (a vezetéknek el kell férnie a "
                   "csévetesten): "
                 : " must not be more than --length (the wire must fit the bobbin): ";
+    case Problem::unknown_length_unit:
+      return hu ? " mértékegysége mm, cm vagy in lehet: " : " takes the units mm, cm or in: ";
+    case Problem::unknown_inductance_unit:
+      return hu ? " mértékegysége nH, uH, µH, mH vagy H lehet: "
+                : " takes the units nH, uH, µH, mH or H: ";
+    case Problem::no_such_gauge:
+      return hu ? " ilyen huzalszám nincs (AWG 4/0–46, SWG 7/0–50): "
+                : " names no such gauge (AWG 4/0 to 46, SWG 7/0 to 50): ";
+    case Problem::no_such_wire_size:
+      return hu ? " nem IEC 60317 névleges átmérő (0.018–5 mm, R20 vagy R40): "
+                : " is no IEC 60317 nominal diameter (0.018 to 5 mm, R20 or R40): ";
+    case Problem::wrong_enamel:
+      return hu ? " szigetelése AWG-nél /single, /heavy vagy /triple, SWG-nél és IEC-nél /g1, "
+                  "/g2 vagy /g3 lehet: "
+                : " takes /single, /heavy or /triple with AWG, /g1, /g2 or /g3 with SWG and "
+                  "IEC: ";
+    case Problem::copper_with_gauge:
+      return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
+                : " cannot go with a gauge, which gives its own copper diameter: ";
   }
   return "";
 }

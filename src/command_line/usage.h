@@ -38,6 +38,12 @@ enum class Problem : std::uint8_t {
   design_exclusive,       // --design with --report or --turns
   unknown_family,
   wire_longer_than_bobbin,  // --wire more than --length
+  unknown_length_unit,      // D, L, CU or --copper
+  unknown_inductance_unit,  // IND
+  no_such_gauge,            // CU: "47awg"
+  no_such_wire_size,        // CU: "0.51/g2"
+  wrong_enamel,             // CU: "18awg/g2"
+  copper_with_gauge,        // --copper beside a CU that names its copper
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

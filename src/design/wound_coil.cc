@@ -4,6 +4,7 @@
 
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
+#include "wire/copper.h"
 
 namespace aircoil {
 
@@ -18,7 +19,7 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   coil.inductance = s.inductance;
   coil.layer_turns = lay_wound_turns(l, wire.Cu, s.N).layer_turns;
   coil.wire_length = laid_length(d, wire.Cu, coil.layer_turns);
-  coil.resistance = copper_resistance(coil.wire_length, wire.copper);
+  coil.resistance = wire_resistance(coil.wire_length, wire.copper);
   return coil;
 }
 
@@ -29,11 +30,6 @@ double laid_length(float d, float Cu, const std::vector<std::int32_t>& layer_tur
     length += layer_turns[j] * std::numbers::pi * diameter;
   }
   return length;
-}
-
-double copper_resistance(double length, double diameter) {
-  constexpr double kResistivity = 1e-6 / 58;  // ohm m
-  return kResistivity * length / (std::numbers::pi / 4 * diameter * diameter);
 }
 
 }  // namespace aircoil

@@ -24,7 +24,7 @@ struct WoundCoil {
   double inductance = 0;                  // H, summed turn by turn
   std::vector<std::int32_t> layer_turns;  // innermost first
   double wire_length = 0;                 // m, every turn at its layer's centre diameter
-  double resistance = 0;                  // ohm, annealed copper at 20 °C
+  double resistance = 0;                  // ohm, annealed copper at 20 °C (wire/copper.h)
 };
 
 // The summed search (inductance/summed_inductance.h) on the bobbin d x l; at
@@ -34,10 +34,5 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L);
 // The wire as laid: turn by turn at its layer's centre diameter,
 // sum over layers j of n_j pi (d + (2j + 1) Cu), in metres.
 double laid_length(float d, float Cu, const std::vector<std::int32_t>& layer_turns);
-
-// DC resistance at 20 °C of `length` metres of copper `diameter` metres
-// across: IEC 60028 annealed copper, 1/58 ohm mm^2/m. 20.121885 m of 0.5 mm
-// copper: 1.767 ohm.
-double copper_resistance(double length, double diameter);
 
 }  // namespace aircoil

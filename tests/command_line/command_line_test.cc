@@ -81,6 +81,18 @@ struct Row {
   std::string_view culprit;
 };
 
+// Units read as if typed in mm and mH; a gauge gives CU its pitch and the
+// wire its copper.
+TEST(CommandLine, UnitsAndGauges) {
+  const CommandLine c = parse({"--report", "2cm", "1.2in", "18awg", "1000uH"});
+  EXPECT_EQ(c.request, Request::report);
+  EXPECT_EQ(c.values, (std::array<float, 4>{20, 30.48F, 1.1003F, 1}));
+  ASSERT_TRUE(c.wire);
+  EXPECT_EQ(c.wire->copper, 1.0237F);
+  EXPECT_FALSE(c.copper);
+  EXPECT_FALSE(parse({"20", "30", "0.5", "1"}).wire);
+}
+
 // The first of --help, --version and an unknown option decides, wherever
 // it stands; then the count; then the first value that is not a number or
 // breaks its rule; then the wire against the bobbin, and the copper.
@@ -122,6 +134,16 @@ const Row kRows[] = {
   {{"20", "30", "0.5", "1", "--copper", "x"}, Request::wrong, Problem::not_a_number,    "",    "x"},
   // The values are checked before the copper.
   {{"--copper=x", "20", "30", "0.5", "0"}, Request::wrong,    Problem::not_positive,    "IND", "0"},
+  // Units and gauges.
+  {{"20m", "30", "0.5", "1"},              Request::wrong,    Problem::unknown_length_unit, "D", "20m"},
+  {{"20", "30", "0.5", "1uF"},             Request::wrong,    Problem::unknown_inductance_unit, "IND", "1uF"},
+  {{"20", "30", "0.5mH", "1"},             Request::wrong,    Problem::unknown_length_unit, "CU", "0.5mH"},
+  {{"--copper=1H", "20", "30", "0.5", "1"}, Request::wrong,   Problem::unknown_length_unit, "--copper", "1H"},
+  {{"20", "30", "47awg", "1"},             Request::wrong,    Problem::no_such_gauge,   "CU",  "47awg"},
+  {{"20", "30", "18awg/g2", "1"},          Request::wrong,    Problem::wrong_enamel,    "CU",  "18awg/g2"},
+  {{"20", "30", "0.51/g2", "1"},           Request::wrong,    Problem::no_such_wire_size, "CU", "0.51/g2"},
+  {{"20", "1", "18awg", "1"},              Request::wrong,    Problem::wire_too_thick,  "CU",  "18awg"},
+  {{"--copper", "0.4", "20", "30", "24awg", "1"}, Request::wrong, Problem::copper_with_gauge, "--copper", "0.4"},
 };
 // clang-format on
 

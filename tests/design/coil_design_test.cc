@@ -7,6 +7,7 @@
 #include "formula/milli.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
+#include "wire/copper.h"
 
 namespace aircoil {
 namespace {
@@ -108,7 +109,7 @@ TEST(BobbinGiven, BothGivenIsTheSummedSearch) {
 TEST(WoundCoil, WireAsLaid) {
   const double length = laid_length(from_milli(20), from_milli(0.5F), {60, 60, 60, 60, 58});
   EXPECT_NEAR(length, 21.05181, 1e-5);
-  EXPECT_NEAR(copper_resistance(length, from_milli(0.5F)), 1.84855, 1e-5);
+  EXPECT_NEAR(wire_resistance(length, from_milli(0.5F)), 1.84855, 1e-5);
 }
 
 TEST(WoundCoil, TurnLimitBeyondTheTurns) {
