@@ -238,6 +238,121 @@ class BobbinGiven(unittest.TestCase):
         self.assertEqual(j["coil"], run_json("--report", "20", "30", "0.5", "1"))
 
 
+class ResistanceAllowed(unittest.TestCase):
+    """--max-ohm over a family, thinnest first: the chosen wire's coil keeps
+    to R, the next thinner wire's own design does not; the candidates are
+    those wires' designs. With --wire, whether it keeps to R, and the
+    thinnest that does."""
+
+    CASES = [  # IND mH, R ohm, options
+        ("1", "0.3", []),
+        ("10", "2", []),
+        ("0.1", "0.5", ["--family", "awg"]),
+        ("1", "1", ["--family", "swg"]),
+        ("1", "0.5", ["--inner", "20"]),
+        ("0.47", "0.2", ["--length", "15", "--family", "awg"]),
+    ]
+
+    def wire_design(self, ind, wire, extra):
+        options = [o for o in extra if o not in ("--family", "awg", "swg", "iec")]
+        return design(ind, "--wire", wire, *options)
+
+    def test_chosen_meets_the_next_thinner_does_not(self):
+        for ind, ohm, extra in self.CASES:
+            with self.subTest(ind=ind, ohm=ohm, extra=extra):
+                j = design(ind, "--max-ohm", ohm, *extra)
+                self.assertTrue(j["meets"])
+                self.assertLessEqual(j["coil"]["summed"]["resistance"], float(ohm))
+                rows = j["candidates"]
+                chosen = [r for r in rows if r["chosen"]]
+                self.assertEqual(len(chosen), 1)
+                self.assertEqual(chosen[0]["wire"], j["wire"])
+                at = rows.index(chosen[0])
+                self.assertGreaterEqual(at, 1, "the thinnest wire of the family met it")
+                self.assertLessEqual(at, 2)
+                thinner = rows[at - 1]
+                self.assertFalse(thinner["meets"])
+                # The thinner wire designed on its own: the same coil, above R.
+                own = self.wire_design(ind, thinner["wire"]["name"], extra)
+                self.assertGreater(own["coil"]["summed"]["resistance"], float(ohm))
+                self.assertEqual(own["coil"]["summed"]["turns"], thinner["turns"])
+                self.assertEqual(own["bobbin"], thinner["bobbin"])
+                for row in rows[:at]:
+                    self.assertFalse(row["meets"])
+                    self.assertGreater(row["resistance"], float(ohm))
+                # The chosen coil given back to --report.
+                b = j["bobbin"]
+                self.assertEqual(run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
+                                          j["wire"]["name"], ind), j["coil"])
+
+    def test_given_wire_checked_and_the_thinnest_named(self):
+        j = design("1", "--wire", "0.5", "--max-ohm", "0.3")
+        self.assertFalse(j["meets"])
+        self.assertIsNone(j["candidates"])
+        family = design("1", "--max-ohm", "0.3")
+        self.assertEqual(j["thinnest_meeting"], family["wire"])
+        out, _, status = run("--design", "1", "--wire", "0.5", "--max-ohm", "0.3")
+        self.assertEqual(status, 0)
+        self.assertIn("resistance allowed 0.3 Ohm: not met; the thinnest wire of the family "
+                      "that meets it: " + family["wire"]["name"] + "\n", out.decode())
+        j = design("1", "--wire", "0.5", "--max-ohm", "2")
+        self.assertTrue(j["meets"])
+        self.assertIsNone(j["thinnest_meeting"])
+
+    def test_gauge_wire_named_in_its_own_family(self):
+        j = design("1", "--wire", "22awg", "--max-ohm", "0.3")
+        self.assertFalse(j["meets"])
+        self.assertTrue(j["thinnest_meeting"]["name"].endswith("awg"), j["thinnest_meeting"])
+
+    def test_candidates_table_marks_the_chosen(self):
+        j = design("1", "--max-ohm", "0.3")
+        out, _, status = run("--design", "1", "--max-ohm", "0.3")
+        self.assertEqual(status, 0)
+        lines = out.decode().splitlines()
+        at = lines.index("IEC 60317 grade 2, R20 sizes: candidates, thinnest first "
+                         "(> the chosen one)")
+        rows = lines[at + 2:at + 2 + len(j["candidates"])]
+        self.assertEqual([r.split()[0] == ">" for r in rows],
+                         [c["chosen"] for c in j["candidates"]])
+        self.assertEqual([r.lstrip("> ").split()[0] for r in rows],
+                         [c["wire"]["name"] for c in j["candidates"]])
+
+    def test_no_wire_meets(self):
+        for lang, line in (("C.UTF-8", "no wire of the family meets the resistance allowed"),
+                           ("hu_HU.UTF-8",
+                            "a család egyik vezetékével sem érhető el a megengedett ellenállás")):
+            with self.subTest(lang=lang):
+                out, err, status = run("--design", "1", "--max-ohm", "1e-6", lang=lang)
+                self.assertEqual((out, status), (b"", 1))
+                self.assertEqual(err.decode(), "aircoil: " + line + "\n")
+
+
+class GaugesAndUnits(unittest.TestCase):
+    """--wire takes what CU takes, the lengths and IND their units."""
+
+    def test_gauge_wire_back_to_report(self):
+        for wire in ("18awg", "24swg", "0.5/g1", "30awg/single"):
+            with self.subTest(wire=wire):
+                j = design("1", "--wire", wire)
+                self.assertEqual(j["wire"]["name"], wire)
+                b = j["bobbin"]
+                self.assertEqual(run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
+                                          wire, "1"), j["coil"])
+                self.assertLess(j["wire"]["copper_diameter"], j["wire"]["wire_diameter"])
+
+    def test_units(self):
+        self.assertEqual(design("1000uH", "--wire", "0.05cm", "--inner", "2cm"),
+                         design("1", "--wire", "0.5", "--inner", "20"))
+        out, err, status = run("--design", "1", "--wire", "0.5", "--length", "1m")
+        self.assertEqual((out, status), (b"", 2))
+        self.assertIn(b"--length takes the units mm, cm or in: '1m'", err)
+
+    def test_copper_with_a_gauge_refused(self):
+        out, err, status = run("--design", "1", "--wire", "18awg", "--copper", "1")
+        self.assertEqual((out, status), (b"", 2))
+        self.assertIn(b"--copper cannot go with a gauge", err)
+
+
 class Refusals(unittest.TestCase):
     """A wrong design command line: status 2, nothing on standard output, the
     rule on standard error."""
