@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formula/milli.h"
+#include "wire/gauges.h"
 
 namespace aircoil {
 namespace {
@@ -47,6 +48,47 @@ TEST(WireChoice, ThinnestThatMeets) {
     for (std::size_t i = 0; i < *c.chosen; ++i) {
       EXPECT_FALSE(meets(design_coil(L, wires[i], {}), ohm)) << i;
     }
+  }
+}
+
+// The real families, where the choice leaves the thin wires undesigned that
+// no design could keep to the resistance: every wire thinner than the
+// chosen one, designed in full, fails; the chosen one meets.
+TEST(WireChoice, SkippedThinWiresAllFail) {
+  struct Case {
+    WireFamily family;
+    float L;  // mH
+    double ohm;
+    BobbinChoice bobbin;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {WireFamily::iec_grade_2, 1,     0.3,  {}},
+    {WireFamily::iec_grade_2, 0.01F, 0.05, {}},
+    {WireFamily::iec_grade_2, 10,    20,   {}},
+    {WireFamily::awg_heavy,   1,     1,    {}},
+    {WireFamily::swg_grade_2, 0.1F,  0.1,  {}},
+    {WireFamily::iec_grade_2, 1,     0.5,  {.inner = 20.0F, .length = {}}},
+    {WireFamily::awg_heavy,   0.47F, 0.2,  {.inner = {}, .length = 15.0F}},
+    {WireFamily::iec_grade_2, 0.001F, 5,   {}},
+  };
+  // clang-format on
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << t.L << " mH, " << t.ohm << " ohm");
+    std::vector<DesignWire> wires;
+    for (const Wire& w : wire_family(t.family)) {
+      wires.push_back({from_milli(w.pitch), from_milli(w.copper)});
+    }
+    const float L = from_milli(t.L);
+    const WireChoice c = choose_wire(L, wires, t.bobbin, t.ohm);
+    ASSERT_TRUE(c.chosen);
+    for (std::size_t i = 0; i < *c.chosen; ++i) {
+      const bool fits = !t.bobbin.length || wires[i].Cu <= from_milli(*t.bobbin.length);
+      if (fits) {
+        EXPECT_FALSE(meets(design_coil(L, wires[i], t.bobbin), t.ohm)) << i;
+      }
+    }
+    EXPECT_TRUE(meets(design_coil(L, wires[*c.chosen], t.bobbin), t.ohm));
   }
 }
 
