@@ -104,7 +104,8 @@ Tenths least_wire(Tenths least, Tenths start, const auto& wire_at) {
     return at->second;
   };
   const auto better = [&](Tenths a, Tenths b) {
-    const double wa = wire(a), wb = wire(b);
+    const double wa = wire(a);
+    const double wb = wire(b);
     return wa < wb || (wa == wb && a < b);
   };
   start = std::clamp(start, least, kLargestTenths);
@@ -162,9 +163,10 @@ CoilDesign length_chosen(float L, const DesignWire& wire, float inner) {
   design.form = DesignForm::length_chosen;
   design.inner = inner;
   const float d = from_milli(inner);
-  const auto wire_at = [&](Tenths k) {
+  const auto wire_at = [&](Tenths k) -> double {
     const WoundCoil coil = wind_to(d, tenths_metres(k), wire, L);
-    return coil.stop == WindingStop::reached ? coil.wire_length : kNoWire;
+    if (coil.stop != WindingStop::reached) return kNoWire;
+    return coil.wire_length;
   };
   // A Brooks coil's length is half its inner diameter; on a bare axis, the
   // Brooks coil's own.
@@ -181,9 +183,10 @@ CoilDesign inner_chosen(float L, const DesignWire& wire, float length) {
   design.form = DesignForm::inner_chosen;
   design.length = length;
   const float l = from_milli(length);
-  const auto wire_at = [&](Tenths k) {
+  const auto wire_at = [&](Tenths k) -> double {
     const WoundCoil coil = wind_to(tenths_metres(k), l, wire, L);
-    return coil.stop == WindingStop::reached ? coil.wire_length : kNoWire;
+    if (coil.stop != WindingStop::reached) return kNoWire;
+    return coil.wire_length;
   };
   // A Brooks coil's inner diameter is twice its length.
   const Tenths start = std::max<Tenths>(1, static_cast<Tenths>(std::lround(length * 20.0)));
