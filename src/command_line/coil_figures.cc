@@ -1,10 +1,12 @@
 #include "command_line/coil_figures.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "extended/extended.h"
 #include "formula/milli.h"
 #include "inductance/summed_inductance.h"
+#include "inductance/turn_layout.h"
 #include "wire/copper.h"
 
 namespace aircoil {
@@ -18,36 +20,43 @@ float layer_capacity(float l, float Cu) {
   return x.store(x.div(l, Cu));
 }
 
-// The figures of N turns laid at pitch Cu from one end, layer over layer,
-// as `layer_turns` says. The wire length is that of the turns as laid, each
-// layer at its mean diameter d + (2j + 1) Cu, unless `search_length`, the
-// search's own reckoning M, is given: it adds one Cu a layer, not two, and
-// the formula's figures take it.
-WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int32_t> layer_turns,
-                       double inductance, std::optional<float> search_length = std::nullopt) {
+// The figures of N turns: `shown` the layers the column shows (the
+// formula's or the coil as wound), and the wire of the coil as wound, turn
+// by turn at its layer's centre diameter d + (2j + 1) Cu. For 20 30 0.5 1
+// the formula's 298 turns lie as 60, 60, 60, 60 and 58 at 20.5, 21.5, ...
+// 24.5 mm: 21.05 m, where the formula's own M, which widens each layer by
+// one Cu instead of two, is 20.12 m.
+WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int32_t> shown,
+                       bool model_layers, double inductance) {
   WindingFigures f;
   f.N = N;
-  f.capacity = layer_capacity(v.l, v.Cu);
-  f.last_fill = layer_turns.back() / static_cast<double>(f.capacity);
-  const auto layers = static_cast<double>(layer_turns.size());
+  f.model_layers = model_layers;
+  f.capacity =
+      model_layers ? layer_capacity(v.l, v.Cu) : static_cast<float>(wound_layer_turns(v.l, v.Cu));
+  f.last_fill = shown.back() / static_cast<double>(f.capacity);
+  const auto layers = static_cast<double>(shown.size());
   f.thickness = layers * v.Cu;
   f.outer_diameter = double{v.d} + 2 * f.thickness;
-  if (search_length) {
-    f.wire_length = *search_length;
-  } else {
-    for (std::size_t j = 0; j < layer_turns.size(); ++j) {
-      const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
-      f.wire_length += layer_turns[j] * std::numbers::pi * diameter;
-    }
+  const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N).layer_turns;
+  for (std::size_t j = 0; j < laid.size(); ++j) {
+    const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
+    f.wire_length += laid[j] * std::numbers::pi * diameter;
   }
-  f.search_length = search_length;
   f.resistance = wire_resistance(f.wire_length, v.copper_diameter);
   f.mass = wire_mass(f.wire_length, v.copper_diameter);
-  f.layer_turns = std::move(layer_turns);
+  f.layer_turns = std::move(shown);
   f.inductance = inductance;
   f.ratio = v.L > 0 ? inductance / v.L : 0;
   f.reached = inductance >= v.L;
   return f;
+}
+
+// The innermost turns' radius d/2 + Cu/2 under five copper radii: there
+// the ring's own inductance, mu0 a (ln(8a/rho) - 7/4), which assumes
+// rho << a, is rough, and at d = 0 it is far off.
+bool tight(const CoilValues& v) {
+  const double a = double{v.d} / 2 + double{v.Cu} / 2;
+  return a < 5 * (double{v.copper_diameter} / 2);
 }
 
 }  // namespace
@@ -73,14 +82,17 @@ ReportFigures report_figures(const CoilValues& v) {
   r.search = wind(v.d, v.l, v.Cu, v.L);
   if (r.search.stop != WindingStop::reached) return r;
   const double rho = double{v.copper_diameter} / 2;
+  r.whole_turns = wound_layer_turns(v.l, v.Cu);
 
   const std::int16_t N = r.search.N;
-  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns,
-                      summed_inductance(v.d, v.l, v.Cu, N, rho), r.search.M);
+  r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true,
+                      summed_inductance(v.d, v.l, v.Cu, N, rho));
+  r.formula.model_length = r.search.M;
+  r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
 
   const SummedSearch summed = summed_search(v.d, v.l, v.Cu, v.L, rho);
-  r.summed =
-      figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, summed.inductance);
+  r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, false,
+                     summed.inductance);
 
   const WindingFigures& f = r.formula;
   const std::size_t layers = f.layer_turns.size();
@@ -88,11 +100,14 @@ ReportFigures report_figures(const CoilValues& v) {
   r.weak.two_layers = layers == 2;
   r.weak.part_filled_layer = layers == 1 && f.last_fill < 1;
   r.weak.deeper_than_long = f.thickness > v.l;
+  r.weak.model_layer_overfull = std::any_of(f.layer_turns.begin(), f.layer_turns.end(),
+                                            [&](std::int32_t n) { return n > r.whole_turns; });
+  r.weak.tight_turns = tight(v);
 
   if (r.weak.part_filled_layer) {
     const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho);
     if (spread.stop == WindingStop::reached) {
-      r.spread = figures(v, spread.N, {spread.N}, spread.inductance);
+      r.spread = figures(v, spread.N, {spread.N}, false, spread.inductance);
     } else {
       r.spread_out_of_reach = true;
     }
@@ -100,13 +115,27 @@ ReportFigures report_figures(const CoilValues& v) {
   return r;
 }
 
+CountToWind count_to_wind(const CoilValues& v, const ReportFigures& r) {
+  CountToWind c;
+  if (!r.summed.reached) return c;
+  c.side_by_side = &r.summed;
+  if (r.spread && r.summed.layer_turns.size() == 1) {
+    c.spread = &*r.spread;
+    c.spacing = double{v.l} / r.spread->N;
+  }
+  return c;
+}
+
 TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   TurnsFigures t;
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N).layer_turns,
-                     summed_inductance(v.d, v.l, v.Cu, N, rho), t.wound.winding.M);
+  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N).layer_turns, false,
+                     summed_inductance(v.d, v.l, v.Cu, N, rho));
+  t.summed.model_length = t.wound.winding.M;
+  t.summed.formula_inductance = t.wound.Lpr;
+  t.tight_turns = tight(v);
   return t;
 }
 

@@ -87,7 +87,7 @@ int report(const CoilValues& v, bool json, Charset charset, Language language) {
   if (r.search.stop == WindingStop::fault) report_fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
   write_to(STDOUT_FILENO,
-           json ? report_json(v, r) : in_charset(report_text(v, r, language), charset));
+           json ? report_json(v, r) : in_charset(report_text(v, r, language, charset), charset));
   return EXIT_SUCCESS;
 }
 
@@ -95,7 +95,7 @@ int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Langu
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) report_fault(t.wound.winding.condition);
   write_to(STDOUT_FILENO,
-           json ? turns_json(v, t) : in_charset(turns_text(v, t, language), charset));
+           json ? turns_json(v, t) : in_charset(turns_text(v, t, language, charset), charset));
   return EXIT_SUCCESS;
 }
 

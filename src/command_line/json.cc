@@ -3,7 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -50,27 +55,111 @@ std::string integers(const std::vector<std::int32_t>& values) {
   return out + "]";
 }
 
+std::string string(std::string_view text) {
+  // The wire's names and the enamel's keys: plain ASCII, no quote or
+  // backslash in any of them.
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string_view system_key(GaugeSystem system) {
+  switch (system) {
+    case GaugeSystem::diameter: return "diameter";
+    case GaugeSystem::awg: return "awg";
+    case GaugeSystem::swg: return "swg";
+    case GaugeSystem::iec: return "iec60317";
+  }
+  return "";
+}
+
+std::string_view enamel_key(Enamel enamel) {
+  switch (enamel) {
+    case Enamel::as_given: return "as_given";
+    case Enamel::single_build: return "single_build";
+    case Enamel::heavy_build: return "heavy_build";
+    case Enamel::triple_build: return "triple_build";
+    case Enamel::grade_1: return "grade_1";
+    case Enamel::grade_2: return "grade_2";
+    case Enamel::grade_3: return "grade_3";
+  }
+  return "";
+}
+
+// The wire: how it was named, and its two diameters in metres (the floats
+// the program computes with).
+std::string wire(const CoilValues& v) {
+  const Wire& w = v.wire;
+  Object o;
+  const bool named = w.system != GaugeSystem::diameter;
+  o.raw("name", named ? string(wire_name(w, NameLanguage::english)) : "null");
+  o.raw("system", string(system_key(w.system)))
+      .raw("size", named ? string(w.size) : "null")
+      .raw("enamel", string(enamel_key(w.enamel)))
+      .number("overall_diameter", v.Cu)
+      .number("copper_diameter", v.copper_diameter)
+      .boolean("interpolated", w.interpolated);
+  return o.str();
+}
+
 Object& given(Object& o, const CoilValues& v) {
   o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);
-  return o.number("copper_diameter", v.copper_diameter);
+  return o.number("copper_diameter", v.copper_diameter).raw("wire", wire(v));
 }
 
 std::string winding(const WindingFigures& f) {
   Object o;
   o.integer("turns", f.N)
       .integer("layers", std::ssize(f.layer_turns))
-      .raw("layer_turns", integers(f.layer_turns))
-      .number("layer_capacity", f.capacity)
-      .number("last_layer_fill", f.last_fill)
+      .raw("layer_turns", integers(f.layer_turns));
+  // The formula's capacity is its quotient l / Cu; the coil as wound's a
+  // whole number of turns.
+  if (f.model_layers) {
+    o.number("layer_capacity", f.capacity);
+  } else {
+    o.integer("layer_capacity", static_cast<std::int64_t>(f.capacity));
+  }
+  o.number("last_layer_fill", f.last_fill)
       .number("thickness", f.thickness)
       .number("outer_diameter", f.outer_diameter)
-      .raw("wire_length", f.search_length ? shortest(*f.search_length) : shortest(f.wire_length))
-      .number("resistance", f.resistance)
-      .number("mass", f.mass)
-      .number("inductance", f.inductance)
-      .number("ratio", f.ratio)
-      .boolean("reached", f.reached);
+      .number("wire_length", f.wire_length);
+  if (f.model_length) o.number("model_wire_length", *f.model_length);
+  o.number("resistance", f.resistance).number("mass", f.mass);
+  if (f.formula_inductance) o.number("formula_inductance", *f.formula_inductance);
+  o.number("inductance", f.inductance).number("ratio", f.ratio).boolean("reached", f.reached);
   return o.str();
+}
+
+// What to wind: the report's opening sentence as an object.
+std::string wind(const CoilValues& v, const ReportFigures& r) {
+  const CountToWind c = count_to_wind(v, r);
+  if (c.side_by_side == nullptr) return "null";
+  const auto part = [](Object& o, const WindingFigures& f) -> Object& {
+    return o.integer("turns", f.N)
+        .number("wire_length", f.wire_length)
+        .number("resistance", f.resistance)
+        .number("mass", f.mass);
+  };
+  Object o;
+  part(o, *c.side_by_side).raw("layer_turns", integers(c.side_by_side->layer_turns));
+  if (c.spread != nullptr) {
+    Object e;
+    part(e, *c.spread).number("spacing", c.spacing);
+    o.raw("spread", e.str());
+  } else {
+    o.raw("spread", "null");
+  }
+  return o.str();
+}
+
+std::string notes(std::initializer_list<std::pair<bool, std::string_view>> all) {
+  std::string out = "[";
+  for (const auto& [on, name] : all) {
+    if (!on) continue;
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += name;
+    out += '"';
+  }
+  return out + "]";
 }
 
 }  // namespace
@@ -85,22 +174,15 @@ std::string plain_json(const CoilValues& v, const Winding& w) {
 std::string report_json(const CoilValues& v, const ReportFigures& r) {
   Object o;
   given(o, v).number("inductance_wanted", v.L);
-  // The formula's wire length is the search's float, as the plain line.
+  o.raw("wind", wind(v, r));
   o.raw("formula", winding(r.formula)).raw("summed", winding(r.summed));
   o.raw("spread", r.spread ? winding(*r.spread) : "null");
-  std::string notes = "[";
-  const auto note = [&](bool on, std::string_view name) {
-    if (!on) return;
-    if (notes.size() > 1) notes += ',';
-    notes += '"';
-    notes += name;
-    notes += '"';
-  };
-  note(r.weak.last_layer_under_half, "last_layer_under_half");
-  note(r.weak.two_layers, "two_layers");
-  note(r.weak.part_filled_layer, "part_filled_layer");
-  note(r.weak.deeper_than_long, "deeper_than_long");
-  o.raw("notes", notes + "]");
+  o.raw("notes", notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
+                        {r.weak.two_layers, "two_layers"},
+                        {r.weak.part_filled_layer, "part_filled_layer"},
+                        {r.weak.deeper_than_long, "deeper_than_long"},
+                        {r.weak.model_layer_overfull, "model_layer_overfull"},
+                        {r.weak.tight_turns, "tight_turns"}}));
   return o.str() + "\n";
 }
 
@@ -111,8 +193,10 @@ std::string turns_json(const CoilValues& v, const TurnsFigures& t) {
   o.number("formula_inductance", t.wound.Lpr).number("summed_inductance", s.inductance);
   o.integer("layers", std::ssize(s.layer_turns)).raw("layer_turns", integers(s.layer_turns));
   o.number("thickness", s.thickness).number("outer_diameter", s.outer_diameter);
-  o.number("wire_length", t.wound.winding.M).number("resistance", s.resistance);
-  return o.number("mass", s.mass).str() + "\n";
+  o.number("wire_length", s.wire_length).number("model_wire_length", t.wound.winding.M);
+  o.number("resistance", s.resistance).number("mass", s.mass);
+  o.raw("notes", notes({{t.tight_turns, "tight_turns"}}));
+  return o.str() + "\n";
 }
 
 }  // namespace aircoil

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/float_text.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
@@ -85,6 +85,9 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
       pad(out, 2 + widths[c] - width(cells[c]));
       out += cells[c];
     }
+    // A row with its last cells empty (a figure of the formula's alone)
+    // ends at its last figure.
+    while (out.back() == ' ') out.pop_back();
     out += '\n';
   };
   line("", header);
@@ -100,16 +103,47 @@ std::string millimetres(double metres) {
   const bool handy = mm == 0 || (std::abs(mm) >= 0.01 && std::abs(mm) < 1e6);
   return (handy ? fixed(mm, 2) : general(mm, 4)) + " mm";
 }
-std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
-std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
-std::string grams(double kg) { return general(kg * 1e3, 4) + " g"; }
-std::string metres(float m) { return std::string(FloatText(m).view()) + " m"; }
-// The search's own length exactly as the plain line writes it.
-std::string length(const WindingFigures& f) {
-  return metres(f.search_length ? *f.search_length : static_cast<float>(f.wire_length));
+
+// Four significant digits, as a winder reads a length or a resistance:
+// 20.97, 0.3864, 1842; beyond 9999 or under 0.0001, 2.097e+04. The
+// exponent is the one of the value rounded to four digits, so that 9.9996
+// is 10.00, not 10.000.
+std::string four_digits(double value) {
+  if (value == 0 || !std::isfinite(value)) return general(value, 4);
+  std::array<char, 64> buf{};
+  const auto r =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 3);
+  const std::string_view text(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
+  int exponent = 0;
+  const std::string_view digits = text.substr(text.find('e') + 1);
+  std::from_chars(digits.data() + (digits.front() == '+' ? 1 : 0), digits.data() + digits.size(),
+                  exponent);
+  if (exponent < -4 || exponent > 3) return std::string(text);
+  return fixed(value, 3 - exponent);
 }
+
+std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
+
+// Metres below a kilometre, then kilometres.
+std::string metres(double m) {
+  return std::abs(m) < 1000 ? four_digits(m) + " m" : four_digits(m / 1000) + " km";
+}
+
+// Grams below a kilogram, then kilograms.
+std::string mass(double kg) {
+  return std::abs(kg) < 1 ? four_digits(kg * 1e3) + " g" : four_digits(kg) + " kg";
+}
+
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
 std::string count(std::int64_t n) { return std::to_string(n); }
+
+// How the figures are written for one charset: the ohm sign where it has
+// one (UTF-8), "Ohm" where it does not.
+struct Style {
+  Language language;
+  bool omega;
+  std::string ohms(double ohm) const { return four_digits(ohm) + (omega ? " Ω" : " Ohm"); }
+};
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".
 std::string given_line(const CoilValues& v, Language language) {
@@ -122,12 +156,85 @@ std::string given_line(const CoilValues& v, Language language) {
   return out;
 }
 
+// What the wire is: a gauge's name, its copper and its overall diameter;
+// or what a plain CU is taken to be.
+std::string wire_line(const CoilValues& v, Language language) {
+  const bool hu = language == Language::hungarian;
+  const Wire& w = v.wire;
+  if (w.system == GaugeSystem::diameter) {
+    if (v.copper) {
+      return hu ? "Vezeték: CU a zománccal együtt mért átmérő, a réz " + shortest(w.copper) + " mm."
+                : "Wire: CU is the overall diameter, enamel included; the copper is " +
+                      shortest(w.copper) + " mm.";
+    }
+    return hu ? "Vezeték: CU a zománccal együtt mért átmérő; a réz átmérőjét a --copper adja meg, "
+                "nélküle a réz is CU."
+              : "Wire: CU is the overall diameter, enamel included; --copper gives the bare "
+                "copper's, which is otherwise taken as CU.";
+  }
+  const NameLanguage name = hu ? NameLanguage::hungarian : NameLanguage::english;
+  std::string out = (hu ? "Vezeték: " : "Wire: ") + wire_name(w, name) + ": ";
+  out += (hu ? "réz " : "copper ") + fixed(w.copper, w.copper < 0.1F ? 4 : 3) + " mm, ";
+  out += (hu ? "a zománccal legfeljebb " : "overall at most ") +
+         fixed(w.pitch, w.pitch < 0.1F ? 4 : 3) + " mm.";
+  if (w.interpolated) {
+    out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője: a zománc "
+                "vastagságát a szomszédos méretekből interpoláltuk."
+              : " The tables give no overall diameter for this size: the enamel's increase is "
+                "interpolated from the neighbouring sizes.";
+  }
+  return out;
+}
+
+// "5 layers, 4 of 60 turns and the last of 57"; "one layer"; "5 layers of
+// 60 turns".
+std::string layers_phrase(const WindingFigures& f, Language language) {
+  const bool hu = language == Language::hungarian;
+  const std::vector<std::int32_t>& turns = f.layer_turns;
+  const std::size_t n = turns.size();
+  if (n == 1) return hu ? "egy rétegben" : "in one layer";
+  const std::string layers = count(static_cast<std::int64_t>(n));
+  if (turns.back() == turns.front()) {
+    return hu ? layers + " rétegben, rétegenként " + count(turns.front()) + " menet"
+              : "in " + layers + " layers of " + count(turns.front()) + " turns";
+  }
+  const std::string full = count(static_cast<std::int64_t>(n - 1));
+  return hu ? layers + " rétegben (" + full + " réteg " + count(turns.front()) +
+                  " menettel, az utolsó " + count(turns.back()) + " menettel)"
+            : "in " + layers + " layers, " + full + " of " + count(turns.front()) +
+                  " turns and the last of " + count(turns.back());
+}
+
+// The sentence that says what to wind.
+std::string count_sentence(const CoilValues& v, const ReportFigures& r, const Style& s) {
+  const bool hu = s.language == Language::hungarian;
+  const CountToWind c = count_to_wind(v, r);
+  if (c.side_by_side == nullptr) return "";
+  const WindingFigures& f = *c.side_by_side;
+  std::string out = hu ? "Tekerjen " + count(f.N) + " menetet szorosan egymás mellé " +
+                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
+                             " vezeték, " + s.ohms(f.resistance)
+                       : "Wind " + count(f.N) + " turns side by side " +
+                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
+                             " of wire, " + s.ohms(f.resistance);
+  if (c.spread != nullptr) {
+    const WindingFigures& e = *c.spread;
+    out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +
+                    millimetres(c.spacing) + " menettávolsággal: " + metres(e.wire_length) + ", " +
+                    s.ohms(e.resistance)
+              : "; or " + count(e.N) + " turns spread evenly over the bobbin, " +
+                    millimetres(c.spacing) + " apart centre to centre: " + metres(e.wire_length) +
+                    ", " + s.ohms(e.resistance);
+  }
+  return out + ".";
+}
+
 struct Labels {
   std::string_view formula, summed, spread;
   std::string_view turns, layers, capacity, last_turns, last_fill, thickness, outer, length,
-      resistance, mass, inductance, ratio, formula_inductance;
+      model_length, resistance, mass, inductance, ratio, formula_inductance;
   std::string_view length_note, summed_limit, spread_limit;
-  std::string_view under_half, two_layers, part_filled, deeper;
+  std::string_view under_half, two_layers, part_filled, deeper, overfull, tight;
 };
 
 // clang-format off
@@ -135,10 +242,10 @@ constexpr Labels kEnglish = {
   "formula", "summed", "spread evenly",
   "turns", "layers", "turns a full layer holds", "turns in the last layer",
   "last layer full", "winding thickness", "outer diameter", "wire length",
-  "DC resistance at 20 °C", "copper mass", "inductance, summed", "summed / wanted",
-  "inductance, formula",
-  "Wire length: the formula's own in its column; elsewhere the turns as laid, each layer at "
-  "its mean diameter.",
+  "wire length, formula's", "DC resistance at 20 °C", "copper mass", "inductance, summed",
+  "summed / wanted", "inductance, formula",
+  "Wire length, resistance and mass: the turns as wound, each at its layer's centre "
+  "diameter. The formula's own length widens each layer by one CU instead of two.",
   "32767 turns laid side by side do not reach it.",
   "Spread evenly, one layer of turns does not reach it.",
   "Note: the last layer is under half full; the formula counts it as a full one, and such "
@@ -147,16 +254,20 @@ constexpr Labels kEnglish = {
   "Note: the formula spreads the turns over the whole bobbin; spread them evenly over it.",
   "Note: the winding is deeper than it is long; such thick windings come out a few per cent "
   "below the formula.",
+  "Note: a layer of the formula holds more turns than fit on the bobbin; the coil as wound "
+  "holds only the whole turns that fit.",
+  "Note: the innermost turns' radius is under five times the copper's; a turn's own "
+  "inductance is outside the ring formula's assumptions there, and the summed value is rough.",
 };
 
 constexpr Labels kHungarian = {
   "képlet", "összegezve", "egyenletesen",
   "menetszám", "rétegek", "menet egy teli rétegben", "menet az utolsó rétegben",
   "az utolsó réteg telítettsége", "a tekercselés vastagsága", "külső átmérő",
-  "vezetékhossz", "egyenáramú ellenállás 20 °C-on", "a réz tömege",
-  "induktivitás, összegezve", "összegezve / kívánt", "induktivitás, képlet",
-  "Vezetékhossz: a képlet oszlopában a képlet saját értéke, a többiben a lerakott meneteké, "
-  "minden réteg a közepes átmérőjén.",
+  "vezetékhossz", "vezetékhossz, a képlet szerint", "egyenáramú ellenállás 20 °C-on",
+  "a réz tömege", "induktivitás, összegezve", "összegezve / kívánt", "induktivitás, képlet",
+  "Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege közepes "
+  "átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül kettő helyett.",
   "32767 egymás mellé tekert menet sem éri el.",
   "Egyenletesen elosztva egy réteg menet sem éri el.",
   "Megjegyzés: az utolsó réteg félig sincs tele; a képlet teljesnek veszi, és az ilyen "
@@ -167,6 +278,10 @@ constexpr Labels kHungarian = {
   "őket egyenletesen elosztva.",
   "Megjegyzés: a tekercselés vastagabb, mint amilyen hosszú; az ilyen vastag tekercs "
   "néhány százalékkal a képlet értéke alatt marad.",
+  "Megjegyzés: a képlet egy rétegébe több menet jut, mint amennyi elfér a csévetesten; a "
+  "valódi tekercsben egy rétegben csak az elférő egész menetek vannak.",
+  "Megjegyzés: a legbelső menetek sugara kisebb a réz sugarának ötszörösénél; ott a menet "
+  "saját induktivitása kívül esik a gyűrűképlet feltevésein, az összegzett érték durva.",
 };
 // clang-format on
 
@@ -174,10 +289,16 @@ const Labels& labels(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
 }
 
+std::string capacity_cell(const WindingFigures& f) {
+  return f.model_layers ? four_digits(f.capacity) : count(static_cast<std::int64_t>(f.capacity));
+}
+
 }  // namespace
 
-std::string report_text(const CoilValues& v, const ReportFigures& r, Language language) {
+std::string report_text(const CoilValues& v, const ReportFigures& r, Language language,
+                        Charset charset) {
   const Labels& t = labels(language);
+  const Style style{language, charset == Charset::utf8};
   std::vector<std::string> header{std::string(t.formula), std::string(t.summed)};
   std::vector<const WindingFigures*> columns{&r.formula, &r.summed};
   if (r.spread) {
@@ -192,20 +313,33 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   std::vector<Row> rows{
       row(t.turns, [](const WindingFigures& f) { return count(f.N); }),
       row(t.layers, [](const WindingFigures& f) { return count(std::ssize(f.layer_turns)); }),
-      row(t.capacity,
-          [](const WindingFigures& f) { return std::string(FloatText(f.capacity).view()); }),
+      row(t.capacity, capacity_cell),
       row(t.last_turns, [](const WindingFigures& f) { return count(f.layer_turns.back()); }),
       row(t.last_fill, [](const WindingFigures& f) { return percent(f.last_fill); }),
       row(t.thickness, [](const WindingFigures& f) { return millimetres(f.thickness); }),
       row(t.outer, [](const WindingFigures& f) { return millimetres(f.outer_diameter); }),
-      row(t.length, [](const WindingFigures& f) { return length(f); }),
-      row(t.resistance, [](const WindingFigures& f) { return ohms(f.resistance); }),
-      row(t.mass, [](const WindingFigures& f) { return grams(f.mass); }),
+      row(t.length, [](const WindingFigures& f) { return metres(f.wire_length); }),
+      row(t.model_length,
+          [](const WindingFigures& f) {
+            return f.model_length ? metres(*f.model_length) : std::string();
+          }),
+      row(t.resistance, [&](const WindingFigures& f) { return style.ohms(f.resistance); }),
+      row(t.mass, [](const WindingFigures& f) { return mass(f.mass); }),
+      row(t.formula_inductance,
+          [](const WindingFigures& f) {
+            return f.formula_inductance ? millihenries(*f.formula_inductance) : std::string();
+          }),
       row(t.inductance, [](const WindingFigures& f) { return millihenries(f.inductance); }),
       row(t.ratio, [](const WindingFigures& f) { return fixed(f.ratio, 4); }),
   };
 
-  std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n\n";
+  std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
+  wrap(out, wire_line(v, language));
+  out += '\n';
+  if (const std::string sentence = count_sentence(v, r, style); !sentence.empty()) {
+    wrap(out, sentence);
+    out += '\n';
+  }
   out += table(header, rows);
   out += '\n';
   wrap(out, t.length_note);
@@ -215,25 +349,36 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   if (r.weak.two_layers) wrap(out, t.two_layers);
   if (r.weak.part_filled_layer) wrap(out, t.part_filled);
   if (r.weak.deeper_than_long) wrap(out, t.deeper);
+  if (r.weak.model_layer_overfull) wrap(out, t.overfull);
+  if (r.weak.tight_turns) wrap(out, t.tight);
   return out;
 }
 
-std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language) {
+std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language,
+                       Charset charset) {
   const Labels& t = labels(language);
+  const Style style{language, charset == Charset::utf8};
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
       {t.formula_inductance, {millihenries(f.wound.Lpr)}},
       {t.inductance, {millihenries(s.inductance)}},
       {t.layers, {count(std::ssize(s.layer_turns))}},
+      {t.last_turns, {count(s.layer_turns.back())}},
       {t.outer, {millimetres(s.outer_diameter)}},
-      {t.length, {length(s)}},
-      {t.resistance, {ohms(s.resistance)}},
-      {t.mass, {grams(s.mass)}},
+      {t.length, {metres(s.wire_length)}},
+      {t.model_length, {metres(f.wound.winding.M)}},
+      {t.resistance, {style.ohms(s.resistance)}},
+      {t.mass, {mass(s.mass)}},
   };
-  std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n\n";
+  std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
+  wrap(out, wire_line(v, language));
+  out += '\n';
   // No header: one column.
   std::string body = table({""}, rows);
   out += body.substr(body.find('\n') + 1);
+  out += '\n';
+  wrap(out, t.length_note);
+  if (f.tight_turns) wrap(out, t.tight);
   return out;
 }
 

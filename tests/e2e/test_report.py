@@ -69,56 +69,110 @@ def from_milli(text):
 
 REPORT_ENGLISH = """\
 D 20 mm, L 30 mm, CU 0.5 mm, IND 1 mH
+Wire: CU is the overall diameter, enamel included; --copper gives the bare
+copper's, which is otherwise taken as CU.
 
-                              formula       summed
-turns                             298          297
-layers                              5            5
-turns a full layer holds    59.999996    59.999996
-turns in the last layer            58           57
-last layer full                  97 %         95 %
-winding thickness             2.50 mm      2.50 mm
-outer diameter               25.00 mm     25.00 mm
-wire length               20.121885 m  20.974844 m
-DC resistance at 20 °C      1.767 Ohm    1.842 Ohm
-copper mass                   35.12 g      36.61 g
-inductance, summed          1.0098 mH    1.0045 mH
-summed / wanted                1.0098       1.0045
+Wind 297 turns side by side in 5 layers, 4 of 60 turns and the last of 57:
+20.97 m of wire, 1.842 Ω.
 
-Wire length: the formula's own in its column; elsewhere the turns as laid,
-each layer at its mean diameter.
+                            formula     summed
+turns                           298        297
+layers                            5          5
+turns a full layer holds      60.00         60
+turns in the last layer          58         57
+last layer full                97 %       95 %
+winding thickness           2.50 mm    2.50 mm
+outer diameter             25.00 mm   25.00 mm
+wire length                 21.05 m    20.97 m
+wire length, formula's      20.12 m
+DC resistance at 20 °C      1.849 Ω    1.842 Ω
+copper mass                 36.75 g    36.61 g
+inductance, formula       1.0003 mH
+inductance, summed        1.0098 mH  1.0045 mH
+summed / wanted              1.0098     1.0045
+
+Wire length, resistance and mass: the turns as wound, each at its layer's
+centre diameter. The formula's own length widens each layer by one CU instead
+of two.
 """
 
 REPORT_HUNGARIAN = """\
 D 20 mm, L 30 mm, CU 0.5 mm, IND 1 mH
+Vezeték: CU a zománccal együtt mért átmérő; a réz átmérőjét a --copper adja
+meg, nélküle a réz is CU.
 
-                                     képlet   összegezve
-menetszám                               298          297
-rétegek                                   5            5
-menet egy teli rétegben           59.999996    59.999996
-menet az utolsó rétegben                 58           57
-az utolsó réteg telítettsége           97 %         95 %
-a tekercselés vastagsága            2.50 mm      2.50 mm
-külső átmérő                       25.00 mm     25.00 mm
-vezetékhossz                    20.121885 m  20.974844 m
-egyenáramú ellenállás 20 °C-on    1.767 Ohm    1.842 Ohm
-a réz tömege                        35.12 g      36.61 g
-induktivitás, összegezve          1.0098 mH    1.0045 mH
-összegezve / kívánt                  1.0098       1.0045
+Tekerjen 297 menetet szorosan egymás mellé 5 rétegben (4 réteg 60 menettel, az
+utolsó 57 menettel): 20.97 m vezeték, 1.842 Ω.
 
-Vezetékhossz: a képlet oszlopában a képlet saját értéke, a többiben a lerakott
-meneteké, minden réteg a közepes átmérőjén.
+                                   képlet  összegezve
+menetszám                             298         297
+rétegek                                 5           5
+menet egy teli rétegben             60.00          60
+menet az utolsó rétegben               58          57
+az utolsó réteg telítettsége         97 %        95 %
+a tekercselés vastagsága          2.50 mm     2.50 mm
+külső átmérő                     25.00 mm    25.00 mm
+vezetékhossz                      21.05 m     20.97 m
+vezetékhossz, a képlet szerint    20.12 m
+egyenáramú ellenállás 20 °C-on    1.849 Ω     1.842 Ω
+a réz tömege                      36.75 g     36.61 g
+induktivitás, képlet            1.0003 mH
+induktivitás, összegezve        1.0098 mH   1.0045 mH
+összegezve / kívánt                1.0098      1.0045
+
+Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
+közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
+kettő helyett.
+"""
+
+# Where the charset has no ohm sign: "Ohm", the columns as wide as it needs.
+REPORT_HUNGARIAN_OHM = """\
+D 20 mm, L 30 mm, CU 0.5 mm, IND 1 mH
+Vezeték: CU a zománccal együtt mért átmérő; a réz átmérőjét a --copper adja
+meg, nélküle a réz is CU.
+
+Tekerjen 297 menetet szorosan egymás mellé 5 rétegben (4 réteg 60 menettel, az
+utolsó 57 menettel): 20.97 m vezeték, 1.842 Ohm.
+
+                                   képlet  összegezve
+menetszám                             298         297
+rétegek                                 5           5
+menet egy teli rétegben             60.00          60
+menet az utolsó rétegben               58          57
+az utolsó réteg telítettsége         97 %        95 %
+a tekercselés vastagsága          2.50 mm     2.50 mm
+külső átmérő                     25.00 mm    25.00 mm
+vezetékhossz                      21.05 m     20.97 m
+vezetékhossz, a képlet szerint    20.12 m
+egyenáramú ellenállás 20 °C-on  1.849 Ohm   1.842 Ohm
+a réz tömege                      36.75 g     36.61 g
+induktivitás, képlet            1.0003 mH
+induktivitás, összegezve        1.0098 mH   1.0045 mH
+összegezve / kívánt                1.0098      1.0045
+
+Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
+közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
+kettő helyett.
 """
 
 TURNS_ENGLISH = """\
 D 20 mm, L 30 mm, CU 0.5 mm, N 298
+Wire: CU is the overall diameter, enamel included; --copper gives the bare
+copper's, which is otherwise taken as CU.
 
-inductance, formula       1.0003 mH
-inductance, summed        1.0098 mH
-layers                            5
-outer diameter             25.00 mm
-wire length             20.121885 m
-DC resistance at 20 °C    1.767 Ohm
-copper mass                 35.12 g
+inductance, formula      1.0003 mH
+inductance, summed       1.0098 mH
+layers                           5
+turns in the last layer         58
+outer diameter            25.00 mm
+wire length                21.05 m
+wire length, formula's     20.12 m
+DC resistance at 20 °C     1.849 Ω
+copper mass                36.75 g
+
+Wire length, resistance and mass: the turns as wound, each at its layer's
+centre diameter. The formula's own length widens each layer by one CU instead
+of two.
 """
 
 # Coils of each kind the notes are about, the usual one among them.
@@ -161,10 +215,10 @@ class Report(unittest.TestCase):
                     self.assertIsNone(make_locale(locales, name, charmap))
                     out, _, rc = run("--report", "20", "30", "0.5", "1", LOCPATH=locales,
                                      LC_ALL=name)
-                    self.assertEqual((out, rc), (REPORT_HUNGARIAN.encode(codec), 0))
+                    self.assertEqual((out, rc), (REPORT_HUNGARIAN_OHM.encode(codec), 0))
 
     # The formula's column is the plain answer: the same turns, and the
-    # wire length as the plain line writes it.
+    # formula's own wire length, to four digits, in the JSON to the bit.
     def test_formula_column_is_the_plain_answer(self):
         for values in COILS:
             with self.subTest(values=values):
@@ -173,7 +227,10 @@ class Report(unittest.TestCase):
                 self.assertEqual((err, rc), (b"", 0))
                 rows = {line[:26].strip(): line[26:].split() for line in out.decode().splitlines()}
                 self.assertEqual(rows["turns"][0], str(turns))
-                self.assertEqual(rows["wire length"][:2], [metres, "m"])
+                self.assertEqual(rows["wire length, formula's"], ["%#.4g" % float(metres), "m"])
+                report = parse_json(run_english("--report", "--json", *values)[0], number=Fraction)
+                self.assertLessEqual(abs(report["formula"]["model_wire_length"] - Fraction(metres)),
+                                     Fraction(1, 10**6))
 
     def test_notes_where_the_formula_is_weak(self):
         cases = [
@@ -181,13 +238,18 @@ class Report(unittest.TestCase):
             (("20", "30", "0.5", "1"),     []),
             (("20", "30", "0.5", "0.001"), ["part_filled_layer"]),
             (("20", "30", "0.5", "0.05"),  ["last_layer_under_half", "two_layers"]),
-            (("20", "4", "1", "1"),        ["last_layer_under_half", "deeper_than_long"]),
+            # 4 / 1 is a whole number: the formula's layers hold 5 turns.
+            (("20", "4", "1", "1"),        ["last_layer_under_half", "deeper_than_long",
+                                            "model_layer_overfull"]),
+            (("0", "30", "0.5", "0.01"),   ["tight_turns"]),
         ]
         sentences = {
             "last_layer_under_half": "Note: the last layer is under half full",
             "two_layers": "Note: two layers are the formula's weakest case",
             "part_filled_layer": "Note: the formula spreads the turns over the whole bobbin",
             "deeper_than_long": "Note: the winding is deeper than it is long",
+            "model_layer_overfull": "Note: a layer of the formula holds more turns than fit",
+            "tight_turns": "Note: the innermost turns' radius is under five times the copper's",
         }
         for values, notes in cases:
             with self.subTest(values=values):
@@ -207,8 +269,9 @@ class Report(unittest.TestCase):
         out, err, rc = run_english("--report", "20", "30", "0.5", "0.001")
         self.assertEqual((err, rc), (b"", 0))
         lines = out.decode().splitlines()
-        self.assertEqual(lines[2].split(), ["formula", "summed", "spread", "evenly"])
-        self.assertEqual(lines[3].split(), ["turns", "10", "6", "10"])
+        header = next(i for i, line in enumerate(lines) if line.lstrip().startswith("formula"))
+        self.assertEqual(lines[header].split(), ["formula", "summed", "spread", "evenly"])
+        self.assertEqual(lines[header + 1].split(), ["turns", "10", "6", "10"])
         summed = next(line for line in lines if line.startswith("inductance, summed"))
         self.assertEqual(summed.split()[-2:], ["0.0011805", "mH"])
         report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.001")[0])
@@ -262,11 +325,17 @@ class Json(unittest.TestCase):
         self.assertEqual((formula["turns"], summed["turns"]), (298, 297))
         self.assertEqual(formula["layer_turns"], [60, 60, 60, 60, 58])
         self.assertEqual(summed["layer_turns"], [60, 60, 60, 60, 57])
-        self.assertEqual(formula["wire_length"], 20.121885)
+        # The formula's own M beside the wire as wound, on which the
+        # resistance and the mass stand.
+        self.assertEqual(formula["model_wire_length"], 20.121885)
+        self.assertAlmostEqual(formula["wire_length"], 21.0518, places=4)
         self.assertEqual(formula["layer_capacity"], 59.999996)
+        self.assertEqual(summed["layer_capacity"], 60)
         self.assertAlmostEqual(formula["outer_diameter"], 0.025, places=9)
-        self.assertAlmostEqual(formula["resistance"], 1.767, places=3)
-        self.assertAlmostEqual(formula["mass"], 0.03512, places=5)
+        self.assertAlmostEqual(formula["resistance"], 1.849, places=3)
+        self.assertAlmostEqual(formula["mass"], 0.03675, places=5)
+        self.assertAlmostEqual(formula["formula_inductance"], 1.0003e-3, delta=1e-7)
+        self.assertNotIn("formula_inductance", summed)
         self.assertAlmostEqual(formula["ratio"], 1.0098, places=4)
         self.assertAlmostEqual(summed["inductance"], 1.0045e-3, delta=1e-7)
         self.assertEqual((formula["reached"], summed["reached"]), (True, True))
@@ -285,7 +354,7 @@ class Turns(unittest.TestCase):
         self.assertEqual((out.decode(), err, rc), (TURNS_ENGLISH, b"", 0))
         out, err, rc = run_hungarian("--turns", "298", "20", "30", "0.5")
         self.assertEqual((err, rc), (b"", 0))
-        self.assertIn("induktivitás, képlet              1.0003 mH\n", out.decode())
+        self.assertIn("induktivitás, képlet            1.0003 mH\n", out.decode())
 
     # The formula's inductance of N turns is the search's at that turn, bit
     # for bit: at the search's N it reaches the inductance wanted, one turn
@@ -298,8 +367,9 @@ class Turns(unittest.TestCase):
                 at = self.turns_json(turns, values)
                 self.assertEqual(at["turns"], turns)
                 self.assertGreaterEqual(rounded(at["formula_inductance"], 24), wanted)
-                self.assertLessEqual(abs(at["wire_length"] - Fraction(metres)),
+                self.assertLessEqual(abs(at["model_wire_length"] - Fraction(metres)),
                                      Fraction(1, 10**6))
+                self.assertGreater(at["wire_length"], at["model_wire_length"])
                 if turns > 1:
                     before = self.turns_json(turns - 1, values)
                     self.assertLess(rounded(before["formula_inductance"], 24), wanted)
