@@ -47,7 +47,8 @@ void design(benchmark::State& state, const Case& c) {
   for (auto _ : state) {
     const aircoil::CommandLine* l = &line;
     benchmark::DoNotOptimize(l);
-    const aircoil::Answer a = aircoil::design_answer(*l, aircoil::Language::english);
+    const aircoil::Answer a =
+        aircoil::design_answer(*l, aircoil::Language::english, aircoil::Charset::utf8);
     benchmark::DoNotOptimize(a);
   }
 }
@@ -55,7 +56,8 @@ void design(benchmark::State& state, const Case& c) {
 // The report of the design's coil: its bobbin and wire read back from the
 // design's own --report command, as a user would give them.
 void report(benchmark::State& state, const Case& c) {
-  const aircoil::Answer a = aircoil::design_answer(parsed(c), aircoil::Language::english);
+  const aircoil::Answer a =
+      aircoil::design_answer(parsed(c), aircoil::Language::english, aircoil::Charset::utf8);
   const std::string_view marker = "aircoil --report ";
   const std::size_t at = a.out.rfind(marker);
   if (at == std::string::npos) {

@@ -363,7 +363,7 @@ int run_command_line(int argc, char** argv) {
       return finish_output(
           turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language));
     case Request::design: {
-      const Answer a = design_answer(c, language);
+      const Answer a = design_answer(c, language, charset);
       if (!a.out.empty()) {
         write_to(STDOUT_FILENO, c.json ? a.out : in_charset(a.out, charset));
       }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line/coil_figures.h"
+#include "command_line/figure_text.h"
 #include "command_line/json.h"
 #include "command_line/report.h"
 #include "design/coil_design.h"
@@ -23,44 +24,14 @@ namespace aircoil {
 
 namespace {
 
-// The shortest text that reads back as the value: a value as it was given,
-// or as it is to be typed back.
+// A JSON number: the shortest text that reads back as the same float or
+// double; null for what is not finite, which no figure should be.
 template <class T>
-std::string shortest(T value) {
+std::string number(T value) {
   if (!std::isfinite(value)) return "null";
   std::array<char, 64> buf{};
   const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
   return {buf.data(), r.ptr};
-}
-
-std::string general(double value, int digits) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, digits);
-  return {buf.data(), r.ptr};
-}
-
-std::string fixed(double value, int decimals) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-  return {buf.data(), r.ptr};
-}
-
-std::string mm(double metres) { return fixed(metres * 1e3, 2) + " mm"; }
-std::string ohms(double ohm) { return general(ohm, 4) + " Ohm"; }
-std::string metres(double m) {
-  return m < 1000 ? general(m, 4) + " m" : general(m / 1e3, 4) + " km";
-}
-std::string grams(double kg) {
-  return kg < 1 ? general(kg * 1e3, 4) + " g" : general(kg, 4) + " kg";
-}
-std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
-
-// Characters, not bytes, for aligning UTF-8.
-std::size_t width(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Rows of cells, each column padded to its widest, two blanks between; the
@@ -247,17 +218,17 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
   return c;
 }
 
-std::string coil_text(const Chosen& c, const Words& w, Language language) {
+std::string coil_text(const Chosen& c, const Words& w, Language language, bool omega) {
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
       {std::string(w.wire), wire_words(c.wire, w, language)},
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
                                  " " + std::string(w.in_layers)},
-      {std::string(w.outer), mm(s.outer_diameter)},
+      {std::string(w.outer), millimetres(s.outer_diameter)},
       {std::string(w.laid), metres(s.wire_length)},
-      {std::string(w.resistance), ohms(s.resistance)},
-      {std::string(w.mass), grams(s.mass)},
+      {std::string(w.resistance), ohms(s.resistance, omega)},
+      {std::string(w.mass), mass(s.mass)},
       {std::string(w.inductance), millihenries(s.inductance)},
   };
   return columns(rows, false);
@@ -265,7 +236,7 @@ std::string coil_text(const Chosen& c, const Words& w, Language language) {
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
-                            const Words& w) {
+                            const Words& w, bool omega) {
   std::vector<std::vector<std::string>> rows{{"", std::string(w.wire), std::string(w.bobbin),
                                               std::string(w.turns), std::string(w.resistance),
                                               std::string(w.mass), std::string(w.outer)}};
@@ -278,9 +249,9 @@ std::string candidates_text(const std::vector<WireCandidate>& candidates,
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(family[c.index].pitch)};
       row.push_back(shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
       row.push_back(std::to_string(coil.N));
-      row.push_back(ohms(coil.resistance));
-      row.push_back(grams(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
-      row.push_back(mm(double{coil.d} + 2 * thickness));
+      row.push_back(ohms(coil.resistance, omega));
+      row.push_back(mass(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
+      row.push_back(millimetres(double{coil.d} + 2 * thickness));
     } else {
       row.insert(row.end(), {"-", "-", "-", "-", "-"});
     }
@@ -301,14 +272,14 @@ std::string json_string(std::string_view s) {
 
 std::string wire_json(const Wire& wire) {
   return "{\"name\":" + json_string(wire_argument(wire)) +
-         ",\"wire_diameter\":" + shortest(from_milli(wire.pitch)) +
-         ",\"copper_diameter\":" + shortest(from_milli(wire.copper)) + "}";
+         ",\"wire_diameter\":" + number(from_milli(wire.pitch)) +
+         ",\"copper_diameter\":" + number(from_milli(wire.copper)) + "}";
 }
 
 std::string bobbin_json(const CoilDesign& d) {
-  std::string out = "{\"inner_diameter\":" + shortest(from_milli(d.inner)) +
-                    ",\"length\":" + shortest(from_milli(d.length));
-  out += ",\"c\":" + (d.form == DesignForm::brooks ? shortest(tenths_metres(d.c)) : "null");
+  std::string out = "{\"inner_diameter\":" + number(from_milli(d.inner)) +
+                    ",\"length\":" + number(from_milli(d.length));
+  out += ",\"c\":" + (d.form == DesignForm::brooks ? number(tenths_metres(d.c)) : "null");
   return out + "}";
 }
 
@@ -329,9 +300,9 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
       out += ",\"bobbin\":" + bobbin_json(c.design);
       out += ",\"turns\":" + std::to_string(coil.N);
-      out += ",\"resistance\":" + shortest(coil.resistance);
-      out += ",\"mass\":" + shortest(wire_mass(coil.wire_length, from_milli(wire.copper)));
-      out += ",\"outer_diameter\":" + shortest(double{coil.d} + 2 * thickness);
+      out += ",\"resistance\":" + number(coil.resistance);
+      out += ",\"mass\":" + number(wire_mass(coil.wire_length, from_milli(wire.copper)));
+      out += ",\"outer_diameter\":" + number(double{coil.d} + 2 * thickness);
     } else {
       out +=
           ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
@@ -344,8 +315,9 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
 
 }  // namespace
 
-Answer design_answer(const CommandLine& c, Language language) {
+Answer design_answer(const CommandLine& c, Language language, Charset charset) {
   const Words& w = words(language);
+  const bool omega = charset == Charset::utf8;
   const DesignAsk& a = c.design;
   const float L = from_milli(a.L);
   const BobbinChoice bobbin{a.inner, a.length};
@@ -391,11 +363,11 @@ Answer design_answer(const CommandLine& c, Language language) {
   if (c.json) {
     std::string coil = report_json(ch.values, ch.report);
     while (!coil.empty() && coil.back() == '\n') coil.pop_back();
-    std::string out = "{\"inductance_wanted\":" + shortest(L);
+    std::string out = "{\"inductance_wanted\":" + number(L);
     out += ",\"form\":" + json_string(form_key(design->form));
     out += ",\"bobbin\":" + bobbin_json(*design);
     out += ",\"wire\":" + wire_json(*wire);
-    out += ",\"max_ohm\":" + (a.max_ohm ? shortest(*a.max_ohm) : std::string("null"));
+    out += ",\"max_ohm\":" + (a.max_ohm ? number(*a.max_ohm) : std::string("null"));
     out += ",\"meets\":";
     out += a.max_ohm ? (meets_allowed ? "true" : "false") : "null";
     out += ",\"coil\":" + coil;
@@ -415,10 +387,10 @@ Answer design_answer(const CommandLine& c, Language language) {
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(design->form, w);
   out += "\n\n";
-  out += coil_text(ch, w, language);
+  out += coil_text(ch, w, language, omega);
   if (a.max_ohm) {
     std::string line(w.allowed);
-    line += " " + ohms(*a.max_ohm) + ": ";
+    line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
     line += meets_allowed ? w.met : w.not_met;
     if (!meets_allowed) {
       line += "; ";
@@ -437,7 +409,7 @@ Answer design_answer(const CommandLine& c, Language language) {
     out += ": ";
     out += w.candidates;
     out += "\n";
-    out += candidates_text(choice.candidates, family, *choice.chosen, w);
+    out += candidates_text(choice.candidates, family, *choice.chosen, w, omega);
   }
   out += "\n";
   out += w.whole;

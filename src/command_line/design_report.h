@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command_line/command_line.h"
+#include "console/charset.h"
 #include "console/language.h"
 
 namespace aircoil {
@@ -22,7 +23,8 @@ struct Answer {
 // limit (status kExitTurnLimit), or no wire of the family meeting the
 // resistance (the same status). A fault in a search ends the program with
 // the fault report, as every search's does. The web page calls this with
-// the command line it parsed.
-Answer design_answer(const CommandLine& c, Language language);
+// the command line it parsed. The ohm sign where the charset has it, "Ohm"
+// where it does not.
+Answer design_answer(const CommandLine& c, Language language, Charset charset);
 
 }  // namespace aircoil

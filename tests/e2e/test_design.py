@@ -293,7 +293,7 @@ class ResistanceAllowed(unittest.TestCase):
         self.assertEqual(j["thinnest_meeting"], family["wire"])
         out, _, status = run("--design", "1", "--wire", "0.5", "--max-ohm", "0.3")
         self.assertEqual(status, 0)
-        self.assertIn("resistance allowed 0.3 Ohm: not met; the thinnest wire of the family "
+        self.assertIn("resistance allowed 0.3 Ω: not met; the thinnest wire of the family "
                       "that meets it: " + family["wire"]["name"] + "\n", out.decode())
         j = design("1", "--wire", "0.5", "--max-ohm", "2")
         self.assertTrue(j["meets"])
