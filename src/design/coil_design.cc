@@ -31,15 +31,27 @@ Tenths brooks_estimate(float L, float Cu) {
   return static_cast<Tenths>(std::clamp(std::round(c_cm * 100), 1.0, double{kLargestTenths}));
 }
 
-// The Brooks bobbin of c: length c, inner diameter 2c.
+// A full Brooks winding of more turns than this is not summed: its c is
+// beyond the turn limit. The tenth below the smallest c that reaches holds
+// at most this many and falls short, and a tenth more cannot bring the
+// turns needed down to a quarter of them. Summing 131068 turns takes a
+// tenth of a second.
+constexpr std::int64_t kLargestFullWinding = 4 * std::int64_t{kMaxTurns};
+
+// The full winding of the Brooks bobbin of c (length c, inner diameter 2c):
+// c deep holds as many layers as c long holds turns.
+std::int64_t full_winding(Tenths c, const DesignWire& wire) {
+  const std::int64_t layer = whole_turns_that_fit(tenths_metres(c), wire.Cu);
+  return layer * layer;
+}
+
+// Whether the full winding of c reaches L, or is too large to be summed.
+// Both grow with c.
 bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
-  const float l = tenths_metres(c);
-  const float d = tenths_metres(2 * c);
-  // c deep holds as many layers as c long holds turns.
-  const std::int64_t layer = whole_turns_that_fit(l, wire.Cu);
-  const std::int64_t full = std::min<std::int64_t>(layer * layer, kMaxTurns);
-  return summed_inductance(d, l, wire.Cu, static_cast<std::int32_t>(full),
-                           double{wire.copper} / 2) >= L;
+  const std::int64_t full = full_winding(c, wire);
+  if (full > kLargestFullWinding) return true;
+  return summed_inductance(tenths_metres(2 * c), tenths_metres(c), wire.Cu,
+                           static_cast<std::int32_t>(full), double{wire.copper} / 2) >= L;
 }
 
 CoilDesign brooks(float L, const DesignWire& wire) {
@@ -66,8 +78,7 @@ CoilDesign brooks(float L, const DesignWire& wire) {
     bad = good;
     good = bad + step;
     while (!reaches(good)) {
-      if (good >= kLargestTenths ||
-          whole_turns_that_fit(tenths_metres(good), wire.Cu) > kMaxTurns) {
+      if (good >= kLargestTenths) {
         design.coil.stop = WindingStop::turn_limit;
         return design;
       }
@@ -81,6 +92,10 @@ CoilDesign brooks(float L, const DesignWire& wire) {
     (reaches(mid) ? good : bad) = mid;
   }
   design.c = good;
+  if (full_winding(good, wire) > kLargestFullWinding) {
+    design.coil.stop = WindingStop::turn_limit;
+    return design;
+  }
   design.inner = tenths_millimetres(2 * good);
   design.length = tenths_millimetres(good);
   design.coil = wind_to(tenths_metres(2 * good), tenths_metres(good), wire, L);

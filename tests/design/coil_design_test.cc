@@ -36,6 +36,7 @@ const Wanted kWanted[] = {
   {100,   0.3F},
   {0.5F,  0.05F},
   {1,     2},
+  {1e4F,  0.1F},   // 17256 turns in 131 layers
 };
 // clang-format on
 
@@ -110,6 +111,12 @@ TEST(WoundCoil, WireAsLaid) {
   const double length = laid_length(from_milli(20), from_milli(0.5F), {60, 60, 60, 60, 58});
   EXPECT_NEAR(length, 21.05181, 1e-5);
   EXPECT_NEAR(wire_resistance(length, from_milli(0.5F)), 1.84855, 1e-5);
+}
+
+// The Brooks coil of 1e5 mH of 0.05 mm wire would hold some 200000 turns:
+// beyond the limit, and not summed.
+TEST(BrooksCoil, BeyondTheTurnLimit) {
+  EXPECT_EQ(design_coil(100.0F, wire_of(0.05F), {}).coil.stop, WindingStop::turn_limit);
 }
 
 TEST(WoundCoil, TurnLimitBeyondTheTurns) {

@@ -397,7 +397,7 @@ class Refusals(unittest.TestCase):
         """Status 1 and the turn limit's line, as for --report, nothing on
         standard output."""
         for args in (["1e8", "--wire", "0.1", "--inner", "10", "--length", "100"],
-                     ["1e10", "--wire", "0.5"]):
+                     ["1e5", "--wire", "0.05"], ["1e10", "--wire", "0.5"]):
             with self.subTest(args=args):
                 out, err, status = run("--design", *args)
                 self.assertEqual((out, status), (b"", 1))
