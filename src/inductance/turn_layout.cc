@@ -60,8 +60,11 @@ std::int32_t whole_turns_that_fit(float l, float Cu) {
   // 0.03F / 0.0005F is 59.9999963..., times 1 + 1e-6 it is 60.0000563...:
   // 60 turns. Both floats, as doubles, divide to within half a unit of the
   // double, far inside the tolerance.
-  const double ratio = static_cast<double>(l) / static_cast<double>(Cu);
-  const double whole = std::floor(ratio * (1 + kWholeTurnsTolerance));
+  // Each step stored as a double, so that a machine that evaluates doubles
+  // wider (i386's x87 unit) floors the same number.
+  const volatile double ratio = static_cast<double>(l) / static_cast<double>(Cu);
+  const volatile double widened = ratio * (1 + kWholeTurnsTolerance);
+  const double whole = std::floor(widened);
   return whole >= kMaxWholeTurns ? kMaxWholeTurns : static_cast<std::int32_t>(whole);
 }
 

@@ -50,7 +50,9 @@ class Help(unittest.TestCase):
                 self.assertIn(b"\n       aircoil --turns [--json] [--copper MM] N D L CU\n", out)
                 self.assertTrue(out.endswith(b"Examples: aircoil 20 30 0.5 1\n"
                                              b"          aircoil --report 20 30 0.5 1\n"
+                                             b"          aircoil --report 2cm 3cm 18awg 1000uH\n"
                                              b"          aircoil --turns 298 20 30 0.5\n"))
+                self.assertIn(b"\n  CU   overall diameter of the wire, enamel included", out)
                 self.assertIn(b"; 4 output lost (a write\nerror", out)
                 self.assertNotIn(b"\r", out)
 
@@ -66,6 +68,7 @@ class Help(unittest.TestCase):
                               .encode(), out)
                 self.assertTrue(out.endswith("Példák: aircoil 20 30 0.5 1\n"
                                              "        aircoil --report 20 30 0.5 1\n"
+                                             "        aircoil --report 2cm 3cm 18awg 1000uH\n"
                                              "        aircoil --turns 298 20 30 0.5\n".encode()))
                 self.assertIn("; 4 a kimenet elveszett (írási hiba,\n".encode(), out)
                 self.assertNotIn(b"\r", out)

@@ -151,7 +151,7 @@ class Units(unittest.TestCase):
             with self.subTest(args=args):
                 self.assertEqual(run_english(*args), (b"", try_help(problem), 2))
         self.assertEqual(run_hungarian("20", "30", "0.5", "1uF"), (b"", try_help(
-            "IND mértékegysége nH, uH, µH, mH vagy H lehet: '1uF'", True), 2))
+            "IND mértékegysége nH, uH, mH vagy H lehet: '1uF'", True), 2))
 
     # The rules hold in mm and mH: 0.5 in is more than a 10 mm bobbin.
     def test_rules_in_the_programs_units(self):
