@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "command_line/coil_figures.h"
@@ -313,108 +314,122 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
   return out + "]";
 }
 
-}  // namespace
+// What a design decided, before it is written.
+struct Outcome {
+  Chosen chosen;               // the wire, its design and the report of its coil
+  std::optional<bool> meets;   // against --max-ohm, where given
+  std::vector<Wire> family;    // searched where a resistance was to be met
+  WireChoice choice;           // in that family
+  bool family_search = false;  // the wire chosen from the family
+};
 
-Answer design_answer(const CommandLine& c, Language language, Charset charset) {
-  const Words& w = words(language);
-  const bool omega = charset == Charset::utf8;
-  const DesignAsk& a = c.design;
+// The design asked for, or the problem that ends it: the turn limit, or no
+// wire of the family meeting the resistance.
+std::variant<Outcome, Answer> decide(const DesignAsk& a, Language language) {
   const float L = from_milli(a.L);
   const BobbinChoice bobbin{a.inner, a.length};
-  Answer answer;
-
-  std::optional<Wire> wire = a.wire;
-
-  // The family, when a resistance is to be met: for the choice, or for the
-  // wire that would meet it where the given one does not.
-  std::vector<Wire> family;
-  std::vector<DesignWire> family_metres;
-  WireChoice choice;
+  const Answer turn_limit{kExitTurnLimit, "", std::string(turn_limit_text(language))};
+  Outcome o;
   std::optional<CoilDesign> design;
-  bool meets_allowed = true;
-  if (wire) {
-    design = design_coil(L, in_metres(*wire), bobbin);
-    if (design->coil.stop != WindingStop::reached) {
-      return {kExitTurnLimit, "", std::string(turn_limit_text(language))};
+  if (a.wire) {
+    design = design_coil(L, in_metres(*a.wire), bobbin);
+    if (design->coil.stop != WindingStop::reached) return turn_limit;
+    if (a.max_ohm) o.meets = meets(*design, *a.max_ohm);
+  }
+  // The family, for the choice, or for the wire that would meet the
+  // resistance where the given one does not.
+  if (a.max_ohm && (!a.wire || !*o.meets)) {
+    o.family = wire_family(a.family);
+    std::vector<DesignWire> metres;
+    for (const Wire& f : o.family) metres.push_back(in_metres(f));
+    o.choice = choose_wire(L, metres, bobbin, *a.max_ohm);
+  }
+  Wire wire;
+  if (a.wire) {
+    wire = *a.wire;
+  } else {
+    if (!o.choice.chosen) {
+      if (o.choice.all_at_turn_limit) return turn_limit;
+      return Answer{kExitTurnLimit, "", std::string(words(language).no_wire)};
     }
-    meets_allowed = !a.max_ohm || meets(*design, *a.max_ohm);
-  }
-  if (a.max_ohm && (!wire || !meets_allowed)) {
-    family = wire_family(a.family);
-    for (const Wire& f : family) family_metres.push_back(in_metres(f));
-    choice = choose_wire(L, family_metres, bobbin, *a.max_ohm);
-    if (!wire && !choice.chosen) {
-      return {kExitTurnLimit, "",
-              std::string(choice.all_at_turn_limit ? turn_limit_text(language) : w.no_wire)};
+    o.family_search = true;
+    o.meets = true;
+    wire = o.family[*o.choice.chosen];
+    for (const WireCandidate& candidate : o.choice.candidates) {
+      if (candidate.index == *o.choice.chosen) design = candidate.design;
     }
   }
-  if (!wire) {
-    wire = family[*choice.chosen];
-    for (const WireCandidate& candidate : choice.candidates) {
-      if (candidate.index == *choice.chosen) design = candidate.design;
-    }
-  }
-  const Chosen ch = chosen(*wire, *design, a.L);
-  if (ch.report.search.stop != WindingStop::reached) {
-    return {kExitTurnLimit, "", std::string(turn_limit_text(language))};
-  }
+  o.chosen = chosen(wire, *design, a.L);
+  if (o.chosen.report.search.stop != WindingStop::reached) return turn_limit;
+  return o;
+}
 
-  const bool family_search = a.max_ohm && !a.wire;
-  if (c.json) {
-    std::string coil = report_json(ch.values, ch.report);
-    while (!coil.empty() && coil.back() == '\n') coil.pop_back();
-    std::string out = "{\"inductance_wanted\":" + number(L);
-    out += ",\"form\":" + json_string(form_key(design->form));
-    out += ",\"bobbin\":" + bobbin_json(*design);
-    out += ",\"wire\":" + wire_json(*wire);
-    out += ",\"max_ohm\":" + (a.max_ohm ? number(*a.max_ohm) : std::string("null"));
-    out += ",\"meets\":";
-    out += a.max_ohm ? (meets_allowed ? "true" : "false") : "null";
-    out += ",\"coil\":" + coil;
-    out += ",\"thinnest_meeting\":";
-    if (a.wire && a.max_ohm && !meets_allowed) {
-      out += choice.chosen ? wire_json(family[*choice.chosen]) : "null";
-    } else {
-      out += "null";
-    }
-    out += ",\"candidates\":";
-    out += family_search ? candidates_json(choice.candidates, family, *choice.chosen) : "null";
-    answer.out = out + "}\n";
-    return answer;
-  }
+std::string design_json(const Outcome& o, const DesignAsk& a) {
+  const CoilDesign& design = o.chosen.design;
+  std::string coil = report_json(o.chosen.values, o.chosen.report);
+  while (!coil.empty() && coil.back() == '\n') coil.pop_back();
+  std::string out = "{\"inductance_wanted\":" + number(from_milli(a.L));
+  out += ",\"form\":" + json_string(form_key(design.form));
+  out += ",\"bobbin\":" + bobbin_json(design);
+  out += ",\"wire\":" + wire_json(o.chosen.wire);
+  out += ",\"max_ohm\":" + (a.max_ohm ? number(*a.max_ohm) : std::string("null"));
+  out += ",\"meets\":";
+  out += o.meets ? (*o.meets ? "true" : "false") : "null";
+  out += ",\"coil\":" + coil;
+  out += ",\"thinnest_meeting\":";
+  const bool named = !o.family_search && o.choice.chosen;
+  out += named ? wire_json(o.family[*o.choice.chosen]) : "null";
+  out += ",\"candidates\":";
+  out +=
+      o.family_search ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen) : "null";
+  return out + "}\n";
+}
 
+std::string design_text(const Outcome& o, const DesignAsk& a, Language language, bool omega) {
+  const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
-  out += form_words(design->form, w);
+  out += form_words(o.chosen.design.form, w);
   out += "\n\n";
-  out += coil_text(ch, w, language, omega);
+  out += coil_text(o.chosen, w, language, omega);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
-    line += meets_allowed ? w.met : w.not_met;
-    if (!meets_allowed) {
+    line += *o.meets ? w.met : w.not_met;
+    if (!*o.meets) {
       line += "; ";
-      if (choice.chosen) {
+      if (o.choice.chosen) {
         line += w.thinnest;
-        line += ": " + wire_argument(family[*choice.chosen]);
+        line += ": " + wire_argument(o.family[*o.choice.chosen]);
       } else {
         line += w.none_meets;
       }
     }
     out += "\n" + line + "\n";
   }
-  if (family_search) {
+  if (o.family_search) {
     out += "\n";
     out += family_words(a.family, w);
     out += ": ";
     out += w.candidates;
     out += "\n";
-    out += candidates_text(choice.candidates, family, *choice.chosen, w, omega);
+    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, w, omega);
   }
   out += "\n";
   out += w.whole;
-  out += " " + report_command(*design, *wire, a.L) + "\n";
-  answer.out = out;
+  out += " " + report_command(o.chosen.design, o.chosen.wire, a.L) + "\n";
+  return out;
+}
+
+}  // namespace
+
+Answer design_answer(const CommandLine& c, Language language, Charset charset) {
+  std::variant<Outcome, Answer> decided = decide(c.design, language);
+  if (Answer* problem = std::get_if<Answer>(&decided)) return std::move(*problem);
+  const Outcome& o = std::get<Outcome>(decided);
+  Answer answer;
+  answer.out = c.json ? design_json(o, c.design)
+                      : design_text(o, c.design, language, charset == Charset::utf8);
   return answer;
 }
 
