@@ -7,9 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "wire/wire.h"
-
 #include "console/float_chars.h"
+#include "wire/wire.h"
 
 namespace aircoil {
 
