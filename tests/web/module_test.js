@@ -49,6 +49,16 @@ function forms([d, l, cu, ind]) {
   return out;
 }
 
+// The design's forms: for a wire, with a bobbin partly given, and through
+// a wire family for a resistance.
+const DESIGNS = [
+  ['--design', '1', '--wire', '0.5'], ['--design', '1', '--max-ohm', '0.3'],
+  ['--design', '470uH', '--wire', '22awg', '--inner', '20'],
+  ['--design', '2.2', '--max-ohm', '0.5', '--family', 'awg'],
+  ['--design', '1', '--wire', '0.5', '--length', '30'],
+  ['--design', '1'], ['--design', '1', '--max-ohm', 'x'],
+].flatMap((args) => [args, ['--json', ...args]]);
+
 const REFUSED = [
   ['20', '30', 'x', '1'], ['20', '30', '0,5', '1'], ['-1', '30', '0.5', '1'],
   ['20', '30', '0.5'], ['20', '0.4', '0.5', '1'], ['--bogus'], ['--copper'],
@@ -76,7 +86,7 @@ require(path.resolve(modulePath))().then((module) => {
   const answer = module.cwrap('aircoil_answer', 'string', ['string', 'number']);
   let compared = 0;
   const failures = [];
-  const cases = COILS.flatMap(forms).concat(REFUSED);
+  const cases = COILS.flatMap(forms).concat(DESIGNS, REFUSED);
   for (const language of [0, 1]) {
     for (const args of cases) {
       const got = JSON.parse(answer(args.map((a) => a + '\n').join(''), language));

@@ -27,7 +27,7 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:  # pragma: no cover
     webdriver = None
 
@@ -153,6 +153,29 @@ class PageTests:
                 status, out, _ = native(["--report", "--json", *coil])
                 self.assertEqual(status, 0)
                 self.assertEqual(self.report_json(), out.rstrip("\n"))
+
+    def test_units_gauges_and_the_design_mode(self):
+        self.open("?lang=en")
+        Select(self.driver.find_element(By.NAME, "unit")).select_by_value("uH")
+        self.calculate("20", "30", "18awg", "1000")
+        self.assertEqual(self.report_json(),
+                         native(["--report", "--json", "20", "30", "18awg", "1000uH"])[1].rstrip("\n"))
+        # The design: the inductance and the resistance allowed, no bobbin.
+        self.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value=design]").click()
+        Select(self.driver.find_element(By.NAME, "unit")).select_by_value("mH")
+        self.fill("", "", "", "1")
+        ohm = self.driver.find_element(By.NAME, "ohm")
+        ohm.clear()
+        ohm.send_keys("0.3")
+        before = self.body("data-drawn")
+        self.driver.find_element(By.ID, "calculate").click()
+        self.wait_drawn(before)
+        want = native(["--design", "1", "--max-ohm", "0.3", "--json"])[1].rstrip("\n")
+        self.assertEqual(self.report_json(), want)
+        coil = json.loads(want)["coil"]
+        winding = self.driver.find_element(By.ID, "winding")
+        self.assertEqual(winding.get_attribute("data-turns"), str(coil["summed"]["turns"]))
+        self.assertIn("mode=design", self.driver.current_url)
 
     def test_pictures_show_the_turns_and_layers(self):
         self.open()
