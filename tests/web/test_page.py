@@ -60,8 +60,7 @@ def browser(width=1200, height=1600, language="en"):
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--window-size={width},{height}", f"--lang={language}",
-                 "--allow-file-access-from-files"):
+                 "--disable-sync", f"--window-size={width},{height}", f"--lang={language}"):
         options.add_argument(flag)
     profile = tempfile.mkdtemp(prefix="aircoil-chromium-")
     options.add_argument(f"--user-data-dir={profile}")
@@ -300,6 +299,24 @@ class ServedPage(PageTests, unittest.TestCase):
     def tearDownClass(cls):
         super().tearDownClass()
         cls.server.stop()
+
+    def test_language_from_the_browsers(self):
+        for language, label in (("hu", "Belső átmérő"), ("en", "Inner diameter")):
+            with self.subTest(language=language):
+                driver, profile = browser(language=language)
+                try:
+                    driver.get(self.url + "?d=20&l=30&wire=0.5&ind=1")
+                    WebDriverWait(driver, TIMEOUT).until(
+                        lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-drawn"))
+                    self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"),
+                                     language)
+                    self.assertIn(label, driver.find_element(By.CSS_SELECTOR, "label[for=d]").text)
+                    self.assertEqual(driver.find_element(By.ID, "report-text").text,
+                                     native(["--report", "20", "30", "0.5", "1"],
+                                            language)[1].rstrip("\n"))
+                finally:
+                    driver.quit()
+                    shutil.rmtree(profile, ignore_errors=True)
 
 
 class FilePage(PageTests, unittest.TestCase):
