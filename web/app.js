@@ -20,6 +20,7 @@ var language = chooseLanguage();
 var current = 0;      // the id of the request whose answers are shown
 var clickedAt = 0;    // performance.now() at the request, for the answer's time
 var lastAnswer = null;
+var pending = {};     // what each request asked, by its id
 
 function chooseLanguage() {
   var asked = new URLSearchParams(location.search).get('lang');
@@ -163,8 +164,6 @@ function calculate(push) {
     worker.postMessage(request);
   });
 }
-
-var pending = {};
 
 function done() {
   working.hidden = true;

@@ -1,5 +1,7 @@
 #include "web/web_answer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
