@@ -75,21 +75,31 @@ def entry(arguments, status, stdout, stderr):
             + stderr + b"\n\n")
 
 
+def parse_entry(data, at=0):
+    """The entry at data[at:]: ((command line, exit line, stdout, stderr),
+    where the next one starts)."""
+    line_end = data.index(b"\n", at)
+    arguments = data[at:line_end].decode()
+    exit_end = data.index(b"\n", line_end + 1)
+    status = data[line_end + 1:exit_end].decode()
+    at = exit_end + 1
+    streams = []
+    for _ in ("stdout", "stderr"):
+        line_end = data.index(b"\n", at)
+        length = int(data[at:line_end].split()[1])
+        streams.append(data[line_end + 1:line_end + 1 + length])
+        at = line_end + 1 + length + 1
+    return (arguments, status, *streams), at + 1  # past the blank line
+
+
 def parse_record(data):
     """The record's entries by their command line: {arguments: entry bytes}."""
     entries = {}
     at = 0
     while at < len(data):
         start = at
-        line_end = data.index(b"\n", at)
-        arguments = data[at:line_end].decode()
-        at = data.index(b"\n", line_end + 1) + 1  # past the exit line
-        for _ in ("stdout", "stderr"):
-            line_end = data.index(b"\n", at)
-            length = int(data[at:line_end].split()[1])
-            at = line_end + 1 + length + 1
-        at += 1  # the blank line
-        entries[arguments] = data[start:at]
+        fields, at = parse_entry(data, at)
+        entries[fields[0]] = data[start:at]
     return entries
 
 

@@ -6,12 +6,33 @@ AIRCOIL_SKIP_TAGS (blank-separated) leaves out the coils of those tags, such
 as "deep" where the double unit is emulated. After a change to the table or
 to the figures, tools/record_outputs.sh writes the record anew."""
 
-import difflib
 import os
 import unittest
 
 import same_bytes
 from aircoil_driver import COMMAND
+
+
+def first_difference(want, got, context=80):
+    """Where two streams first part, with some bytes either side: a JSON
+    line is thousands of bytes long, and one digit tells."""
+    at = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), min(len(want), len(got)))
+    start = max(0, at - context)
+    show = lambda data: data[start:at + context].decode(errors="replace")
+    return f"at byte {at}\n    x86-64: ...{show(want)!r}...\n    here:   ...{show(got)!r}..."
+
+
+def differences(want, got):
+    """What differs between two entries of the record, field by field."""
+    (_, want_status, *want_streams), _ = same_bytes.parse_entry(want)
+    (_, got_status, *got_streams), _ = same_bytes.parse_entry(got)
+    out = []
+    if want_status != got_status:
+        out.append(f"  x86-64 {want_status}, here {got_status}")
+    for name, a, b in zip(("stdout", "stderr"), want_streams, got_streams):
+        if a != b:
+            out.append(f"  {name} {first_difference(a, b)}")
+    return "\n".join(out)
 
 
 class SameBytes(unittest.TestCase):
@@ -28,12 +49,10 @@ class SameBytes(unittest.TestCase):
             if want is None:
                 differ.append(f"{key}: not in the record; tools/record_outputs.sh writes it")
             elif entry != want:
-                lines = difflib.unified_diff(
-                    want.decode(errors="replace").splitlines(),
-                    entry.decode(errors="replace").splitlines(), "x86-64", "here", lineterm="", n=0)
-                differ.append("\n".join(line[:400] for line in lines))
-        self.assertFalse(differ, f"{len(differ)} of {len(cases)} outputs differ:\n\n"
-                         + "\n\n".join(differ[:5]))
+                differ.append(f"{key}:\n{differences(want, entry)}")
+        if differ:
+            self.fail(f"{len(differ)} of {len(cases)} outputs differ from the x86-64 record"
+                      " (the first five):\n\n" + "\n\n".join(differ[:5]))
 
     def test_the_record_holds_nothing_the_table_lost(self):
         with open(same_bytes.RECORD, "rb") as f:
