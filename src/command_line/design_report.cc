@@ -83,7 +83,7 @@ constexpr Words kEnglish = {
     .wire = "wire",
     .copper = "copper",
     .at_most = "overall at most",
-    .interpolated = " (interpolated between the tables' sizes)",
+    .interpolated = "the overall diameter interpolated between the tables' sizes",
     .turns = "turns",
     .in_layers = "layers",
     .outer = "outer diameter",
@@ -119,7 +119,7 @@ constexpr Words kHungarian = {
     .wire = "vezeték",
     .copper = "réz",
     .at_most = "teljes átmérő legfeljebb",
-    .interpolated = " (a táblázatok méretei között interpolálva)",
+    .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
     .turns = "menetszám",
     .in_layers = "réteg",
     .outer = "külső átmérő",
@@ -221,8 +221,8 @@ std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language l
   sizes += " " + shortest(wire.copper) + " mm, ";
   sizes += w.at_most;
   sizes += " " + shortest(wire.pitch) + " mm";
-  if (wire.interpolated) sizes += w.interpolated;
-  return {name, sizes};
+  if (!wire.interpolated) return {name, sizes};
+  return {name, sizes, std::string(w.interpolated)};
 }
 
 std::string bobbin_words(const CoilDesign& d, const Words& w) {
