@@ -61,41 +61,86 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 
 struct Words {
   std::string_view design, brooks, length_chosen, inner_chosen, given;
-  std::string_view bobbin, inner, length, wire, copper, turns, in_layers, outer, laid, resistance,
-      mass, inductance, at_most, allowed, met, not_met, thinnest, none_meets, candidates, whole;
+  std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
+  std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
+  std::string_view allowed, met, not_met, thinnest, none_meets;
+  std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
+  std::string_view whole;
   std::string_view no_wire;  // on the error stream
 };
 
-// clang-format off
 constexpr Words kEnglish = {
-  "Design", "the Brooks coil: inner diameter 2c, length c, at most c deep",
-  "the inner diameter given, the length for the least wire",
-  "the length given, the inner diameter for the least wire",
-  "the bobbin given",
-  "bobbin", "inner diameter", "length", "wire", "copper", "turns", "layers",
-  "outer diameter", "wire as laid", "DC resistance at 20 °C", "copper mass",
-  "inductance, summed", "overall at most", "resistance allowed", "met", "not met",
-  "the thinnest wire of the family that meets it", "no wire of the family meets it",
-  "candidates, thinnest first (> the chosen one)", "The whole winding:",
-  "IEC 60317 grade 2, R20 sizes", "AWG heavy build", "SWG, IEC grade 2",
-  "no wire of the family meets the resistance allowed",
+    .design = "Design",
+    .brooks = "the Brooks coil: inner diameter 2c, length c, at most c deep",
+    .length_chosen = "the inner diameter given, the length for the least wire",
+    .inner_chosen = "the length given, the inner diameter for the least wire",
+    .given = "the bobbin given",
+    .bobbin = "bobbin",
+    .inner = "inner diameter",
+    .length = "length",
+    .wire = "wire",
+    .copper = "copper",
+    .at_most = "overall at most",
+    .interpolated = "the overall diameter interpolated between the tables' sizes",
+    .turns = "turns",
+    .in_layers = "layers",
+    .outer = "outer diameter",
+    .laid = "wire as laid",
+    .resistance = "DC resistance at 20 °C",
+    .mass = "copper mass",
+    .inductance = "inductance, summed",
+    .allowed = "resistance allowed",
+    .met = "met",
+    .not_met = "not met",
+    .thinnest = "the thinnest wire of the family that meets it",
+    .none_meets = "no wire of the family meets it",
+    .candidates = "candidates, thinnest first (> the chosen one)",
+    .short_turns = "turns",
+    .short_resistance = "resistance",
+    .short_mass = "mass",
+    .family_iec = "IEC 60317 grade 2, R20 sizes",
+    .family_awg = "AWG heavy build",
+    .family_swg = "SWG, IEC grade 2",
+    .whole = "The whole winding:",
+    .no_wire = "no wire of the family meets the resistance allowed",
 };
 
 constexpr Words kHungarian = {
-  "Terv", "Brooks-tekercs: belső átmérő 2c, hossz c, legfeljebb c mély tekercselés",
-  "a belső átmérő adott, a hossz a legkevesebb vezetékre választva",
-  "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
-  "a csévetest adott",
-  "csévetest", "belső átmérő", "hossz", "vezeték", "réz", "menetszám", "réteg",
-  "külső átmérő", "lerakott vezetékhossz", "egyenáramú ellenállás 20 °C-on", "a réz tömege",
-  "induktivitás, összegezve", "teljes átmérő legfeljebb", "megengedett ellenállás", "teljesül", "nem teljesül",
-  "a család legvékonyabb vezetéke, amellyel teljesül", "a család egyik vezetékével sem teljesül",
-  "jelöltek, a legvékonyabbtól (> a választott)", "A teljes tekercselés:",
-  "IEC 60317, 2. fokozat, R20 méretek", "AWG, heavy build", "SWG, IEC 2. fokozat",
-  "a család egyik vezetékével sem érhető el a megengedett ellenállás",
+    .design = "Terv",
+    .brooks = "Brooks-tekercs: belső átmérő 2c, hossz c, legfeljebb c mély tekercselés",
+    .length_chosen = "a belső átmérő adott, a hossz a legkevesebb vezetékre választva",
+    .inner_chosen = "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
+    .given = "a csévetest adott",
+    .bobbin = "csévetest",
+    .inner = "belső átmérő",
+    .length = "hossz",
+    .wire = "vezeték",
+    .copper = "réz",
+    .at_most = "teljes átmérő legfeljebb",
+    .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
+    .turns = "menetszám",
+    .in_layers = "réteg",
+    .outer = "külső átmérő",
+    .laid = "lerakott vezetékhossz",
+    .resistance = "egyenáramú ellenállás 20 °C-on",
+    .mass = "a réz tömege",
+    .inductance = "induktivitás, összegezve",
+    .allowed = "megengedett ellenállás",
+    .met = "teljesül",
+    .not_met = "nem teljesül",
+    .thinnest = "a család legvékonyabb vezetéke, amellyel teljesül",
+    .none_meets = "a család egyik vezetékével sem teljesül",
+    .candidates = "jelöltek, a legvékonyabbtól (> a választott)",
+    .short_turns = "menet",
+    .short_resistance = "ellenállás",
+    .short_mass = "tömeg",
+    .family_iec = "IEC 60317, 2. fokozat, R20 méretek",
+    .family_awg = "AWG, heavy build",
+    .family_swg = "SWG, IEC 2. fokozat",
+    .whole = "A teljes tekercselés:",
+    .no_wire = "a család egyik vezetékével sem érhető el a megengedett ellenállás",
 };
-// clang-format on
 
 const Words& words(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
@@ -155,9 +200,10 @@ std::string_view family_words(WireFamily family, const Words& w) {
   return {};
 }
 
-// "0.5 mm", "0.5 mm, copper 0.45 mm", "18awg: 18 AWG heavy build, copper
-// 1.024 mm, overall at most 1.105 mm".
-std::string wire_words(const Wire& wire, const Words& w, Language language) {
+// The wire in one line or two: "0.5 mm", "0.5 mm, copper 0.45 mm", or
+// "18awg: 18 AWG heavy build" and "copper 1.0237 mm, overall at most
+// 1.1003 mm".
+std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language language) {
   if (wire.system == GaugeSystem::diameter) {
     std::string out = shortest(wire.pitch) + " mm";
     if (wire.copper != wire.pitch) {
@@ -165,17 +211,17 @@ std::string wire_words(const Wire& wire, const Words& w, Language language) {
       out += w.copper;
       out += " " + shortest(wire.copper) + " mm";
     }
-    return out;
+    return {out};
   }
-  std::string out = wire_argument(wire) + ": ";
-  out += wire_name(
+  std::string name = wire_argument(wire) + ": ";
+  name += wire_name(
       wire, language == Language::hungarian ? NameLanguage::hungarian : NameLanguage::english);
-  out += ", ";
-  out += w.copper;
-  out += " " + shortest(wire.copper) + " mm, ";
-  out += w.at_most;
-  out += " " + shortest(wire.pitch) + " mm";
-  return out;
+  std::string sizes(w.copper);
+  sizes += " " + shortest(wire.copper) + " mm, ";
+  sizes += w.at_most;
+  sizes += " " + shortest(wire.pitch) + " mm";
+  if (!wire.interpolated) return {name, sizes};
+  return {name, sizes, std::string(w.interpolated)};
 }
 
 std::string bobbin_words(const CoilDesign& d, const Words& w) {
@@ -222,7 +268,12 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, bool o
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
-      {std::string(w.wire), wire_words(c.wire, w, language)},
+  };
+  const std::vector<std::string> wire = wire_words(c.wire, w, language);
+  for (std::size_t i = 0; i < wire.size(); ++i) {
+    rows.push_back({i == 0 ? std::string(w.wire) : std::string(), wire[i]});
+  }
+  const std::vector<std::vector<std::string>> figures{
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
                                  " " + std::string(w.in_layers)},
       {std::string(w.outer), millimetres(s.outer_diameter)},
@@ -231,15 +282,16 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, bool o
       {std::string(w.mass), mass(s.mass)},
       {std::string(w.inductance), millihenries(s.inductance)},
   };
+  rows.insert(rows.end(), figures.begin(), figures.end());
   return columns(rows, false);
 }
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
                             const Words& w, bool omega) {
-  std::vector<std::vector<std::string>> rows{{"", std::string(w.wire), std::string(w.bobbin),
-                                              std::string(w.turns), std::string(w.resistance),
-                                              std::string(w.mass), std::string(w.outer)}};
+  std::vector<std::vector<std::string>> rows{
+      {"", std::string(w.wire), std::string(w.bobbin), std::string(w.short_turns),
+       std::string(w.short_resistance), std::string(w.short_mass), std::string(w.outer)}};
   for (const WireCandidate& c : candidates) {
     const WoundCoil& coil = c.design.coil;
     std::vector<std::string> row{c.index == chosen_index ? ">" : "",

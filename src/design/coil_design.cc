@@ -57,6 +57,14 @@ bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
 CoilDesign brooks(float L, const DesignWire& wire) {
   CoilDesign design;
   design.form = DesignForm::brooks;
+  // Far beyond the limit by the estimate, which the sums put within a few
+  // per cent of c: its full winding is twice the most that is summed.
+  const double estimate_turns =
+      std::pow(double{tenths_metres(brooks_estimate(L, wire.Cu))} / wire.Cu, 2);
+  if (estimate_turns > 2.0 * kLargestFullWinding) {
+    design.coil.stop = WindingStop::turn_limit;
+    return design;
+  }
   // One turn at least: c no less than the wire.
   const Tenths least = tenths_at_least(wire.Cu);
   const auto reaches = [&](Tenths c) { return c >= least && brooks_reaches(c, L, wire); };
