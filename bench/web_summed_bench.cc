@@ -17,10 +17,15 @@ namespace {
 struct Coil {
   const char* name;
   float d, l, Cu, L;  // metres and henries
+  double copper = 0;  // the copper's diameter where it is not Cu, m
 };
 
-// The README's examples, and a deep winding of 3000 turns and more.
+// The README's examples (18 AWG heavy build: pitch 1.1003 mm, copper
+// 1.024 mm; the Brooks coil --design 1 --wire 0.5 chooses), the usual
+// sizes, and deeper windings of thousands of turns.
 const std::vector<Coil> kCoils = {
+    {"20x30x18awg_1mH", 0.02F, 0.03F, 0.0011003F, 0.001F, 0.001024},
+    {"15.6x7.8x0.5_1mH", 0.0156F, 0.0078F, 0.0005F, 0.001F},
     {"20x30x0.5_1mH", 0.02F, 0.03F, 0.0005F, 0.001F},  // 297 turns, 5 layers
     {"30x30x1_3.3mH", 0.03F, 0.03F, 0.001F, 0.0033F},  // 12 layers
     {"40x40x1.2_10mH", 0.04F, 0.04F, 0.0012F, 0.01F},  // 514 turns, 16 layers
@@ -38,7 +43,8 @@ double nanoseconds_per_search(const Coil& c, int& turns) {
     const auto start = clock::now();
     for (int i = 0; i < repeat; ++i) {
       const volatile float L = c.L;  // kept from being folded into the loop
-      turns = aircoil::summed_search(c.d, c.l, c.Cu, L, c.Cu / 2.0).N;
+      const double copper = c.copper != 0 ? c.copper : c.Cu;
+      turns = aircoil::summed_search(c.d, c.l, c.Cu, L, copper / 2.0).N;
     }
     const double ns = std::chrono::duration<double, std::nano>(clock::now() - start).count();
     if (round == 0) {
