@@ -14,9 +14,13 @@
 // from a file it was put before this script, in the same Blob.
 if (typeof createAircoil === 'undefined') importScripts('aircoil.js');
 
-var answerFunction = createAircoil().then(function (module) {
-  return module.cwrap('aircoil_answer', 'string', ['string', 'number']);
-});
+function loadModule() {
+  return createAircoil().then(function (module) {
+    return module.cwrap('aircoil_answer', 'string', ['string', 'number']);
+  });
+}
+
+var answerFunction = loadModule();
 
 function run(answer, args, language) {
   var joined = args.map(function (a) { return a + '\n'; }).join('');
@@ -40,6 +44,9 @@ onmessage = function (event) {
       postMessage({id: request.id, kind: 'curve', points: points});
     }
   }).catch(function (error) {
+    // A module that stopped (a fault ends it as it ends the program) is
+    // made afresh for the next request.
+    answerFunction = loadModule();
     postMessage({id: request.id, kind: 'error', message: String(error)});
   });
 };

@@ -239,6 +239,21 @@ class PageTests:
         self.wait_drawn(0)
         self.assertEqual(self.report_json(), first_json)
 
+    def test_a_deep_winding_shows_that_it_is_working(self):
+        self.open("?lang=en")
+        self.fill("20", "30", "0.5", "150")  # 2604 turns, drawn as bands of layers
+        before = self.body("data-drawn")
+        working = self.driver.find_element(By.ID, "working")
+        self.assertFalse(working.is_displayed())
+        self.driver.find_element(By.ID, "calculate").click()
+        self.assertTrue(working.is_displayed())
+        self.assertEqual(self.driver.find_element(By.ID, "coil").get_attribute("aria-busy"), "true")
+        self.wait_drawn(before)
+        self.assertFalse(working.is_displayed())
+        bands = self.driver.find_elements(By.CSS_SELECTOR, "#winding rect.layer")
+        self.assertEqual(sum(int(b.get_attribute("data-turns")) for b in bands),
+                         json.loads(self.report_json())["summed"]["turns"])
+
     def test_wrong_value_is_named_beside_its_field(self):
         self.open("?lang=en")
         for wrong, field in ((("20", "30", "x", "1"), "wire"), (("20", "30", "0.5", "-1"), "ind"),
