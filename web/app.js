@@ -151,7 +151,7 @@ function calculate(push) {
   clickedAt = performance.now();
   working.hidden = false;
   form.setAttribute('aria-busy', 'true');
-  var request = {id: current, kind: 'report', language: language, fields: line.fields,
+  var request = {id: current, kind: 'report', language: language,
                  report: line.args.concat(['--report', '--json']),
                  text: line.args.concat(['--report'])};
   if (v.mode === 'design') {
@@ -159,10 +159,7 @@ function calculate(push) {
     request.text = line.args.slice();
   }
   pending[current] = {fields: line.fields, values: v};
-  workerReady.then(function (worker) {
-    delete request.fields;
-    worker.postMessage(request);
-  });
+  workerReady.then(function (worker) { worker.postMessage(request); });
 }
 
 function done() {
@@ -176,6 +173,8 @@ function received(message) {
   if (message.kind === 'error') {
     done();
     document.getElementById('form-error').textContent = message.message;
+    document.body.setAttribute('data-answered', String(message.id));
+    document.body.setAttribute('data-drawn', String(message.id));
     return;
   }
   if (message.kind === 'report') {
@@ -186,8 +185,11 @@ function received(message) {
     if (message.report.status !== 0) {
       done();
       document.body.setAttribute('data-drawn', String(message.id));
+      // No answer, so no pictures of an earlier one beside the message.
       reportElement.hidden = true;
       reportElement.removeAttribute('data-json');
+      clear(document.getElementById('winding'));
+      clear(document.getElementById('curve'));
       return;
     }
     var json = message.report.out.replace(/\n$/, '');

@@ -267,6 +267,7 @@ class PageTests:
                 self.assertEqual(
                     self.driver.find_element(By.NAME, field).get_attribute("aria-invalid"), "true")
                 self.assertFalse(self.driver.find_element(By.ID, "report").is_displayed())
+                self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#winding circle"), [])
 
     def test_screenshot_and_time_to_answer(self):
         self.open("?lang=en")
