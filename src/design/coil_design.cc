@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "formula/milli.h"
 #include "inductance/summed_inductance.h"
@@ -113,13 +114,24 @@ CoilDesign brooks(float L, const DesignWire& wire) {
 // The grid point from `least` on with the least wire, `wire_at(k)` giving
 // the wire of point k (kNoWire where none reaches). Ties go to the smaller.
 //
-// The wire is a sawtooth on a smooth valley: whole turns and whole layers
-// jump as a dimension grows. So, first, points 1.25 apart from `start` both
-// ways until the wire has risen twice in a row past the best, which brackets
-// the valley; then thirds of the bracket are dropped while it is wider than
-// a few steps; last, every step in a window around the best, moved until
-// the best is inside it.
+// The wire is a sawtooth on a flat valley: whole turns and whole layers
+// jump as a dimension grows, by a few tenths of a per cent, while the
+// valley's floor changes less than that over tens of per cent of the
+// dimension (0.05 mH of 0.2 mm wire on a 4 mm length: 1.9930 m at 3.3 mm
+// inside, 1.9918 m at 4.3 mm). So every point of the floor is tried:
+// 1. points 1.25 apart from `start` both ways, until the wire has risen
+//    twice in a row past the best, which brackets the valley;
+// 2. every step between the points around those within kFloor of the best,
+//    at most kMostSteps of them (a coarser stride on a bobbin of thousands
+//    of tenths, where a tenth is a small part of the winding);
+// 3. every step in a window of that stride around the best (the best four,
+//    where the stride is coarser), moved until its best is inside it.
 Tenths least_wire(Tenths least, Tenths start, const auto& wire_at) {
+  constexpr double kFloor = 1.08;
+  constexpr double kRise = 1.15;
+  constexpr Tenths kMostSteps = 2000;
+  constexpr int kRises = 2;
+  constexpr int kIdle = 24;
   std::map<Tenths, double> seen;
   const auto wire = [&](Tenths k) {
     const auto [at, fresh] = seen.try_emplace(k, 0.0);
@@ -133,49 +145,64 @@ Tenths least_wire(Tenths least, Tenths start, const auto& wire_at) {
   };
   start = std::clamp(start, least, kLargestTenths);
   Tenths best = start;
-  // Upward.
-  for (Tenths k = start, rises = 0; rises < 2 && k < kLargestTenths;) {
-    k = std::min(kLargestTenths, std::max(k + 1, static_cast<Tenths>(std::lround(k * 1.25))));
-    if (better(k, best)) {
-      best = k;
-      rises = 0;
-    } else if (wire(best) < kNoWire) {
-      ++rises;
+  // 1. Upward, then downward.
+  // A rise is a point above the best; a point level with it (the same
+  // coil, as when a longer bobbin still holds the same turns a layer) is
+  // not, but many of them in a row end the walk too.
+  const auto walk = [&](Tenths k, const auto& next, const auto& more) {
+    for (int rises = 0, idle = 0; rises < kRises && idle < kIdle && more(k);) {
+      k = next(k);
+      if (better(k, best)) {
+        best = k;
+        rises = idle = 0;
+      } else if (wire(best) < kNoWire) {
+        ++idle;
+        if (wire(k) > wire(best) * kRise) ++rises;
+      }
     }
-  }
-  // Downward.
-  for (Tenths k = start, rises = 0; rises < 2 && k > least;) {
-    k = std::max(least, std::min(k - 1, static_cast<Tenths>(std::lround(k / 1.25))));
-    if (better(k, best)) {
-      best = k;
-      rises = 0;
-    } else if (wire(best) < kNoWire) {
-      ++rises;
-    }
-  }
+  };
+  walk(
+      start,
+      [](Tenths k) {
+        return std::min(kLargestTenths,
+                        std::max(k + 1, static_cast<Tenths>(std::lround(k * 1.25))));
+      },
+      [](Tenths k) { return k < kLargestTenths; });
+  walk(
+      start,
+      [&](Tenths k) {
+        return std::max(least, std::min(k - 1, static_cast<Tenths>(std::lround(k / 1.25))));
+      },
+      [&](Tenths k) { return k > least; });
   if (wire(best) == kNoWire) return best;
-  // The bracket: the neighbours of the best among the points seen.
-  auto at = seen.find(best);
-  Tenths lo = at == seen.begin() ? best : std::prev(at)->first;
-  Tenths hi = std::next(at) == seen.end() ? best : std::next(at)->first;
-  while (hi - lo > 8) {
-    const Tenths m1 = lo + (hi - lo) / 3;
-    const Tenths m2 = hi - (hi - lo) / 3;
-    if (better(m2, m1)) {
-      lo = m1;
-    } else {
-      hi = m2;
-    }
+  // 2. The floor: from the point before the first within kFloor of the best
+  // to the point after the last.
+  const double floor = wire(best) * kFloor;
+  Tenths lo = best;
+  Tenths hi = best;
+  const std::map<Tenths, double> coarse = seen;
+  for (auto at = coarse.begin(); at != coarse.end(); ++at) {
+    if (at->second > floor) continue;
+    lo = std::min(lo, at == coarse.begin() ? at->first : std::prev(at)->first);
+    hi = std::max(hi, std::next(at) == coarse.end() ? at->first : std::next(at)->first);
   }
-  for (Tenths k = lo; k <= hi; ++k) {
-    if (better(k, best)) best = k;
-  }
-  constexpr Tenths kWindow = 4;
-  for (Tenths centre = -1; centre != best;) {
-    centre = best;
-    for (Tenths k = std::max(least, centre - kWindow);
-         k <= std::min(kLargestTenths, centre + kWindow); ++k) {
-      if (better(k, best)) best = k;
+  const Tenths stride = std::max<Tenths>(1, (hi - lo + kMostSteps - 1) / kMostSteps);
+  std::vector<Tenths> strided;
+  for (Tenths k = lo; k <= hi; k += stride) strided.push_back(k);
+  // 3. Around the best few of them, step by step, each window moved until
+  // its best is inside it.
+  const std::size_t few = std::min<std::size_t>(stride > 1 ? 4 : 1, strided.size());
+  std::partial_sort(strided.begin(), strided.begin() + static_cast<std::ptrdiff_t>(few),
+                    strided.end(), better);
+  if (better(strided.front(), best)) best = strided.front();
+  for (std::size_t i = 0; i < few; ++i) {
+    for (Tenths centre = -1, local = strided[i]; centre != local;) {
+      centre = local;
+      for (Tenths k = std::max(least, centre - stride);
+           k <= std::min(kLargestTenths, centre + stride); ++k) {
+        if (better(k, local)) local = k;
+      }
+      if (better(local, best)) best = local;
     }
   }
   return best;

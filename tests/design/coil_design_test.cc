@@ -94,6 +94,45 @@ TEST(BobbinGiven, NeighboursTakeNoLessWire) {
   }
 }
 
+// The valley of the wire is flat and its floor a sawtooth: the least wire
+// can lie tens of per cent of the dimension away from a local minimum. Each
+// design against every tenth up to three times the one chosen.
+TEST(BobbinGiven, LeastOfTheWholeFloor) {
+  struct Case {
+    float L, wire, fixed;  // mH, mm, mm
+    bool inner_fixed;
+  };
+  // clang-format off
+  const Case cases[] = {
+    // mH       mm     mm    inner fixed
+    {0.05F,    0.2F,  4,    false},  // 4.3 mm inside, not the 3.3 mm of a local minimum
+    {10,       0.5F,  20,   false},
+    {0.3834F,  0.58F, 1.2F, true},   // 7 mm long, not one turn a layer 0.6 mm long
+    {0.02167F, 0.27F, 13.3F, false},
+    {1.4793F,  0.91F, 2.4F, false},
+  };
+  // clang-format on
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << t.L << " mH, " << t.wire << " mm, " << t.fixed << " mm");
+    const DesignWire w = wire_of(t.wire);
+    const float L = from_milli(t.L);
+    BobbinChoice b;
+    (t.inner_fixed ? b.inner : b.length) = t.fixed;
+    const CoilDesign d = design_coil(L, w, b);
+    ASSERT_EQ(d.coil.stop, WindingStop::reached);
+    const auto found = static_cast<Tenths>(std::lround((t.inner_fixed ? d.length : d.inner) * 10));
+    for (Tenths k = 0; k < 3 * found + 100; ++k) {
+      const float inner = t.inner_fixed ? from_milli(t.fixed) : tenths_metres(k);
+      const float length = t.inner_fixed ? tenths_metres(k) : from_milli(t.fixed);
+      if (length < w.Cu) continue;
+      const WoundCoil other = wind_to(inner, length, w, L);
+      if (other.stop == WindingStop::reached) {
+        ASSERT_GE(other.wire_length, d.coil.wire_length) << k;
+      }
+    }
+  }
+}
+
 TEST(BobbinGiven, BothGivenIsTheSummedSearch) {
   const DesignWire w = wire_of(0.5F);
   const CoilDesign d = design_coil(from_milli(1.0F), w, {.inner = 20.0F, .length = 30.0F});
