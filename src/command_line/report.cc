@@ -60,7 +60,7 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
     }
     // A row with its last cells empty (a figure of the formula's alone)
     // ends at its last figure.
-    while (out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
   };
   line("", header);
