@@ -7,10 +7,12 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line/argument_check.h"
 #include "command_line/coil_figures.h"
+#include "command_line/design_report.h"
 #include "command_line/json.h"
 #include "command_line/number_argument.h"
 #include "command_line/report.h"
@@ -51,51 +53,93 @@ std::string in_charset(std::string_view text, Charset charset) {
   return out;
 }
 
-// Every write of the command line goes through here. A failure is not
-// lost: write_all records it, and the end (finish_output) reports it.
-void write_to(int fd, const std::string& bytes) {
-  (void)write_all(::write, fd, bytes.data(), bytes.size());
+// An answer on standard output, status 0.
+Answer result(std::string out) {
+  Answer a;
+  a.out = std::move(out);
+  return a;
+}
+
+// An answer on standard error.
+Answer problem(std::string err, int status) {
+  Answer a;
+  a.err = std::move(err);
+  a.status = status;
+  return a;
 }
 
 // The turn limit on the command line is a problem, not a result: nothing
 // on standard output, so that a script reads no half answer.
-int turn_limit(Charset charset, Language language) {
-  write_to(STDERR_FILENO, "aircoil: " + in_charset(turn_limit_text(language), charset) + "\n");
-  return kExitTurnLimit;
+Answer turn_limit(Charset charset, Language language) {
+  return problem("aircoil: " + in_charset(turn_limit_text(language), charset) + "\n",
+                 kExitTurnLimit);
 }
 
-int calculate(const CoilValues& v, bool json, Charset charset, Language language) {
+// A search that faulted answers nothing but its condition.
+Answer fault(FpCondition condition) {
+  Answer a;
+  a.status = kExitAbnormal;
+  a.fault = condition;
+  return a;
+}
+
+Answer calculate(const CoilValues& v, bool json, Charset charset, Language language) {
   const Winding w = wind(v.d, v.l, v.Cu, v.L);
-  if (w.stop == WindingStop::fault) report_fault(w.condition);
+  if (w.stop == WindingStop::fault) return fault(w.condition);
   if (w.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  if (json) {
-    write_to(STDOUT_FILENO, plain_json(v, w));
-    return EXIT_SUCCESS;
-  }
+  if (json) return result(plain_json(v, w));
   std::string text = "A menetszám : ";
   text += std::to_string(w.N);
   text += "\nA szükséges vezetékhossz : ";
   text += FloatText(w.M).view();
   text += " méter\n";
-  write_to(STDOUT_FILENO, in_charset(text, charset));
-  return EXIT_SUCCESS;
+  return result(in_charset(text, charset));
 }
 
-int report(const CoilValues& v, bool json, Charset charset, Language language) {
+Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
   const ReportFigures r = report_figures(v);
-  if (r.search.stop == WindingStop::fault) report_fault(r.search.condition);
+  if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  write_to(STDOUT_FILENO,
-           json ? report_json(v, r) : in_charset(report_text(v, r, language, charset), charset));
-  return EXIT_SUCCESS;
+  return result(json ? report_json(v, r)
+                     : in_charset(report_text(v, r, language, charset), charset));
 }
 
-int turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
+Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
-  if (t.wound.winding.stop == WindingStop::fault) report_fault(t.wound.winding.condition);
-  write_to(STDOUT_FILENO,
-           json ? turns_json(v, t) : in_charset(turns_text(v, t, language, charset), charset));
-  return EXIT_SUCCESS;
+  if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
+  return result(json ? turns_json(v, t) : in_charset(turns_text(v, t, language, charset), charset));
+}
+
+// The culprit is quoted as it came, already in the command line's
+// encoding; only the program's own words are converted.
+Answer wrong_command_line(const CommandLine& c, Charset charset, Language language) {
+  std::string line = "aircoil: ";
+  line += c.name;
+  line += in_charset(problem_text(c.problem, language), charset);
+  if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count ||
+      c.problem == Problem::design_argument_count) {
+    line += std::to_string(c.count);
+  } else {
+    line += "'";
+    line += c.culprit;
+    line += "'";
+  }
+  if (c.problem == Problem::decimal_comma) {
+    line += in_charset(decimal_point_hint(language), charset);
+    line += "'";
+    line += with_decimal_point(c.culprit).value_or("");
+    line += "'";
+  }
+  line += '\n';
+  line += in_charset(try_help_line(language), charset);
+  line += '\n';
+  return problem(line, kExitUsage);
+}
+
+// Every write of the command line goes through here. A failure is not
+// lost: write_all records it, and the end (finish_output) reports it.
+void write_to(int fd, const std::string& bytes) {
+  (void)write_all(::write, fd, bytes.data(), bytes.size());
 }
 
 Problem wire_problem(WireProblem problem) {
@@ -131,6 +175,94 @@ bool read_value(CommandLine& c, std::string_view text, std::string_view name, Ru
   return true;
 }
 
+// The texts of --design's options, and the first of them given.
+struct DesignTexts {
+  std::optional<std::string_view> wire, inner, length, max_ohm, family;
+  std::string_view first;
+};
+
+// Where the value of `arg` goes when it is one of --design's options, with
+// its value after it or after "=".
+std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_view arg) {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  if (name == "--wire") return &t.wire;
+  if (name == "--inner") return &t.inner;
+  if (name == "--length") return &t.length;
+  if (name == "--max-ohm") return &t.max_ohm;
+  if (name == "--family") return &t.family;
+  return nullptr;
+}
+
+// --design IND with its options, after the options were gathered.
+CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& values,
+                         std::optional<std::string_view> copper, const DesignTexts& t) {
+  c.count = values.size();
+  if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
+  DesignAsk& a = c.design;
+  if (!read_value(c, values[0], "IND", Rule::positive, Dimension::inductance, a.L)) return c;
+  if (t.wire) {
+    if (const std::optional<WireReading> named = read_wire(*t.wire)) {
+      if (named->problem) return wrong(c, wire_problem(*named->problem), *t.wire, "--wire");
+      a.wire = named->wire;
+      // Without --family, the thinnest wire that would do is named in the
+      // given wire's own gauge.
+      if (a.wire->system == GaugeSystem::awg) a.family = WireFamily::awg_heavy;
+      if (a.wire->system == GaugeSystem::swg) a.family = WireFamily::swg_grade_2;
+    } else {
+      float diameter = 0;
+      if (!read_value(c, *t.wire, "--wire", Rule::positive, Dimension::length, diameter)) {
+        return c;
+      }
+      a.wire = wire_of_diameter(diameter);
+    }
+  }
+  struct Option {
+    const std::optional<std::string_view>& text;
+    std::string_view name;
+    Rule rule;
+    Dimension dimension;
+    std::optional<float>& value;
+  };
+  const std::array<Option, 3> options{
+      Option{t.inner, "--inner", Rule::not_negative, Dimension::length, a.inner},
+      Option{t.length, "--length", Rule::positive, Dimension::length, a.length},
+      Option{t.max_ohm, "--max-ohm", Rule::positive, Dimension::none, a.max_ohm}};
+  for (const Option& o : options) {
+    if (!o.text) continue;
+    float value = 0;
+    if (!read_value(c, *o.text, o.name, o.rule, o.dimension, value)) return c;
+    o.value = value;
+  }
+  if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
+  if (t.family) {
+    if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
+    if (*t.family == "iec") {
+      a.family = WireFamily::iec_grade_2;
+    } else if (*t.family == "awg") {
+      a.family = WireFamily::awg_heavy;
+    } else if (*t.family == "swg") {
+      a.family = WireFamily::swg_grade_2;
+    } else {
+      return wrong(c, Problem::unknown_family, *t.family, "--family");
+    }
+  }
+  if (a.wire && a.length && a.wire->pitch > *a.length) {
+    return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");
+  }
+  if (copper) {
+    if (!a.wire) return wrong(c, Problem::design_needs_wire, "--copper");
+    if (a.wire->system != GaugeSystem::diameter) {
+      return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
+    }
+    float bare = 0;
+    if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
+    if (bare > a.wire->pitch) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
+    a.wire->copper = bare;
+  }
+  c.request = Request::design;
+  return c;
+}
+
 }  // namespace
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
@@ -138,7 +270,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return c;
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
-  std::optional<std::string_view> exclusive;  // the second of --report and --turns
+  std::optional<std::string_view> exclusive;    // the second of --report and --turns
+  std::optional<std::string_view> with_design;  // --report or --turns beside --design
+  bool design = false;
+  DesignTexts design_texts;
   Request mode = Request::calculate;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -153,7 +288,20 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     } else if (arg == "--version") {
       c.request = Request::version;
       return c;
+    } else if (arg == "--design") {
+      design = true;
+    } else if (auto* slot = design_option_slot(design_texts, arg)) {
+      // As getopt does, the next argument is the value whatever it is.
+      if (arg.find('=') != std::string_view::npos) {
+        *slot = arg.substr(arg.find('=') + 1);
+      } else if (i + 1 == args.size()) {
+        return wrong(c, Problem::missing_value, arg);
+      } else {
+        *slot = args[++i];
+      }
+      design_texts.first = design_texts.first.empty() ? arg : design_texts.first;
     } else if (arg == "--report" || arg == "--turns") {
+      if (!with_design) with_design = arg;
       const Request asked = arg == "--report" ? Request::report : Request::turns;
       if (mode != Request::calculate && mode != asked && !exclusive) exclusive = arg;
       mode = asked;
@@ -169,7 +317,12 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       return wrong(c, Problem::unknown_option, arg);
     }
   }
+  if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
+  if (design) return parse_design(c, values, copper, design_texts);
+  if (!design_texts.first.empty()) {
+    return wrong(c, Problem::design_only, design_texts.first);
+  }
 
   c.count = values.size();
   const bool by_turns = mode == Request::turns;
@@ -226,6 +379,30 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   return c;
 }
 
+Answer answer_command_line(const CommandLine& c, Charset charset, Language language) {
+  switch (c.request) {
+    case Request::help: return result(in_charset(help_text(language), charset));
+    case Request::version: return result(in_charset(version_text(), charset));
+    case Request::calculate:
+      return calculate(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
+    case Request::report:
+      return report(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
+    case Request::turns:
+      return turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language);
+    case Request::design: {
+      const DesignAnswer d = design_answer(c, language, charset);
+      Answer a;
+      a.status = d.status;
+      if (!d.out.empty()) a.out = c.json ? d.out : in_charset(d.out, charset);
+      if (!d.err.empty()) a.err = "aircoil: " + in_charset(d.err, charset) + "\n";
+      return a;
+    }
+    case Request::wrong: return wrong_command_line(c, charset, language);
+    case Request::dialogue: break;
+  }
+  return {};
+}
+
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const CommandLine c = parse_command_line(args);
@@ -237,49 +414,11 @@ int run_command_line(int argc, char** argv) {
   set_up_standard_streams();
   set_fp_environment();
   std::set_terminate(abnormal_end);
-  const Charset charset = charset_from_locale();
-  const Language language = language_from_environment();
-
-  switch (c.request) {
-    case Request::help: write_to(STDOUT_FILENO, in_charset(help_text(language), charset)); break;
-    case Request::version: write_to(STDOUT_FILENO, in_charset(version_text(), charset)); break;
-    case Request::calculate:
-      return finish_output(
-          calculate(coil_values(c.values, c.copper, c.wire), c.json, charset, language));
-    case Request::report:
-      return finish_output(
-          report(coil_values(c.values, c.copper, c.wire), c.json, charset, language));
-    case Request::turns:
-      return finish_output(
-          turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language));
-    case Request::wrong: {
-      // The culprit is quoted as it came, already in the command line's
-      // encoding; only the program's own words are converted.
-      std::string line = "aircoil: ";
-      line += c.name;
-      line += in_charset(problem_text(c.problem, language), charset);
-      if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count) {
-        line += std::to_string(c.count);
-      } else {
-        line += "'";
-        line += c.culprit;
-        line += "'";
-      }
-      if (c.problem == Problem::decimal_comma) {
-        line += in_charset(decimal_point_hint(language), charset);
-        line += "'";
-        line += with_decimal_point(c.culprit).value_or("");
-        line += "'";
-      }
-      line += '\n';
-      line += in_charset(try_help_line(language), charset);
-      line += '\n';
-      write_to(STDERR_FILENO, line);
-      return finish_output(kExitUsage);
-    }
-    case Request::dialogue: break;
-  }
-  return finish_output(EXIT_SUCCESS);
+  const Answer a = answer_command_line(c, charset_from_locale(), language_from_environment());
+  if (a.fault) report_fault(*a.fault);
+  if (!a.out.empty()) write_to(STDOUT_FILENO, a.out);
+  if (!a.err.empty()) write_to(STDERR_FILENO, a.err);
+  return finish_output(a.status);
 }
 
 }  // namespace aircoil

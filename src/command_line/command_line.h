@@ -1,7 +1,8 @@
 // The command line: none (the dialogue), --help, --version, or the four
 // values of one calculation, which it does without screen or keyboard: the
 // two result lines, a report of the winding (--report), the inductance of a
-// given turn count (--turns), each also as JSON (--json).
+// given turn count (--turns), a coil designed from what it must do
+// (--design), each also as JSON (--json).
 #pragma once
 
 #include <array>
@@ -9,15 +10,40 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "command_line/usage.h"
+#include "console/charset.h"
+#include "console/language.h"
+#include "extended/extended.h"
 #include "runtime/exit_status.h"
+#include "wire/gauges.h"
 #include "wire/wire.h"
 
 namespace aircoil {
 
-enum class Request : std::uint8_t { dialogue, help, version, calculate, report, turns, wrong };
+enum class Request : std::uint8_t {
+  dialogue,
+  help,
+  version,
+  calculate,
+  report,
+  turns,
+  design,
+  wrong
+};
+
+// What --design is asked: the inductance and what the coil is held to, as
+// given (mH, mm, ohm).
+struct DesignAsk {
+  float L = 0;
+  std::optional<Wire> wire;                     // --wire: a diameter (with --copper) or a gauge, mm
+  std::optional<float> inner;                   // --inner: the bobbin's inner diameter, fixed
+  std::optional<float> length;                  // --length: the bobbin's length, fixed
+  std::optional<float> max_ohm;                 // --max-ohm: the resistance allowed at 20 °C
+  WireFamily family = WireFamily::iec_grade_2;  // --family, else the gauge's of --wire
+};
 
 struct CommandLine {
   Request request = Request::dialogue;
@@ -25,6 +51,7 @@ struct CommandLine {
   std::int16_t N = 0;             // the turns of --turns
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
   std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
+  DesignAsk design;               // --design's
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
@@ -44,7 +71,28 @@ struct CommandLine {
 // mm, cm or in, IND nH, uH, µH, mH or H; CU may instead name a gauge or
 // an IEC 60317 size with its enamel (wire/wire_text.h), and then takes no
 // --copper.
+//
+// --design IND takes one value and its own options, each with its value
+// (--wire W, --inner MM, --length MM, --max-ohm OHM, --family NAME, or
+// --wire=W ...; W as CU, a diameter or a gauge): --wire or --max-ohm or both, --family only with
+// --max-ohm, the wire no wider than a given length. Those options go with
+// --design alone, and --design with neither --report nor --turns.
 CommandLine parse_command_line(std::span<const std::string_view> args);
+
+// What the command line answers, as bytes: standard output's, standard
+// error's and the exit status; or the fault that stopped the search, whose
+// report ends the program (runtime/program_end.h).
+struct Answer {
+  std::string out;
+  std::string err;
+  int status = 0;
+  std::optional<FpCondition> fault;
+};
+
+// Does what `c` asks, without touching a descriptor or the terminal: the
+// texts in `charset` with LF line ends, the help's and the messages' words
+// in `language`. The dialogue's request answers nothing.
+Answer answer_command_line(const CommandLine& c, Charset charset, Language language);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,
 // kExitTurnLimit, kExitUsage, or kExitWriteError when output was lost. A

@@ -1,6 +1,5 @@
 #include "command_line/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/float_chars.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -17,13 +17,11 @@ namespace {
 template <class T>
 std::string shortest(T value) {
   if (!std::isfinite(value)) return "null";
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  return {buf.data(), r.ptr};
+  return shortest_text(value);
 }
 
 // An object written key by key. Numbers take the shortest text that reads
-// back to the same float or double (to_chars), which JSON's grammar
+// back to the same float or double (shortest_text), which JSON's grammar
 // accepts; a figure that cannot be given, a summed inductance outside its
 // domain, is not a number and written null.
 class Object {

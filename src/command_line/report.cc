@@ -14,34 +14,6 @@ namespace aircoil {
 
 namespace {
 
-// Numbers in the C locale's notation whatever the locale: to_chars.
-std::string fixed(double value, int decimals) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-  return {buf.data(), r.ptr};
-}
-
-// The shortest text that reads back as the float: a value as it was given.
-std::string shortest(float value) {
-  std::array<char, 64> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  return {buf.data(), r.ptr};
-}
-
-std::string general(double value, int digits) {
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, digits);
-  return {buf.data(), r.ptr};
-}
-
-// Characters, not bytes, for aligning UTF-8.
-std::size_t width(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 void pad(std::string& out, std::size_t n) { out.append(n, ' '); }
 
 // A sentence in lines of at most 78 characters, broken at blanks.
@@ -96,45 +68,6 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
   return out;
 }
 
-// Hundredths of a millimetre for any bobbin a hand can wind; beyond that
-// (a kilometre across, or under a hundredth) four digits, as for the
-// other quantities, not thirty digits of a float's bits or a bare 0.00.
-std::string millimetres(double metres) {
-  const double mm = metres * 1e3;
-  const bool handy = mm == 0 || (std::abs(mm) >= 0.01 && std::abs(mm) < 1e6);
-  return (handy ? fixed(mm, 2) : general(mm, 4)) + " mm";
-}
-
-// Four significant digits, as a winder reads a length or a resistance:
-// 20.97, 0.3864, 1842; beyond 9999 or under 0.0001, 2.097e+04. The
-// exponent is the one of the value rounded to four digits, so that 9.9996
-// is 10.00, not 10.000.
-std::string four_digits(double value) {
-  if (value == 0 || !std::isfinite(value)) return general(value, 4);
-  std::array<char, 64> buf{};
-  const auto r =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 3);
-  const std::string_view text(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-  int exponent = 0;
-  const std::string_view digits = text.substr(text.find('e') + 1);
-  std::from_chars(digits.data() + (digits.front() == '+' ? 1 : 0), digits.data() + digits.size(),
-                  exponent);
-  if (exponent < -4 || exponent > 3) return std::string(text);
-  return fixed(value, 3 - exponent);
-}
-
-std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
-
-// Metres below a kilometre, then kilometres.
-std::string metres(double m) {
-  return std::abs(m) < 1000 ? four_digits(m) + " m" : four_digits(m / 1000) + " km";
-}
-
-// Grams below a kilogram, then kilograms.
-std::string mass(double kg) {
-  return std::abs(kg) < 1 ? four_digits(kg * 1e3) + " g" : four_digits(kg) + " kg";
-}
-
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
 std::string ratio(double r) { return fixed(r, 4); }
 // The figure's text, or the words that say it cannot be given.
@@ -148,7 +81,7 @@ std::string count(std::int64_t n) { return std::to_string(n); }
 struct Style {
   Language language;
   bool omega;
-  std::string ohms(double ohm) const { return four_digits(ohm) + (omega ? " Ω" : " Ohm"); }
+  std::string ohms(double ohm) const { return aircoil::ohms(ohm, omega); }
 };
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".

@@ -9,6 +9,7 @@ constexpr std::string_view kHelpEnglish =
     "       aircoil [--json] D L CU IND\n"
     "       aircoil --report [--json] [--copper MM] D L CU IND\n"
     "       aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "       aircoil --design [--json] IND --wire W | --max-ohm OHM [options]\n"
     "       aircoil --help | --version\n"
     "\n"
     "How many turns an air-core coil on a cylindrical bobbin needs for a wanted\n"
@@ -49,6 +50,22 @@ constexpr std::string_view kHelpEnglish =
     "  --help       show this text\n"
     "  --version    show the version and the licence\n"
     "\n"
+    "  --design IND   a coil designed for IND (mH), with its own options:\n"
+    "    --wire W       the wire, as CU (a diameter or a gauge); alone, the Brooks\n"
+    "                   coil: inner diameter 2c, length c, at most c deep, with c\n"
+    "                   the smallest tenth of a millimetre that reaches IND\n"
+    "    --inner MM     the bobbin's inner diameter given; its length for the least\n"
+    "                   wire\n"
+    "    --length MM    the bobbin's length given; its inner diameter for the least\n"
+    "                   wire (both given: the bobbin as --report winds it)\n"
+    "    --max-ohm OHM  the DC resistance allowed at 20 °C; without --wire, the\n"
+    "                   thinnest wire of the family that keeps to it\n"
+    "    --family NAME  with --max-ohm: iec (IEC 60317 grade 2, R20 sizes; the\n"
+    "                   default), awg (heavy build) or swg (IEC grade 2); status 1\n"
+    "                   when none keeps to it\n"
+    "  For example, aircoil --design 1 --wire 0.5 winds 224 turns on a bobbin of\n"
+    "  15.6 mm inner diameter and 7.8 mm length: 16.23 m of wire, 1.425 Ohm.\n"
+    "\n"
     "Exit status: 0 done; 1 the inductance is out of reach of 32767 turns;\n"
     "2 a wrong command line; 3 a floating-point error; 4 output lost (a write\n"
     "error, such as a full disk); 128+n ended by signal n.\n"
@@ -63,6 +80,7 @@ constexpr std::string_view kHelpHungarian =
     "           aircoil [--json] D L CU IND\n"
     "           aircoil --report [--json] [--copper MM] D L CU IND\n"
     "           aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "           aircoil --design [--json] IND --wire W | --max-ohm OHM [kapcsolók]\n"
     "           aircoil --help | --version\n"
     "\n"
     "Hány menet kell egy hengeres csévetestre tekert légmagos tekercshez a kívánt\n"
@@ -104,6 +122,23 @@ constexpr std::string_view kHelpHungarian =
     "  --           ami utána áll, érték, nem kapcsoló\n"
     "  --help       ez a szöveg\n"
     "  --version    a verziószám és a licenc\n"
+    "\n"
+    "  --design IND   tekercs tervezése IND-hez (mH), saját kapcsolóival:\n"
+    "    --wire W       a vezeték, mint CU (átmérő vagy huzalszám); egyedül a\n"
+    "                   Brooks-tekercs: belső átmérő 2c, hossz c, legfeljebb c mély\n"
+    "                   tekercselés, c az IND-et elérő legkisebb tized milliméter\n"
+    "    --inner MM     a csévetest belső átmérője adott; a hossza a legkevesebb\n"
+    "                   vezetékre\n"
+    "    --length MM    a csévetest hossza adott; a belső átmérője a legkevesebb\n"
+    "                   vezetékre (mindkettő adott: a csévetest, ahogy a --report\n"
+    "                   tekeri)\n"
+    "    --max-ohm OHM  a megengedett egyenáramú ellenállás 20 °C-on; --wire nélkül\n"
+    "                   a család legvékonyabb vezetéke, amellyel teljesül\n"
+    "    --family NÉV   a --max-ohm mellé: iec (IEC 60317, 2. fokozat, R20 méretek;\n"
+    "                   ez az alapértelmezés), awg (heavy build) vagy swg (IEC\n"
+    "                   2. fokozat); kilépési kód 1, ha egyikkel sem teljesül\n"
+    "  Például az aircoil --design 1 --wire 0.5 224 menetet tekercsel egy 15.6 mm\n"
+    "  belső átmérőjű, 7.8 mm hosszú csévetestre: 16.23 m vezeték, 1.425 Ohm.\n"
     "\n"
     "Kilépési kód: 0 kész; 1 a kívánt induktivitás 32767 menettel sem érhető el;\n"
     "2 hibás parancssor; 3 lebegőpontos hiba; 4 a kimenet elveszett (írási hiba,\n"
@@ -162,6 +197,25 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " must not be more than L (the wire must fit the bobbin): ";
     case Problem::copper_too_thick:
       return hu ? " nem lehet nagyobb, mint CU: " : " must not be more than CU: ";
+    case Problem::design_argument_count:
+      return hu ? "a --design mellé 1 érték kell (IND), megadva: "
+                : "--design wants 1 value (IND), given: ";
+    case Problem::design_needs_wire:
+      return hu ? "a tervhez vezeték (--wire) vagy megengedett ellenállás (--max-ohm) kell: "
+                : "a design wants a wire (--wire) or a resistance allowed (--max-ohm): ";
+    case Problem::design_only:
+      return hu ? "csak a --design mellé adható kapcsoló: " : "option only for --design: ";
+    case Problem::max_ohm_only:
+      return hu ? "csak a --max-ohm mellé adható kapcsoló: " : "option only with --max-ohm: ";
+    case Problem::design_exclusive:
+      return hu ? "a --design nem adható meg a --report vagy a --turns mellett: "
+                : "--design excludes --report and --turns: ";
+    case Problem::unknown_family:
+      return hu ? " értéke iec, awg vagy swg lehet: " : " must be iec, awg or swg: ";
+    case Problem::wire_longer_than_bobbin:
+      return hu ? " nem lehet nagyobb, mint --length (a vezetéknek el kell férnie a "
+                  "csévetesten): "
+                : " must not be more than --length (the wire must fit the bobbin): ";
     case Problem::unknown_length_unit:
       return hu ? " mértékegysége mm, cm vagy in lehet: " : " takes the units mm, cm or in: ";
     case Problem::unknown_inductance_unit:

@@ -31,6 +31,13 @@ enum class Problem : std::uint8_t {
   turn_count,  // N not a whole number from 1 to kMaxTurns
   wire_too_thick,
   copper_too_thick,
+  design_argument_count,  // --design IND
+  design_needs_wire,      // neither --wire nor --max-ohm
+  design_only,            // a design's option without --design
+  max_ohm_only,           // --family without --max-ohm
+  design_exclusive,       // --design with --report or --turns
+  unknown_family,
+  wire_longer_than_bobbin,  // --wire more than --length
   unknown_length_unit,      // D, L, CU or --copper
   unknown_inductance_unit,  // IND
   no_such_gauge,            // CU: "47awg"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <system_error>
 
 #include "console/digit_run.h"
+#include "console/float_chars.h"
 
 namespace aircoil {
 
@@ -86,10 +86,9 @@ DecimalNumber::Rounded DecimalNumber::rounded() const {
   *p++ = 'e';
   p = std::to_chars(p, text.data() + text.size(), X).ptr;
 
-  float value = 0;
-  const auto r = std::from_chars(text.data(), p, value);
-  if (r.ec == std::errc::result_out_of_range) return X > 0 ? too_large : too_small;
-  return {sign * value};
+  const ReadFloat r = read_float({text.data(), static_cast<std::size_t>(p - text.data())});
+  if (r.out_of_range) return X > 0 ? too_large : too_small;
+  return {sign * r.value};
 }
 
 }  // namespace aircoil

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include "console/float_chars.h"
 
 namespace aircoil {
 
@@ -19,15 +22,13 @@ constexpr int kPrecision = 6;
 // written 1e-04 in scientific notation. A float's exact decimal expansion has
 // at most 112 significant digits (the subnormal 2^-149 times 2^23 - 1), so
 // 111 digits after the point make to_chars exact and its exponent is E.
-// For a finite x only: to_chars writes "inf" and "nan" without an "e".
+// For a finite x only: "inf" and "nan" have no "e".
 int decimal_exponent(float x) {
-  // d . 111 digits e - 45: 1 + 1 + 111 + 4 bytes.
-  std::array<char, 120> exact{};
-  const auto r = std::to_chars(exact.data(), exact.data() + exact.size(), x,
-                               std::chars_format::scientific, 111);
-  const char* e = static_cast<const char*>(std::memchr(exact.data(), 'e', r.ptr - exact.data()));
+  const std::string exact = scientific_text(x, 111);
+  const std::size_t e = exact.find('e');
   int exponent = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+  std::from_chars(exact.data() + e + (exact[e + 1] == '+' ? 2 : 1), exact.data() + exact.size(),
+                  exponent);
   return exponent;
 }
 
@@ -39,6 +40,12 @@ char* trim_decimals(char* first, char* last) {
   while (last > point + 1 && last[-1] == '0') --last;
   if (last == point + 1) --last;
   return last;
+}
+
+// Copies `text` to `out` as far as `end` allows; returns the new end.
+char* put(char* out, char* end, const std::string& text) {
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(end - out));
+  return std::copy_n(text.data(), n, out);
 }
 
 }  // namespace
@@ -68,16 +75,16 @@ FloatText::FloatText(float value) {
   if (E >= -4 && E <= kPrecision) {
     // Step 2, fixed: six decimals, rounded on the exact value; the rounding
     // may carry into the integer part (0.99999958 is written 1).
-    const auto r = std::to_chars(out, end, x, std::chars_format::fixed, kPrecision);
-    out = trim_decimals(out, r.ptr);
+    char* const digits = out;
+    out = trim_decimals(digits, put(out, end, fixed_text(x, kPrecision)));
   } else {
     // Step 3, scientific: to_chars carries a mantissa rounded to 10 into the
     // exponent and writes it with a sign and at least two digits.
-    const auto r = std::to_chars(out, end, x, std::chars_format::scientific, kPrecision);
-    char* e = static_cast<char*>(std::memchr(out, 'e', r.ptr - out));
+    char* const last = put(out, end, scientific_text(x, kPrecision));
+    char* e = static_cast<char*>(std::memchr(out, 'e', last - out));
     char* mantissa_end = trim_decimals(out, e);
-    std::memmove(mantissa_end, e, r.ptr - e);
-    out = mantissa_end + (r.ptr - e);
+    std::memmove(mantissa_end, e, last - e);
+    out = mantissa_end + (last - e);
   }
   size_ = static_cast<std::size_t>(out - bytes_.data());
 }

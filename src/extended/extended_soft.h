@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "extended/bit_cast.h"
 #include "extended/word_pair.h"
 
 namespace aircoil {
@@ -124,10 +125,10 @@ inline SoftExtended SoftExtended::decode(std::uint64_t bits) {
 }
 
 inline SoftExtended::SoftExtended(double v)
-    : SoftExtended(decode<52, 11>(std::bit_cast<std::uint64_t>(v))) {}
+    : SoftExtended(decode<52, 11>(bit_cast<std::uint64_t>(v))) {}
 
 inline SoftExtended::SoftExtended(float v)
-    : SoftExtended(decode<23, 8>(std::bit_cast<std::uint32_t>(v))) {}
+    : SoftExtended(decode<23, 8>(bit_cast<std::uint32_t>(v))) {}
 
 inline SoftExtended SoftExtended::from_turns(std::int16_t v) {
   if (v == 0) return {Kind::zero, false};
@@ -350,7 +351,7 @@ inline float SoftExtended::to_float() const {
   // Nearly every store.
   if (kind_ == Kind::finite && exp_ >= kNormalFloatExpMin && exp_ <= kNormalFloatExpMax)
       [[likely]] {
-    return std::bit_cast<float>(normal_float_bits(negative_, {exp_, sig_}));
+    return bit_cast<float>(normal_float_bits(negative_, {exp_, sig_}));
   }
   return to_float_outside_normal_range();
 }
@@ -359,8 +360,8 @@ inline float SoftExtended::to_float() const {
 [[gnu::noinline]] inline float SoftExtended::to_float_outside_normal_range() const {
   const std::uint32_t sign = negative_ ? 0x80000000U : 0U;
   switch (kind_) {
-    case Kind::zero: return std::bit_cast<float>(sign);
-    case Kind::infinite: return std::bit_cast<float>(sign | 0x7F800000U);
+    case Kind::zero: return bit_cast<float>(sign);
+    case Kind::infinite: return bit_cast<float>(sign | 0x7F800000U);
     case Kind::nan: return std::numeric_limits<float>::quiet_NaN();
     case Kind::finite: break;
   }
@@ -387,17 +388,16 @@ inline float SoftExtended::to_float() const {
   // Step 3: pack. Below 2^-126 the kept bits are the float's bits as they
   // stand; a subnormal that rounds up to 2^23 is the smallest normal float.
   if (lsb == -149 && exp_ < -126) {
-    return std::bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
+    return bit_cast<float>(sign | static_cast<std::uint32_t>(kept));
   }
   std::int32_t exp = exp_;
   if (kept == (std::uint64_t{1} << 24)) {
     kept >>= 1;
     ++exp;
   }
-  if (exp > 127) return std::bit_cast<float>(sign | 0x7F800000U);
+  if (exp > 127) return bit_cast<float>(sign | 0x7F800000U);
   const auto biased = static_cast<std::uint32_t>(exp + 127);
-  return std::bit_cast<float>(sign | (biased << 23) |
-                              (static_cast<std::uint32_t>(kept) & 0x7FFFFFU));
+  return bit_cast<float>(sign | (biased << 23) | (static_cast<std::uint32_t>(kept) & 0x7FFFFFU));
 }
 
 }  // namespace aircoil

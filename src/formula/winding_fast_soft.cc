@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "extended/bit_cast.h"
 #include "extended/extended_soft.h"
 #include "extended/word_pair.h"
 #include "formula/model_constants.h"
@@ -85,7 +86,7 @@ struct Divisor {
 // overflows.
 [[gnu::always_inline]] inline bool store(bool negative, Magnitude m, std::uint32_t& bits) {
   if (m.exp < S::kNormalFloatExpMin || m.exp > S::kNormalFloatExpMax) [[unlikely]] {
-    bits = std::bit_cast<std::uint32_t>(S::finite(negative, m.exp, m.sig).to_float());
+    bits = bit_cast<std::uint32_t>(S::finite(negative, m.exp, m.sig).to_float());
     return (bits & 0x7F800000U) != 0x7F800000U;
   }
   bits = S::normal_float_bits(negative, m);
@@ -96,7 +97,7 @@ struct Divisor {
 [[gnu::always_inline]] inline S from_float_bits(std::uint32_t bits) {
   const std::uint32_t field = (bits >> 23) & 0xFFU;
   if (field == 0 || field == 0xFFU) [[unlikely]] {
-    return S(std::bit_cast<float>(bits));
+    return S(bit_cast<float>(bits));
   }
   const std::uint64_t sig = static_cast<std::uint64_t>((bits & 0x7FFFFFU) | 0x800000U) << 40;
   return S::finite((bits >> 31) != 0, static_cast<std::int32_t>(field) - 127, sig);
@@ -269,7 +270,7 @@ struct PositiveLayerInputs {
 
 // A positive float, exactly.
 [[gnu::always_inline]] inline Magnitude float_magnitude(float f) {
-  return magnitude(from_float_bits(std::bit_cast<std::uint32_t>(f)));
+  return magnitude(from_float_bits(bit_cast<std::uint32_t>(f)));
 }
 
 // The layer's values where the inner diameter is zero or positive and l,
@@ -366,9 +367,9 @@ double below_threshold(float L) {
       !store(false, positive_sum(float_magnitude(t), cu), t_bits)) {
     return false;
   }
-  Vd = std::bit_cast<float>(Vd_bits);
-  u = std::bit_cast<float>(u_bits);
-  t = std::bit_cast<float>(t_bits);
+  Vd = bit_cast<float>(Vd_bits);
+  u = bit_cast<float>(u_bits);
+  t = bit_cast<float>(t_bits);
   return true;
 }
 
@@ -435,7 +436,7 @@ int first_stop(Magnitude constant, Magnitude pi, const Layer& layer, int first, 
   const auto stops = [&](int n) {
     std::uint32_t Lpr = 0;
     return !inductance(constant, pi, layer, static_cast<std::int16_t>(n), Lpr) ||
-           !(std::bit_cast<float>(Lpr) < L);
+           !(bit_cast<float>(Lpr) < L);
   };
   if (!stops(last)) return last + 1;
   while (first < last) {
@@ -533,7 +534,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
     if (every_turn || N == stop_at) {
       std::uint32_t Lpr = 0;
       if (!inductance(constant, pi_x, layer, N, Lpr)) return std::nullopt;
-      below = std::bit_cast<float>(Lpr) < L;
+      below = bit_cast<float>(Lpr) < L;
     }
 
     if (!add_length(M, layer.pi_Vd)) return std::nullopt;
@@ -554,7 +555,7 @@ std::optional<Winding> wind_fast_soft(float d, float l, float Cu, float L) {
   }
 
   w.N = N;
-  w.M = std::bit_cast<float>(M);
+  w.M = bit_cast<float>(M);
   w.u = u;
   return w;
 }

@@ -1,10 +1,11 @@
 #include "inductance/elementary.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "extended/bit_cast.h"
 
 namespace aircoil::elementary {
 
@@ -71,7 +72,7 @@ double log(double x) {
     x *= 0x1p54;
     k = -54;
   }
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = bit_cast<std::uint64_t>(x);
   const std::uint64_t fraction = bits & kFractionMask;
   k += static_cast<int>(bits >> 52) - 1023;
   std::uint64_t biased = 1023;
@@ -80,7 +81,7 @@ double log(double x) {
     ++k;
   }
   // m - 1 is exact: m is in [1/2, 2] (Sterbenz).
-  const double f = std::bit_cast<double>(fraction | biased << 52) - 1;
+  const double f = bit_cast<double>(fraction | biased << 52) - 1;
   const double dk = k;
 
   // Close to 1, three terms of log(1 + f) = f - f^2/2 + f^3/3 suffice:

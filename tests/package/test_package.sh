@@ -27,6 +27,15 @@ for path in bin/aircoil share/man/man1/aircoil.1.gz share/man/hu/man1/aircoil.1.
 done
 rm -rf "$prefix"
 
+# The web page, when the build was given one (AIRCOIL_WEB_PAGE_DIR).
+page_dir=$(sed -n 's/^AIRCOIL_WEB_PAGE_DIR:PATH=//p' "$build/CMakeCache.txt")
+page_files=()
+if [ -n "$page_dir" ]; then
+  for file in index.html app.js worker.js aircoil.js aircoil.wasm aircoil-embedded.js; do
+    page_files+=("./usr/share/aircoil/web/$file")
+  done
+fi
+
 info=$(dpkg-deb --info "$deb")
 for field in "Package: aircoil" "Version: $version" "Section: electronics" "Depends: libc6" \
              "Maintainer: " "Homepage: " "Description: "; do
@@ -34,7 +43,8 @@ for field in "Package: aircoil" "Version: $version" "Section: electronics" "Depe
 done
 contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/aircoil ./usr/share/man/man1/aircoil.1.gz ./usr/share/man/hu/man1/aircoil.1.gz \
-            ./usr/share/doc/aircoil/copyright ./usr/share/doc/aircoil/changelog.gz; do
+            ./usr/share/doc/aircoil/copyright ./usr/share/doc/aircoil/changelog.gz \
+            ${page_files[@]+"${page_files[@]}"}; do
   grep -q " $path\$" <<<"$contents" || fail "no $path in the package"
 done
 
@@ -89,6 +99,14 @@ on_path LC_ALL=hu_HU.UTF-8 man -w aircoil | grep -qx "$root/usr/share/man/hu/man
 # A session with the installed program.
 (cd "$here/../e2e" && AIRCOIL="$root/usr/bin/aircoil" quietly python3 -m unittest -q test_session) ||
   fail "the session tests fail with the installed program"
+
+# The installed page: its module is WebAssembly, and the page loads it.
+if [ -n "$page_dir" ]; then
+  web="$root/usr/share/aircoil/web"
+  [ "$(head -c 4 "$web/aircoil.wasm" | od -An -c | tr -d ' ')" = '\0asm' ] ||
+    fail "the installed aircoil.wasm is not WebAssembly"
+  grep -q 'aircoil-embedded.js' "$web/app.js" || fail "the installed page does not start its worker"
+fi
 
 "${dpkg_root[@]}" -r aircoil >/dev/null
 left=$(find "$root/usr" -type f 2>/dev/null || true)

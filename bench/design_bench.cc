@@ -1,0 +1,145 @@
+// A design (--design) against one report (--report) of the coil it
+// chooses, in the same run: the ratio of their CPU times is the measure,
+// whatever the summed search's own speed (absolute times on a shared
+// machine are context only).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line/coil_figures.h"
+#include "command_line/command_line.h"
+#include "command_line/design_report.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  std::vector<std::string_view> args;  // after the program's name
+  double goal;                         // the ratio aimed at; 0: reported, not bounded
+};
+
+const std::vector<Case> kCases = {
+    {"brooks_1mH_0.5", {"--design", "1", "--wire", "0.5"}, 20},
+    {"brooks_10mH_1", {"--design", "10", "--wire", "1"}, 20},
+    {"brooks_100mH_0.3", {"--design", "100", "--wire", "0.3"}, 20},
+    {"brooks_0.1mH_0.1", {"--design", "0.1", "--wire", "0.1"}, 20},
+    {"inner20_1mH_0.5", {"--design", "1", "--wire", "0.5", "--inner", "20"}, 0},
+    {"length10_1mH_0.5", {"--design", "1", "--wire", "0.5", "--length", "10"}, 0},
+    {"iec_1mH_0.3ohm", {"--design", "1", "--max-ohm", "0.3"}, 200},
+    {"iec_10mH_1ohm", {"--design", "10", "--max-ohm", "1"}, 200},
+    {"iec_0.1mH_0.05ohm", {"--design", "0.1", "--max-ohm", "0.05"}, 200},
+};
+
+aircoil::CommandLine parsed(const Case& c) {
+  const aircoil::CommandLine line = aircoil::parse_command_line(c.args);
+  if (line.request != aircoil::Request::design) std::abort();
+  return line;
+}
+
+void design(benchmark::State& state, const Case& c) {
+  const aircoil::CommandLine line = parsed(c);
+  for (auto _ : state) {
+    const aircoil::CommandLine* l = &line;
+    benchmark::DoNotOptimize(l);
+    const aircoil::DesignAnswer a =
+        aircoil::design_answer(*l, aircoil::Language::english, aircoil::Charset::utf8);
+    benchmark::DoNotOptimize(a);
+  }
+}
+
+// The report of the design's coil: its bobbin and wire read back from the
+// design's own --report command, as a user would give them.
+void report(benchmark::State& state, const Case& c) {
+  const aircoil::DesignAnswer a =
+      aircoil::design_answer(parsed(c), aircoil::Language::english, aircoil::Charset::utf8);
+  const std::string_view marker = "aircoil --report ";
+  const std::size_t at = a.out.rfind(marker);
+  if (at == std::string::npos) {
+    state.SkipWithError("no design");
+    return;
+  }
+  std::string command = a.out.substr(at + marker.size());
+  command.pop_back();  // the line feed
+  std::vector<std::string> words;
+  for (std::size_t start = 0; start <= command.size();) {
+    const std::size_t end = std::min(command.find(' ', start), command.size());
+    words.push_back(command.substr(start, end - start));
+    start = end + 1;
+  }
+  std::vector<std::string_view> args{"--report"};
+  args.insert(args.end(), words.begin(), words.end());
+  const aircoil::CommandLine line = aircoil::parse_command_line(args);
+  if (line.request != aircoil::Request::report) {
+    state.SkipWithError("the design's command is no report");
+    return;
+  }
+  const aircoil::CoilValues v = aircoil::coil_values(line.values, line.copper);
+  for (auto _ : state) {
+    const aircoil::CoilValues* p = &v;
+    benchmark::DoNotOptimize(p);
+    const aircoil::ReportFigures r = aircoil::report_figures(*p);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
+// The console table, then the ratio of the CPU times for each case: the
+// medians when repetitions were asked for, else the single runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool wanted =
+          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Case& c : kCases) {
+      const auto a = times_.find(std::string("design/") + c.name);
+      const auto b = times_.find(std::string("report/") + c.name);
+      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
+      char line[160];
+      if (c.goal > 0) {
+        std::snprintf(line, sizeof line, "%-18s  design / report  %8.1f   (goal at most %g)\n",
+                      c.name, a->second / b->second, c.goal);
+      } else {
+        std::snprintf(line, sizeof line,
+                      "%-18s  design / report  %8.1f   (reported, not bounded)\n", c.name,
+                      a->second / b->second);
+      }
+      GetOutputStream() << line;
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Case& c : kCases) {
+    benchmark::RegisterBenchmark((std::string("design/") + c.name).c_str(), design, c)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("report/") + c.name).c_str(), report, c)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

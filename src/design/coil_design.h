@@ -1,0 +1,47 @@
+// A coil designed for one wire: the bobbin that reaches the wanted
+// inductance, and the fewest turns on it.
+//
+// - Neither dimension given: the Brooks coil, the proportions that give the
+//   most inductance for a length of wire (Brooks and Turner, 1931; Grover,
+//   1946, p. 95): inner diameter 2c, length c, wound at most c deep. c is
+//   the smallest on the grid of tenths of a millimetre whose full winding
+//   (c deep) reaches the inductance by the summed sum.
+// - One dimension given: the other, on the same grid, for the least wire.
+// - Both given: that bobbin, as the report winds it.
+//
+// On the chosen bobbin the turns are the summed search's: the fewest, laid
+// as the coil is wound, that reach the inductance.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "design/bobbin_grid.h"
+#include "design/wound_coil.h"
+
+namespace aircoil {
+
+// The bobbin's dimensions fixed by the user, in millimetres as given.
+struct BobbinChoice {
+  std::optional<float> inner;   // inner diameter
+  std::optional<float> length;  // length
+};
+
+enum class DesignForm : std::uint8_t {
+  brooks,         // neither given
+  length_chosen,  // the inner diameter given
+  inner_chosen,   // the length given
+  given,          // both given
+};
+
+struct CoilDesign {
+  DesignForm form = DesignForm::brooks;
+  float inner = 0, length = 0;  // the bobbin in millimetres, as printed and typed back
+  Tenths c = 0;                 // the Brooks coil's c
+  WoundCoil coil;               // stop: reached, or turn_limit when none is found
+};
+
+// L in henries, the wire in metres (wound_coil.h).
+CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobbin);
+
+}  // namespace aircoil

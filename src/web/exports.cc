@@ -1,0 +1,31 @@
+// The functions the WebAssembly module exports to the page's worker.
+
+#include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE  // a plain function, where no module is made
+#endif
+
+#include "web/web_answer.h"
+
+namespace {
+
+// The answer stays alive until the next call: the caller copies it into a
+// JavaScript string at once.
+std::string last_answer;
+
+}  // namespace
+
+extern "C" {
+
+// web_answer for `arguments` (line-feed ended, UTF-8); `hungarian` nonzero
+// for the Hungarian texts.
+EMSCRIPTEN_KEEPALIVE const char* aircoil_answer(const char* arguments, int hungarian) {
+  last_answer = aircoil::web_answer(
+      arguments, hungarian != 0 ? aircoil::Language::hungarian : aircoil::Language::english);
+  return last_answer.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,112 @@
+// The WebAssembly module against the native program, byte for byte: a
+// table of coils through every form of the command line, JSON and text,
+// in both languages, and the refusals, compared on standard output,
+// standard error and the exit status.
+//
+//   node module_test.js MODULE.js NATIVE_PROGRAM
+//
+// MODULE.js is the single-file build: Node's own fetch cannot load the
+// .wasm beside a loader named by a plain path.
+'use strict';
+
+const assert = require('assert');
+const childProcess = require('child_process');
+const path = require('path');
+
+const [modulePath, nativeProgram] = process.argv.slice(2);
+
+// D L CU IND: shallow and deep windings, a part-filled layer, a zero
+// inner diameter, a turn limit, and a wire as thick as the bobbin.
+const COILS = [
+  ['20', '30', '0.5', '1'],
+  ['30', '30', '1', '3.3'],
+  ['10', '10', '0.2', '50'],
+  ['40', '40', '1.25', '0.5'],
+  ['20', '100', '1', '0.01'],
+  ['0', '20', '0.5', '0.02'],
+  ['5', '50', '0.3', '0.002'],
+  ['20', '30', '0.5', '222000'],
+  ['50', '10', '2', '0.8'],
+  ['3', '3', '3', '0.0001'],
+  ['12.7', '25.4', '0.8', '0.47'],
+  // gauges with their enamel, and units
+  ['20', '30', '18awg', '1'],
+  ['2cm', '3cm', '0.5/g2', '1000uH'],
+  ['1in', '1in', '24swg/g1', '0.47mH'],
+  ['10', '40', '30awg/single', '470000nH'],
+];
+
+// Every form of a coil's values: plain, --report, --turns, --copper; each
+// as text and as JSON.
+function forms([d, l, cu, ind]) {
+  const out = [];
+  const turns = ['--turns', '150', d, l, cu];
+  const copper = ['--copper', String(Number(cu) * 0.9)];
+  for (const base of [[d, l, cu, ind], ['--report', d, l, cu, ind], turns,
+                      ['--report', ...copper, d, l, cu, ind], [...turns, ...copper]]) {
+    out.push(base, ['--json', ...base]);
+  }
+  return out;
+}
+
+// The design's forms: for a wire, with a bobbin partly given, and through
+// a wire family for a resistance.
+const DESIGNS = [
+  ['--design', '1', '--wire', '0.5'], ['--design', '1', '--max-ohm', '0.3'],
+  ['--design', '470uH', '--wire', '22awg', '--inner', '20'],
+  ['--design', '2.2', '--max-ohm', '0.5', '--family', 'awg'],
+  ['--design', '1', '--wire', '0.5', '--length', '30'],
+  ['--design', '1'], ['--design', '1', '--max-ohm', 'x'],
+].flatMap((args) => [args, ['--json', ...args]]);
+
+const REFUSED = [
+  ['20', '30', 'x', '1'], ['20', '30', '0,5', '1'], ['-1', '30', '0.5', '1'],
+  ['20', '30', '0.5'], ['20', '0.4', '0.5', '1'], ['--bogus'], ['--copper'],
+  ['--report', '--turns', '20', '30', '0.5', '1'], ['--turns', '0', '20', '30', '0.5'],
+  ['20', '30', '0.5', '1e39'], ['--help'], ['--version'],
+  ['20', '30', '99awg', '1'], ['20', '30', '0.5', '1kH'], ['20ft', '30', '0.5', '1'],
+];
+
+// Where two texts part, with a little of each around it.
+function difference(got, want) {
+  let i = 0;
+  while (i < got.length && got[i] === want[i]) ++i;
+  const from = Math.max(0, i - 30);
+  return `at byte ${i}:\n  module: ${JSON.stringify(got.slice(from, i + 30))}\n` +
+         `  native: ${JSON.stringify(want.slice(from, i + 30))}`;
+}
+
+function native(args, language) {
+  const env = {PATH: process.env.PATH, LC_ALL: language === 1 ? 'hu_HU.UTF-8' : 'C.UTF-8'};
+  const r = childProcess.spawnSync(nativeProgram, args, {env, encoding: 'buffer'});
+  return {status: r.status, out: r.stdout.toString('utf8'), err: r.stderr.toString('utf8')};
+}
+
+require(path.resolve(modulePath))().then((module) => {
+  const answer = module.cwrap('aircoil_answer', 'string', ['string', 'number']);
+  let compared = 0;
+  const failures = [];
+  const cases = COILS.flatMap(forms).concat(DESIGNS, REFUSED);
+  for (const language of [0, 1]) {
+    for (const args of cases) {
+      const got = JSON.parse(answer(args.map((a) => a + '\n').join(''), language));
+      const want = native(args, language);
+      ++compared;
+      for (const key of ['status', 'out', 'err']) {
+        if (got[key] !== want[key] && failures.length < 10) {
+          failures.push(`${args.join(' ')} (language ${language}) ${key} ` +
+                        difference(String(got[key]), String(want[key])));
+        }
+      }
+    }
+  }
+  // A wrong value is named by its place among the arguments, for the form.
+  const wrong = JSON.parse(answer('--report\n20\n30\nx\n1\n', 0));
+  assert.strictEqual(wrong.argument, 3);
+  assert.strictEqual(JSON.parse(answer('20\n30\n0.5\n', 0)).argument, -1);
+  if (failures.length > 0) {
+    console.error(failures.join('\n'));
+    process.exit(1);
+  }
+  console.log(`${compared} answers the same bytes as the native program's`);
+});
