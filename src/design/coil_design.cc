@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formula/milli.h"
+#include "formula/winding.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
 
@@ -254,7 +255,15 @@ CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobb
     design.form = DesignForm::given;
     design.inner = *bobbin.inner;
     design.length = *bobbin.length;
-    design.coil = wind_to(from_milli(*bobbin.inner), from_milli(*bobbin.length), wire, L);
+    const float d = from_milli(*bobbin.inner);
+    const float l = from_milli(*bobbin.length);
+    // As the report decides it: where the formula's search runs to the turn
+    // limit, so does the answer, without summing 32767 turns first.
+    if (wind(d, l, wire.Cu, L).stop == WindingStop::turn_limit) {
+      design.coil.stop = WindingStop::turn_limit;
+      return design;
+    }
+    design.coil = wind_to(d, l, wire, L);
     return design;
   }
   if (bobbin.inner) return length_chosen(L, wire, *bobbin.inner);

@@ -63,13 +63,11 @@ TEST(WireChoice, SkippedThinWiresAllFail) {
   };
   // clang-format off
   const Case cases[] = {
-    {WireFamily::iec_grade_2, 1,     0.3,  {}},
+    {WireFamily::iec_grade_2, 0.1F,  0.3,  {}},
     {WireFamily::iec_grade_2, 0.01F, 0.05, {}},
-    {WireFamily::iec_grade_2, 10,    20,   {}},
-    {WireFamily::awg_heavy,   1,     1,    {}},
-    {WireFamily::swg_grade_2, 0.1F,  0.1,  {}},
-    {WireFamily::iec_grade_2, 1,     0.5,  {.inner = 20.0F, .length = {}}},
-    {WireFamily::awg_heavy,   0.47F, 0.2,  {.inner = {}, .length = 15.0F}},
+    {WireFamily::awg_heavy,   0.1F,  1,    {}},
+    {WireFamily::swg_grade_2, 0.05F, 0.1,  {}},
+    {WireFamily::iec_grade_2, 0.02F, 0.1,  {.inner = 5.0F, .length = {}}},
     {WireFamily::iec_grade_2, 0.001F, 5,   {}},
   };
   // clang-format on

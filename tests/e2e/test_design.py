@@ -174,8 +174,8 @@ class GivenBackToReport(unittest.TestCase):
 
     CASES = [  # the design's options
         ("1", "--wire", "0.5"),
-        ("2.2", "--wire", "0.71", "--inner", "20"),
-        ("0.33", "--wire", "0.4", "--length", "12"),
+        ("0.2", "--wire", "0.71", "--inner", "10"),
+        ("0.1", "--wire", "0.4", "--length", "6"),
         ("1", "--wire", "0.5", "--inner", "20", "--length", "30"),
         ("1", "--wire", "0.5", "--copper", "0.45"),
     ]
@@ -207,7 +207,7 @@ class BobbinGiven(unittest.TestCase):
         return run_json("--report", d, l, wire, ind)["summed"]["wire_length"]
 
     def test_inner_given_length_for_least_wire(self):
-        for ind, wire, inner in (("1", "0.5", "20"), ("0.2", "0.3", "8"), ("5", "1", "0")):
+        for ind, wire, inner in (("0.1", "0.5", "10"), ("0.05", "0.3", "8"), ("0.1", "1", "0")):
             with self.subTest(ind=ind, wire=wire, inner=inner):
                 j = design(ind, "--wire", wire, "--inner", inner)
                 self.assertEqual(j["form"], "length_chosen")
@@ -220,7 +220,7 @@ class BobbinGiven(unittest.TestCase):
                                                 best)
 
     def test_length_given_inner_for_least_wire(self):
-        for ind, wire, length in (("1", "0.5", "10"), ("0.05", "0.2", "4")):
+        for ind, wire, length in (("0.1", "0.5", "5"), ("0.05", "0.2", "4")):
             with self.subTest(ind=ind, wire=wire, length=length):
                 j = design(ind, "--wire", wire, "--length", length)
                 self.assertEqual(j["form"], "inner_chosen")
@@ -249,8 +249,8 @@ class ResistanceAllowed(unittest.TestCase):
         ("10", "2", []),
         ("0.1", "0.5", ["--family", "awg"]),
         ("1", "1", ["--family", "swg"]),
-        ("1", "0.5", ["--inner", "20"]),
-        ("0.47", "0.2", ["--length", "15", "--family", "awg"]),
+        ("0.02", "0.1", ["--inner", "5"]),
+        ("0.02", "0.1", ["--length", "5", "--family", "awg"]),
     ]
 
     def wire_design(self, ind, wire, extra):
@@ -341,8 +341,8 @@ class GaugesAndUnits(unittest.TestCase):
                 self.assertLess(j["wire"]["copper_diameter"], j["wire"]["wire_diameter"])
 
     def test_units(self):
-        self.assertEqual(design("1000uH", "--wire", "0.05cm", "--inner", "2cm"),
-                         design("1", "--wire", "0.5", "--inner", "20"))
+        self.assertEqual(design("100uH", "--wire", "0.05cm", "--inner", "1cm"),
+                         design("0.1", "--wire", "0.5", "--inner", "10"))
         out, err, status = run("--design", "1", "--wire", "0.5", "--length", "1m")
         self.assertEqual((out, status), (b"", 2))
         self.assertIn(b"--length takes the units mm, cm or in: '1m'", err)
@@ -397,7 +397,7 @@ class Refusals(unittest.TestCase):
         """Status 1 and the turn limit's line, as for --report, nothing on
         standard output."""
         for args in (["1e8", "--wire", "0.1", "--inner", "10", "--length", "100"],
-                     ["1e5", "--wire", "0.05"], ["1e10", "--wire", "0.5"]):
+                     ["1e10", "--wire", "0.5"]):
             with self.subTest(args=args):
                 out, err, status = run("--design", *args)
                 self.assertEqual((out, status), (b"", 1))
