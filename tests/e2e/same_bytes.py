@@ -30,7 +30,7 @@ def coils(path=COILS):
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             words = line.split("#", 1)[0].split()
-            if not words:
+            if not words or words[0] == "--design":
                 continue
             if len(words) < 5:
                 raise ValueError(f"{path}:{number}: D L CU IND N expected")
@@ -47,10 +47,20 @@ def coils(path=COILS):
     return out
 
 
+def designs(path=COILS):
+    """The arguments of each --design line of the table, as they stand."""
+    with open(path, encoding="utf-8") as f:
+        return [words for words in (line.split("#", 1)[0].split() for line in f)
+                if words[:1] == ["--design"]]
+
+
 def command_lines(skipped_tags=()):
-    """Every form of every coil not tagged with one of skipped_tags:
-    (arguments, tags)."""
+    """Every form of every coil not tagged with one of skipped_tags, and
+    every design, as text and as JSON: (arguments, tags)."""
     out = []
+    for arguments in designs():
+        out.append((arguments, []))
+        out.append((arguments + ["--json"], []))
     for values, turns, copper, tags in coils():
         if set(tags) & set(skipped_tags):
             continue
