@@ -245,10 +245,24 @@ class PageTests:
         before = self.body("data-drawn")
         working = self.driver.find_element(By.ID, "working")
         self.assertFalse(working.is_displayed())
+        # The summed sum of a deep winding takes milliseconds now, so the
+        # indicator may come and go before a poll from here could see it: the
+        # page records each change of it as it happens.
+        self.driver.execute_script("""
+            window.seenWorking = [];
+            const note = () => window.seenWorking.push([
+                document.getElementById('working').hidden,
+                document.getElementById('coil').getAttribute('aria-busy')]);
+            const watch = new MutationObserver(note);
+            for (const id of ['working', 'coil']) {
+              watch.observe(document.getElementById(id),
+                            {attributes: true, attributeFilter: ['hidden', 'aria-busy']});
+            }""")
         self.driver.find_element(By.ID, "calculate").click()
-        self.assertTrue(working.is_displayed())
-        self.assertEqual(self.driver.find_element(By.ID, "coil").get_attribute("aria-busy"), "true")
         self.wait_drawn(before)
+        seen = self.driver.execute_script("return window.seenWorking;")
+        self.assertIn([False, "true"], seen)
+        self.assertEqual(seen[-1], [True, None])
         self.assertFalse(working.is_displayed())
         bands = self.driver.find_elements(By.CSS_SELECTOR, "#winding rect.layer")
         self.assertEqual(sum(int(b.get_attribute("data-turns")) for b in bands),
