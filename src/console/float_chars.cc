@@ -227,7 +227,10 @@ Binary decode(T value) {
   return b;
 }
 
-bool special(double value, std::string& out) {
+// T is the value's own type: a float not-a-number converted to double loses
+// its sign on some machines (RISC-V gives the canonical, positive one).
+template <class T>
+bool special(T value, std::string& out) {
   if (std::isnan(value)) {
     out = std::signbit(value) ? "-nan" : "nan";
     return true;

@@ -118,7 +118,10 @@ TEST(FloatChars, ScientificWithAFloatsWholeExpansion) {
   Values values;
   Mismatches m;
   for (int i = 0; i < 20000 && m.count() < 5; ++i) {
-    const float v = values.next_float();
+    // As a double on both sides: the float text asks for a double's
+    // digits, and a float not-a-number keeps its sign through the
+    // conversion on some machines and not on others (RISC-V).
+    const double v = values.next_float();
     m.check("scientific 111", v, scientific_text(v, 111),
             standard(v, std::chars_format::scientific, 111));
   }

@@ -107,6 +107,9 @@ TEST(FloatText, NotFinite) {
 std::string reference(float v) {
   if (v == 0) return "0";
   char exact[200];
+  // printf takes a double, and a float not-a-number converted to one loses
+  // its sign on some machines (RISC-V): the sign is the float's own.
+  if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
   if (!std::isfinite(v)) {
     std::snprintf(exact, sizeof exact, "%g", static_cast<double>(v));
     return exact;
