@@ -31,6 +31,16 @@ std::string hex(double v) {
   return buf.data();
 }
 
+// Under an emulator (a cross build) the random comparisons take a tenth of
+// their values: the native build runs them all, and a tenth still shows
+// another machine's integer arithmetic giving the same digits, where armel's
+// emulated doubles make the standard library's side take minutes.
+#ifdef AIRCOIL_TESTS_EMULATED
+constexpr int kShare = 10;
+#else
+constexpr int kShare = 1;
+#endif
+
 // Weighted random inputs, as TestFloat draws them: any bit pattern; the
 // modest magnitudes that figures have; integers beyond the significand;
 // the binade's first values, whose gap below is half the gap above;
@@ -78,19 +88,19 @@ class Mismatches {
   int count_ = 0;
 };
 
-TEST(FloatChars, ShortestDoubleAsTheStandardLibraryOn300000Values) {
+TEST(FloatChars, ShortestDoubleAsTheStandardLibrary) {
   Values values;
   Mismatches m;
-  for (int i = 0; i < 300000 && m.count() < 5; ++i) {
+  for (int i = 0; i < 300000 / kShare && m.count() < 5; ++i) {
     const double v = values.next_double();
     m.check("shortest", v, shortest_text(v), standard(v));
   }
 }
 
-TEST(FloatChars, ShortestFloatAsTheStandardLibraryOn300000Values) {
+TEST(FloatChars, ShortestFloatAsTheStandardLibrary) {
   Values values;
   Mismatches m;
-  for (int i = 0; i < 300000 && m.count() < 5; ++i) {
+  for (int i = 0; i < 300000 / kShare && m.count() < 5; ++i) {
     const float v = values.next_float();
     m.check("shortest float", v, shortest_text(v), standard(v));
   }
@@ -98,10 +108,10 @@ TEST(FloatChars, ShortestFloatAsTheStandardLibraryOn300000Values) {
 
 // Precisions up to 30 reach far past a double's 17 digits: the exact
 // expansion's tail, and the ties it decides, show there.
-TEST(FloatChars, FixedScientificGeneralAsTheStandardLibraryOn300000Values) {
+TEST(FloatChars, FixedScientificGeneralAsTheStandardLibrary) {
   Values values;
   Mismatches m;
-  for (int i = 0; i < 100000 && m.count() < 5; ++i) {
+  for (int i = 0; i < 100000 / kShare && m.count() < 5; ++i) {
     const double v = values.next_double();
     const int p = values.precision(30);
     m.check("fixed " + std::to_string(p), v, fixed_text(v, p),
@@ -117,7 +127,7 @@ TEST(FloatChars, FixedScientificGeneralAsTheStandardLibraryOn300000Values) {
 TEST(FloatChars, ScientificWithAFloatsWholeExpansion) {
   Values values;
   Mismatches m;
-  for (int i = 0; i < 20000 && m.count() < 5; ++i) {
+  for (int i = 0; i < 20000 / kShare && m.count() < 5; ++i) {
     // As a double on both sides: the float text asks for a double's
     // digits, and a float not-a-number keeps its sign through the
     // conversion on some machines and not on others (RISC-V).
