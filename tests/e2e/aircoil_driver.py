@@ -41,7 +41,10 @@ TERMINFO = os.environ.get("AIRCOIL_TERMINFO", "1") not in ("0", "OFF")
 TERM = "xterm"
 CLEAR = b"\x1b[H\x1b[2J" if TERMINFO else b"\x1b[2J\x1b[H"
 FAULT_TAIL = "Abnormal program termination\r\n"
-TIMEOUT = 10.0
+# How long a run may take before it counts as hung. Under an emulator the
+# larger reports and designs take seconds (armel emulates its doubles), and
+# more on a loaded machine.
+TIMEOUT = 60.0 if os.environ.get("AIRCOIL_EMULATOR") else 10.0
 
 
 def program_is_big_endian():
