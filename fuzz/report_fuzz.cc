@@ -21,10 +21,12 @@
 #include "command_line/coil_figures.h"
 #include "command_line/json.h"
 #include "command_line/report.h"
+#include "console/charset.h"
 #include "formula/winding.h"
 #include "inductance/far_pairs.h"
 #include "inductance/summed_domain.h"
 #include "inductance/summed_inductance.h"
+#include "inductance/turn_layout.h"
 
 namespace {
 
@@ -93,15 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r.search.stop != WindingStop::reached) return 0;  // a fault or the limit: no report
 
   for (const Language language : {Language::english, Language::hungarian}) {
-    check(!has_non_finite_word(report_text(v, r, language)));
+    for (const Charset charset : {Charset::utf8, Charset::latin2}) {
+      check(!has_non_finite_word(report_text(v, r, language, charset)));
+    }
   }
   const std::string json = report_json(v, r);
   check(json.find("inf") == std::string::npos && json.find("nan") == std::string::npos);
   check(json.starts_with("{") && json.ends_with("}\n"));
 
   // The formula's summed inductance exactly where its winding is sound.
+  // (The formula's turns summed as they are wound, not in the model's
+  // layers that its column shows.)
   check(std::isfinite(r.formula.inductance) ==
-        summed_is_sound(v.d, v.Cu, r.formula.layer_turns.size()));
+        summed_is_sound(v.d, v.Cu, lay_wound_turns(v.l, v.Cu, r.search.N).layer_turns.size()));
   check(std::isfinite(r.formula.capacity) && r.formula.capacity >= 1);
 
   if (r.summed_computable) {
@@ -121,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // --turns for the formula's answer: the same figures, no infinity either.
   const TurnsFigures t = turns_figures(v, r.search.N);
   check(t.wound.winding.stop != WindingStop::fault);
-  check(!has_non_finite_word(turns_text(v, t, Language::english)));
+  check(!has_non_finite_word(turns_text(v, t, Language::english, Charset::utf8)));
   const std::string turns = turns_json(v, t);
   check(turns.find("inf") == std::string::npos && turns.find("nan") == std::string::npos);
   check(std::isfinite(t.summed.inductance) == std::isfinite(r.formula.inductance));
