@@ -12,7 +12,6 @@
 #include "command_line/figure_text.h"
 #include "command_line/json.h"
 #include "command_line/report.h"
-#include "console/float_chars.h"
 #include "design/coil_design.h"
 #include "design/wire_choice.h"
 #include "formula/milli.h"
@@ -25,14 +24,6 @@
 namespace aircoil {
 
 namespace {
-
-// A JSON number: the shortest text that reads back as the same float or
-// double; null for what is not finite, which no figure should be.
-template <class T>
-std::string number(T value) {
-  if (!std::isfinite(value)) return "null";
-  return shortest_text(value);
-}
 
 // Rows of cells, each column padded to its widest, two blanks between; the
 // first two columns (a label, a name) left, the numbers after them right.
@@ -324,14 +315,14 @@ std::string json_string(std::string_view s) {
 
 std::string wire_json(const Wire& wire) {
   return "{\"name\":" + json_string(wire_argument(wire)) +
-         ",\"wire_diameter\":" + number(from_milli(wire.pitch)) +
-         ",\"copper_diameter\":" + number(from_milli(wire.copper)) + "}";
+         ",\"wire_diameter\":" + json_number(from_milli(wire.pitch)) +
+         ",\"copper_diameter\":" + json_number(from_milli(wire.copper)) + "}";
 }
 
 std::string bobbin_json(const CoilDesign& d) {
-  std::string out = "{\"inner_diameter\":" + number(from_milli(d.inner)) +
-                    ",\"length\":" + number(from_milli(d.length));
-  out += ",\"c\":" + (d.form == DesignForm::brooks ? number(tenths_metres(d.c)) : "null");
+  std::string out = "{\"inner_diameter\":" + json_number(from_milli(d.inner)) +
+                    ",\"length\":" + json_number(from_milli(d.length));
+  out += ",\"c\":" + (d.form == DesignForm::brooks ? json_number(tenths_metres(d.c)) : "null");
   return out + "}";
 }
 
@@ -352,9 +343,9 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
       out += ",\"bobbin\":" + bobbin_json(c.design);
       out += ",\"turns\":" + std::to_string(coil.N);
-      out += ",\"resistance\":" + number(coil.resistance);
-      out += ",\"mass\":" + number(wire_mass(coil.wire_length, from_milli(wire.copper)));
-      out += ",\"outer_diameter\":" + number(double{coil.d} + 2 * thickness);
+      out += ",\"resistance\":" + json_number(coil.resistance);
+      out += ",\"mass\":" + json_number(wire_mass(coil.wire_length, from_milli(wire.copper)));
+      out += ",\"outer_diameter\":" + json_number(double{coil.d} + 2 * thickness);
     } else {
       out +=
           ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
@@ -419,11 +410,11 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   const CoilDesign& design = o.chosen.design;
   std::string coil = report_json(o.chosen.values, o.chosen.report);
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
-  std::string out = "{\"inductance_wanted\":" + number(from_milli(a.L));
+  std::string out = "{\"inductance_wanted\":" + json_number(from_milli(a.L));
   out += ",\"form\":" + json_string(form_key(design.form));
   out += ",\"bobbin\":" + bobbin_json(design);
   out += ",\"wire\":" + wire_json(o.chosen.wire);
-  out += ",\"max_ohm\":" + (a.max_ohm ? number(*a.max_ohm) : std::string("null"));
+  out += ",\"max_ohm\":" + (a.max_ohm ? json_number(*a.max_ohm) : std::string("null"));
   out += ",\"meets\":";
   out += o.meets ? (*o.meets ? "true" : "false") : "null";
   out += ",\"coil\":" + coil;

@@ -171,6 +171,9 @@ std::string notes(std::initializer_list<std::pair<bool, std::string_view>> all) 
 
 }  // namespace
 
+std::string json_number(double value) { return shortest(value); }
+std::string json_number(float value) { return shortest(value); }
+
 std::string plain_json(const CoilValues& v, const Winding& w) {
   Object o;
   o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);

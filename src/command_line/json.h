@@ -10,6 +10,11 @@
 
 namespace aircoil {
 
+// A JSON number: the shortest text that reads back as the same float or
+// double; null for what is not finite, a figure that cannot be given.
+std::string json_number(double value);
+std::string json_number(float value);
+
 // The two result lines: turns and wire length.
 std::string plain_json(const CoilValues& v, const Winding& w);
 std::string report_json(const CoilValues& v, const ReportFigures& r);
