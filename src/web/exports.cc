@@ -8,6 +8,8 @@
 #define EMSCRIPTEN_KEEPALIVE  // a plain function, where no module is made
 #endif
 
+#include "web/field_answer.h"
+#include "web/figure_kinds.h"
 #include "web/web_answer.h"
 
 namespace {
@@ -25,6 +27,20 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* aircoil_answer(const char* arguments, int hungarian) {
   last_answer = aircoil::web_answer(
       arguments, hungarian != 0 ? aircoil::Language::hungarian : aircoil::Language::english);
+  return last_answer.c_str();
+}
+
+// field_answer for `fields` ("name=value" lines, UTF-8): what the page asks.
+EMSCRIPTEN_KEEPALIVE const char* aircoil_field_answer(const char* fields, int hungarian) {
+  last_answer = aircoil::field_answer(
+      fields, hungarian != 0 ? aircoil::Language::hungarian : aircoil::Language::english);
+  return last_answer.c_str();
+}
+
+// figure_text: a figure of the answer's JSON as the report writes it.
+EMSCRIPTEN_KEEPALIVE const char* aircoil_figure(const char* kind, double value, int hungarian) {
+  last_answer = aircoil::figure_text(
+      kind, value, hungarian != 0 ? aircoil::Language::hungarian : aircoil::Language::english);
   return last_answer.c_str();
 }
 
