@@ -1,12 +1,17 @@
-// The page: the form, the address, the language, and the answers of the
-// worker drawn into the report and the two pictures.
+// The page: the form, the address, the language, and the worker's answers
+// shown as the answer's HTML and the two pictures.
 'use strict';
 
-// The form's inductance units, with each one's factor from henries. The
-// program's own unit is mH: a value in mH goes to it as it was typed.
-var UNITS = {nH: 1e9, uH: 1e6, mH: 1e3, H: 1};
-var UNIT_NAMES = {nH: 'nH', uH: 'µH', mH: 'mH', H: 'H'};
-var FIELDS = ['d', 'l', 'wire', 'ind', 'ohm'];
+// The fields of each form, in the order the address lists them. Only the
+// fields of the form shown are read, sent and kept in the address.
+var FORM_FIELDS = {
+  coil: ['d', 'l', 'wire', 'copper', 'ind', 'unit'],
+  turns: ['n', 'd', 'l', 'wire', 'copper'],
+  design: ['ind', 'unit', 'wire', 'copper', 'd', 'l', 'ohm', 'family'],
+};
+var ALL_FIELDS = ['n', 'd', 'l', 'wire', 'copper', 'ind', 'unit', 'ohm', 'family'];
+// What a field left at its default is: not written into the address.
+var DEFAULTS = {unit: 'mH', family: ''};
 // At most this many turn counts along the curve, fewer for deep windings:
 // each is one sum of the coil's turns.
 var CURVE_POINTS = 40;
@@ -15,12 +20,20 @@ var DEEP = 5000;
 
 var form = document.getElementById('coil');
 var reportElement = document.getElementById('report');
+var answerElement = document.getElementById('answer');
+var pictures = document.getElementById('pictures');
 var working = document.getElementById('working');
 var language = chooseLanguage();
 var current = 0;      // the id of the request whose answers are shown
 var clickedAt = 0;    // performance.now() at the request, for the answer's time
-var lastAnswer = null;
+var busy = false;     // a request of the current worker is not yet answered
 var pending = {};     // what each request asked, by its id
+var drawn = null;     // what the pictures show, to draw again at another width
+// Values of the address that no choice of the form holds ("unit=constructor"):
+// sent once as they are, so that the entry names them beside their field.
+var addressChoices = {};
+
+function has(object, key) { return Object.prototype.hasOwnProperty.call(object, key); }
 
 function chooseLanguage() {
   var asked = new URLSearchParams(location.search).get('lang');
@@ -36,133 +49,154 @@ function showTexts() {
   document.documentElement.lang = language;
   document.title = 'aircoil: ' + t.title;
   document.querySelectorAll('[data-text]').forEach(function (e) { e.textContent = t[e.dataset.text]; });
-  var unit = document.getElementById('unit');
-  unit.setAttribute('aria-label', t.unit);
+  document.getElementById('unit').setAttribute('aria-label', t.unit);
   var button = document.getElementById('language');
   button.lang = language === 'hu' ? 'en' : 'hu';
   button.setAttribute('aria-label', t.switchLabel);
 }
 
-// The worker: beside the page over HTTP; from a file, out of the script
-// that holds it and its module as one string (aircoil-embedded.js), since
-// a page opened from a file may not start a worker from another file.
-function startWorker() {
+// A worker: beside the page over HTTP; from a file, out of the script that
+// holds it and its module as one string (aircoil-embedded.js), since a page
+// opened from a file may not start a worker from another file.
+var embedded = null;
+function newWorker() {
   if (location.protocol !== 'file:') return Promise.resolve(new Worker('worker.js'));
-  return new Promise(function (resolve, reject) {
-    var script = document.createElement('script');
-    script.src = 'aircoil-embedded.js';
-    script.onload = function () {
-      var blob = new Blob([AIRCOIL_WORKER_SOURCE], {type: 'text/javascript'});
-      resolve(new Worker(URL.createObjectURL(blob)));
-    };
-    script.onerror = reject;
-    document.head.appendChild(script);
+  if (!embedded) {
+    embedded = new Promise(function (resolve, reject) {
+      var script = document.createElement('script');
+      script.src = 'aircoil-embedded.js';
+      script.onload = function () {
+        resolve(URL.createObjectURL(new Blob([AIRCOIL_WORKER_SOURCE], {type: 'text/javascript'})));
+      };
+      script.onerror = reject;
+      document.head.appendChild(script);
+    });
+  }
+  return embedded.then(function (url) { return new Worker(url); });
+}
+
+var workerReady = null;
+// One calculation at a time: a worker still busy with an answer no longer
+// wanted is ended, and a fresh one takes the new request.
+function freshWorker() {
+  if (workerReady) workerReady.then(function (w) { w.terminate(); });
+  workerReady = newWorker().then(function (w) {
+    w.onmessage = function (event) { received(event.data); };
+    return w;
   });
 }
 
+function mode() { return form.elements.mode.value; }
+
 function values() {
-  var v = {};
-  FIELDS.forEach(function (name) { v[name] = form.elements[name].value.trim(); });
-  v.unit = form.elements.unit.value;
-  v.mode = form.elements.mode.value;
+  var v = {mode: mode()};
+  FORM_FIELDS[v.mode].forEach(function (name) {
+    v[name] = has(addressChoices, name) ? addressChoices[name] : form.elements[name].value.trim();
+  });
+  if (has(addressChoices, 'mode')) v.mode = addressChoices.mode;
+  addressChoices = {};
   return v;
 }
 
-function inductanceArgument(v) {
-  return v.unit === 'mH' ? v.ind : v.ind + v.unit;
-}
-
-// The command line for the values, and which field each argument is, so
-// that a refused argument is named beside its field.
-function commandLine(v) {
-  if (v.mode === 'design') {
-    var args = ['--design', inductanceArgument(v)];
-    var fields = [null, 'ind'];
-    [['--max-ohm', 'ohm'], ['--wire', 'wire'], ['--inner', 'd'], ['--length', 'l']]
-      .forEach(function (option) {
-        if (v[option[1]] === '') return;
-        args.push(option[0], v[option[1]]);
-        fields.push(null, option[1]);
-      });
-    return {args: args, fields: fields};
-  }
-  return {args: [v.d, v.l, v.wire, inductanceArgument(v)], fields: ['d', 'l', 'wire', 'ind']};
-}
-
-function showProblems(answer, fields) {
-  FIELDS.concat(['form']).forEach(function (name) {
-    var e = document.getElementById(name + '-error');
-    e.textContent = '';
+function showProblems(problems) {
+  ALL_FIELDS.concat(['form']).forEach(function (name) {
+    document.getElementById(name + '-error').textContent = '';
     if (form.elements[name]) form.elements[name].removeAttribute('aria-invalid');
   });
-  if (!answer || answer.status === 0) return;
-  // The program's first line, without its name: "CU must be ...: 'x'".
-  var message = answer.err.split('\n')[0].replace(/^aircoil: /, '');
-  var field = answer.argument >= 0 ? fields[answer.argument] : null;
-  if (field) {
-    document.getElementById(field + '-error').textContent = message;
-    form.elements[field].setAttribute('aria-invalid', 'true');
-  } else {
-    document.getElementById('form-error').textContent = message;
-  }
+  (problems || []).forEach(function (p) {
+    var field = ALL_FIELDS.indexOf(p.field) >= 0 ? p.field : 'form';
+    var e = document.getElementById(field + '-error');
+    e.textContent = e.textContent ? e.textContent + ' ' + p.message : p.message;
+    if (form.elements[field]) form.elements[field].setAttribute('aria-invalid', 'true');
+  });
 }
 
 // The state in the address: a link gives the same coil, and the back
-// button the one before.
+// button the one before. Only the form's own fields, and of those only the
+// ones not empty or at their default.
 function toAddress(v, push) {
   var query = new URLSearchParams();
-  FIELDS.forEach(function (name) { if (v[name] !== '') query.set(name, v[name]); });
-  if (v.unit !== 'mH') query.set('unit', v.unit);
   if (v.mode !== 'coil') query.set('mode', v.mode);
+  FORM_FIELDS[has(FORM_FIELDS, v.mode) ? v.mode : 'coil'].forEach(function (name) {
+    var value = v[name];
+    if (value === undefined || value === '' || (has(DEFAULTS, name) && value === DEFAULTS[name])) return;
+    query.set(name, value);
+  });
   query.set('lang', language);
   var address = '?' + query.toString();
   if (address === location.search) return;
   if (push) history.pushState(null, '', address); else history.replaceState(null, '', address);
 }
 
+function selectHolds(select, value) {
+  return Array.prototype.some.call(select.options, function (o) { return o.value === value; });
+}
+
+// The form from the address; whether it asks for a calculation. A value
+// for a choice that the form does not offer is kept aside for the entry,
+// which names it.
 function fromAddress() {
   var query = new URLSearchParams(location.search);
-  FIELDS.forEach(function (name) { form.elements[name].value = query.get(name) || ''; });
-  form.elements.unit.value = UNITS[query.get('unit')] ? query.get('unit') : 'mH';
-  form.elements.mode.value = query.get('mode') === 'design' ? 'design' : 'coil';
-  var asked = query.get('lang');
-  if ((asked === 'hu' || asked === 'en') && asked !== language) {
-    language = asked;
+  addressChoices = {};
+  var asked = query.get('mode');
+  var m = asked === 'turns' || asked === 'design' ? asked : 'coil';
+  if (asked !== null && asked !== '' && asked !== m) addressChoices.mode = asked;
+  form.elements.mode.value = m;
+  ALL_FIELDS.forEach(function (name) {
+    var e = form.elements[name];
+    var value = query.get(name);
+    if (e.tagName === 'SELECT') {
+      var fallback = has(DEFAULTS, name) ? DEFAULTS[name] : '';
+      if (value !== null && !selectHolds(e, value)) addressChoices[name] = value;
+      e.value = value !== null && selectHolds(e, value) ? value : fallback;
+    } else {
+      e.value = value === null ? '' : value;
+    }
+  });
+  var lang = query.get('lang');
+  if ((lang === 'hu' || lang === 'en') && lang !== language) {
+    language = lang;
     showTexts();
   }
   showMode();
-  return query.has('ind');
+  return FORM_FIELDS[m].some(function (name) { return query.get(name) !== null && name !== 'unit'; });
 }
 
 function showMode() {
-  document.body.classList.toggle('design', form.elements.mode.value === 'design');
+  var m = mode();
+  document.body.classList.toggle('design', m === 'design');
+  document.querySelectorAll('.field[data-modes]').forEach(function (field) {
+    field.hidden = field.dataset.modes.split(' ').indexOf(m) < 0;
+  });
 }
 
-var workerReady = startWorker().then(function (worker) {
-  worker.onmessage = function (event) { received(event.data); };
-  return worker;
-});
+function noAnswer(id) {
+  reportElement.hidden = true;
+  pictures.hidden = true;
+  reportElement.removeAttribute('data-json');
+  drawn = null;
+  document.body.setAttribute('data-drawn', String(id));
+}
 
 function calculate(push) {
   var v = values();
   toAddress(v, push);
-  var line = commandLine(v);
+  if (busy) freshWorker();
   current += 1;
+  busy = true;
   clickedAt = performance.now();
   working.hidden = false;
   form.setAttribute('aria-busy', 'true');
-  var request = {id: current, kind: 'report', language: language,
-                 report: line.args.concat(['--report', '--json']),
-                 text: line.args.concat(['--report'])};
-  if (v.mode === 'design') {
-    request.report = line.args.concat(['--json']);
-    request.text = line.args.slice();
-  }
-  pending[current] = {fields: line.fields, values: v};
-  workerReady.then(function (worker) { worker.postMessage(request); });
+  var fields = {};
+  Object.keys(v).forEach(function (name) { fields[name] = v[name]; });
+  pending = {};
+  pending[current] = {values: v};
+  var request = {id: current, kind: 'answer', fields: fields, language: language};
+  workerReady.then(function (w) { w.postMessage(request); });
 }
 
 function done() {
+  busy = false;
   working.hidden = true;
   form.removeAttribute('aria-busy');
 }
@@ -170,102 +204,126 @@ function done() {
 function received(message) {
   if (message.id !== current) return;
   var asked = pending[message.id];
+  var t = texts();
   if (message.kind === 'error') {
     done();
-    document.getElementById('form-error').textContent = message.message;
+    showProblems([{field: 'form', message: t.stopped + ': ' + message.message}]);
     document.body.setAttribute('data-answered', String(message.id));
-    document.body.setAttribute('data-drawn', String(message.id));
+    noAnswer(message.id);
     return;
   }
-  if (message.kind === 'report') {
+  if (message.kind === 'answer') {
     // For a reader that waits on the page, a test among them: which
     // request's answer and pictures are shown.
     document.body.setAttribute('data-answered', String(message.id));
-    showProblems(message.report, asked.fields);
-    if (message.report.status !== 0) {
+    var answer = message.answer;
+    showProblems(answer.problems);
+    if (answer.status !== 0) {
       done();
-      document.body.setAttribute('data-drawn', String(message.id));
-      // No answer, so no pictures of an earlier one beside the message.
-      reportElement.hidden = true;
-      reportElement.removeAttribute('data-json');
-      clear(document.getElementById('winding'));
-      clear(document.getElementById('curve'));
+      if (answer.message) showProblems([{field: 'form', message: answer.message}]);
+      noAnswer(message.id);
       return;
     }
-    var json = message.report.out.replace(/\n$/, '');
-    var parsed = JSON.parse(json);
-    var coil = asked.values.mode === 'design' ? parsed[REPORT_KEYS.designCoil] : parsed;
-    lastAnswer = {coil: coil, values: asked.values};
-    document.getElementById('report-text').textContent = message.text ? message.text.out : '';
+    var m = asked.values.mode;
+    showAnswer(answerElement, m, message.parsed, message.texts, t);
     reportElement.hidden = false;
-    reportElement.setAttribute('data-json', json);
+    reportElement.setAttribute('data-json', message.json);
     reportElement.setAttribute('data-elapsed-ms', (performance.now() - clickedAt).toFixed(1));
-    if (coil) {
-      drawWinding(document.getElementById('winding'), coil, texts());
-      askCurve(message.id, coil, asked.values);
-    } else {
-      done();
-      document.body.setAttribute('data-drawn', String(message.id));
-    }
+    askCurve(message.id, m, message.parsed, message.texts, asked.values);
     return;
   }
   if (message.kind === 'curve') {
     done();
-    showCurve(message.points);
+    drawn.points = message.points;
+    draw();
     document.body.setAttribute('data-drawn', String(message.id));
   }
 }
 
-// The coil of the answer by its values in millimetres, as --turns takes
-// them; the copper given apart where it is not the wire's overall diameter.
-function coilArguments(coil) {
+// What the pictures need of the answer: the coil as wound, its labels,
+// and the coil's fields for the curve's turn counts.
+function askCurve(id, m, parsed, figureTexts, v) {
   var K = REPORT_KEYS;
-  var mmText = function (metres) { return String(Number((metres * 1000).toPrecision(8))); };
-  var args = [mmText(coil[K.innerDiameter]), mmText(coil[K.length]), mmText(coil[K.wireDiameter])];
-  if (coil[K.copperDiameter] !== coil[K.wireDiameter]) {
-    args.push('--copper', mmText(coil[K.copperDiameter]));
+  var coil = m === 'design' ? parsed[K.designCoil] : parsed;
+  var ct = m === 'design' ? figureTexts[K.designCoil] : figureTexts;
+  var wound = m === 'turns' ? coil : coil[K.wound] || coil[K.formula];
+  var woundTexts = m === 'turns' ? ct : ct[K.wound] || ct[K.formula];
+  var marks, most;
+  if (m === 'turns') {
+    most = Math.min(32767, Math.ceil(1.2 * coil[K.turns]));
+    marks = [{N: coil[K.turns], curve: 'formula'}, {N: coil[K.turns], curve: 'summed'}];
+  } else {
+    var toWind = coil[K.toWind] ? coil[K.toWind][K.turns] : wound[K.turns];
+    most = Math.min(32767, Math.ceil(1.2 * Math.max(coil[K.formula][K.turns], toWind)));
+    marks = [{N: coil[K.formula][K.turns], curve: 'formula'}, {N: toWind, curve: 'summed'}];
   }
-  return args;
-}
-
-// The coil of the curve: the form's own values where the bobbin and the
-// wire were given (a gauge stays a gauge), else the designed coil's.
-function askCurve(id, coil, v) {
-  var K = REPORT_KEYS;
-  var toWind = coil[K.toWind] ? coil[K.toWind][K.turns] : coil[K.wound][K.turns];
-  var most = Math.min(32767, Math.ceil(1.2 * Math.max(coil[K.formula][K.turns], toWind)));
   var count = most > DEEP ? CURVE_POINTS_DEEP : Math.min(most, CURVE_POINTS);
   var counts = [];
   for (var k = 1; k <= count; ++k) counts.push(Math.max(1, Math.round(most * k / count)));
-  counts.push(coil[K.formula][K.turns], toWind);
+  marks.forEach(function (mark) { counts.push(mark.N); });
   counts = counts.filter(function (n, i, all) { return all.indexOf(n) === i; })
                  .sort(function (a, b) { return a - b; });
-  workerReady.then(function (worker) {
-    var args = v.mode === 'coil' ? [v.d, v.l, v.wire] : coilArguments(coil);
-    worker.postMessage({id: id, kind: 'curve', counts: counts, coil: args, language: language});
+  drawn = {
+    winding: {d: coil[K.innerDiameter] * 1000, l: coil[K.length] * 1000, cu: coil[K.wireDiameter] * 1000,
+              layerTurns: wound[K.layerTurns], turns: wound[K.turns], length: ct[K.length],
+              radius: ct.inner_radius, outer: woundTexts[K.outerDiameter], wire: ct[K.wireDiameter]},
+    wanted: m === 'turns' ? null : coil[K.wanted],
+    marks: marks,
+    points: null,
+  };
+  pictures.hidden = false;
+  draw();
+  var fields = {d: v.d, l: v.l, wire: v.wire, copper: v.copper};
+  if (m === 'design') fields = designedFields(parsed);
+  workerReady.then(function (w) {
+    w.postMessage({id: id, kind: 'curve', counts: counts, fields: fields, language: language});
   });
 }
 
-function showCurve(points) {
+// The designed coil as a form's fields, in millimetres; its wire by name
+// where it has one.
+function designedFields(design) {
   var K = REPORT_KEYS;
-  var coil = lastAnswer.coil;
-  var curve = points.filter(function (p) { return p.answer.status === 0; }).map(function (p) {
-    var t = JSON.parse(p.answer.out);
-    return {N: p.N, formula: t[K.formulaInductance], summed: t[K.summedInductance]};
+  var coil = design[K.designCoil];
+  var mmText = function (metres) { return String(Number((metres * 1000).toPrecision(8))); };
+  var fields = {d: mmText(coil[K.innerDiameter]), l: mmText(coil[K.length])};
+  if (coil[K.wire][K.system] !== 'diameter') {
+    fields.wire = design[K.wire][K.name];
+  } else {
+    fields.wire = mmText(coil[K.wireDiameter]);
+    if (coil[K.copperDiameter] !== coil[K.wireDiameter]) fields.copper = mmText(coil[K.copperDiameter]);
+  }
+  return fields;
+}
+
+function draw() {
+  if (!drawn) return;
+  var t = texts();
+  var K = REPORT_KEYS;
+  drawWinding(document.getElementById('winding'), drawn.winding, t);
+  var curveFigure = document.getElementById('curve-figure');
+  var curve = (drawn.points || []).filter(function (p) { return p.answer; }).map(function (p) {
+    return {N: p.N, formula: p.answer[K.formulaInductance],
+            summed: p.answer[K.summedInductance] === null ? NaN : p.answer[K.summedInductance]};
   });
+  curveFigure.hidden = curve.length === 0;
   if (curve.length === 0) return;
   var at = function (N, key) {
     var p = curve.filter(function (q) { return q.N === N; })[0];
     return p ? p[key] : 0;
   };
-  var Nf = coil[K.formula][K.turns];
-  var Ns = coil[K.toWind] ? coil[K.toWind][K.turns] : coil[K.wound][K.turns];
-  var unit = lastAnswer.values.unit;
-  drawCurve(document.getElementById('curve'), curve, coil[K.wanted],
-            [{N: Nf, L: at(Nf, 'formula'), curve: 'formula', label: texts().curveFormula},
-             {N: Ns, L: at(Ns, 'summed'), curve: 'summed', label: texts().curveSummedShort}],
-            {factor: UNITS[unit], name: UNIT_NAMES[unit]}, texts());
+  var marks = drawn.marks.map(function (mark) {
+    return {N: mark.N, L: at(mark.N, mark.curve), curve: mark.curve,
+            label: mark.curve === 'formula' ? t.curveFormula : t.curveSummedShort};
+  });
+  drawCurve(document.getElementById('curve'), curve, drawn.wanted, marks, t);
 }
+
+var resizeTimer = 0;
+window.addEventListener('resize', function () {
+  clearTimeout(resizeTimer);
+  resizeTimer = setTimeout(draw, 100);
+});
 
 form.addEventListener('submit', function (event) {
   event.preventDefault();
@@ -275,7 +333,7 @@ form.elements.mode.forEach(function (radio) { radio.addEventListener('change', s
 document.getElementById('language').addEventListener('click', function () {
   language = language === 'hu' ? 'en' : 'hu';
   showTexts();
-  if (reportElement.hasAttribute('data-json') || values().ind !== '') {
+  if (reportElement.hasAttribute('data-json')) {
     calculate(false);
   } else {
     toAddress(values(), false);
@@ -285,5 +343,6 @@ window.addEventListener('popstate', function () {
   if (fromAddress()) calculate(false);
 });
 
+freshWorker();
 showTexts();
 if (fromAddress()) calculate(false);

@@ -1,12 +1,16 @@
 // The two pictures, drawn as SVG from the numbers of the program's JSON:
 // the winding's cross-section in the coil's own millimetres (to scale at
-// any size), and the inductance against the turn count.
+// any size), and the inductance against the turn count. Each is drawn for
+// the width it is shown at, so that its text is the page's size at any
+// width, and drawn again when that changes.
 'use strict';
 
 var SVG_NS = 'http://www.w3.org/2000/svg';
 
 // Above this many turns each layer is drawn as one band, not turn by turn.
 var TURNS_DRAWN_ONE_BY_ONE = 2000;
+// The pictures' text, in CSS pixels whatever the width.
+var PICTURE_FONT_PX = 14;
 
 function svgElement(name, attributes, text) {
   var e = document.createElementNS(SVG_NS, name);
@@ -19,46 +23,51 @@ function clear(svg) {
   while (svg.firstChild) svg.removeChild(svg.firstChild);
 }
 
-// A length in millimetres as a label: two decimals, trailing zeros off.
-function mm(value) {
-  return String(Number(value.toFixed(2))) + ' mm';
+function shownWidth(svg) {
+  var box = svg.parentNode.getBoundingClientRect();
+  return box.width > 0 ? box.width : 600;
 }
 
 // The upper half of the coil's section through its axis: the bobbin from
-// the axis to d/2 along l, and over it each turn of wire as a circle of the
-// wire's overall diameter, layer j's centres at d/2 + (j + 1/2) CU, as the
-// coil as wound lays them. Millimetres throughout.
-function drawWinding(svg, report, texts) {
-  var K = REPORT_KEYS;
-  var wound = report[K.wound];
-  var d = report[K.innerDiameter] * 1000;
-  var l = report[K.length] * 1000;
-  var cu = report[K.wireDiameter] * 1000;
-  var layerTurns = wound[K.layerTurns];
-  var turns = wound[K.turns];
+// the axis to d/2 along l (its radius, so labelled), and over it each turn
+// of wire as a circle of the wire's overall diameter, layer j's centres at
+// d/2 + (j + 1/2) CU, as the coil as wound lays them. Millimetres
+// throughout; the labels in lines under the coil, inside the picture.
+//
+// `coil`: {d, l, cu} in mm, layerTurns, turns, and the labels' figure
+// texts: length, radius, outer.
+function drawWinding(svg, coil, texts) {
+  var d = coil.d, l = coil.l, cu = coil.cu;
+  var layerTurns = coil.layerTurns;
   var top = d / 2 + layerTurns.length * cu;
   var widest = Math.max.apply(null, layerTurns.concat([0])) * cu;
-  var width = Math.max(l, widest);
-  // Room for the labels around the coil: "d = 20 mm" on the left,
-  // "outer 25 mm" on the right, at a size that suits the picture's.
-  var font = Math.max(width, top) / 30;
-  var margin = font * 2;
-  var left = font * 6.5;
-  var right = font * 8;
+  // Not taller than wide: a long thin bobbin keeps room to the right.
+  var width = Math.max(l, widest, top / 0.8);
+  var pad = width * 0.02;
+  var viewWidth = width + 2 * pad;
+  var font = PICTURE_FONT_PX * viewWidth / shownWidth(svg);
+  var lastTurns = layerTurns[layerTurns.length - 1];
+  var lines = [
+    texts.lengthLabel + ' ' + coil.length,
+    texts.bobbinRadius + ' ' + coil.radius,
+    texts.outer + ' ' + coil.outer,
+    texts.lastLayer + ': ' + lastTurns + ' × ' + coil.wire,
+  ];
+  var textTop = top + pad + font * 0.6;
+  var viewHeight = textTop + lines.length * font * 1.35 + pad;
   clear(svg);
-  svg.setAttribute('viewBox', [-left, -margin, width + left + right, top + 2 * margin]
-                   .map(function (v) { return v.toPrecision(6); }).join(' '));
-  svg.setAttribute('data-turns', String(turns));
+  svg.setAttribute('viewBox', [-pad, -pad, viewWidth, viewHeight + pad]
+                   .map(function (v) { return v.toPrecision(7); }).join(' '));
+  svg.setAttribute('data-turns', String(coil.turns));
   svg.setAttribute('data-layers', String(layerTurns.length));
   var y = function (r) { return top - r; };  // the axis at the bottom
 
   svg.appendChild(svgElement('title', {}, texts.winding));
   svg.appendChild(svgElement('rect', {class: 'bobbin', x: 0, y: y(d / 2), width: l,
                                       height: Math.max(d / 2, cu / 10)}));
-  svg.appendChild(svgElement('line', {class: 'axis', x1: -font, y1: y(0),
-                                      x2: width + font, y2: y(0)}));
+  svg.appendChild(svgElement('line', {class: 'axis', x1: 0, y1: y(0), x2: width, y2: y(0)}));
   var g = svgElement('g', {class: 'turns'});
-  var bands = turns > TURNS_DRAWN_ONE_BY_ONE;
+  var bands = coil.turns > TURNS_DRAWN_ONE_BY_ONE;
   layerTurns.forEach(function (n, j) {
     var last = j === layerTurns.length - 1;
     var centre = d / 2 + (j + 0.5) * cu;
@@ -75,76 +84,110 @@ function drawWinding(svg, report, texts) {
     }
   });
   svg.appendChild(g);
-
-  // The main sizes: the length under the bobbin, the inner and the outer
-  // diameter beside it, and the last layer named over its end.
-  var labels = svgElement('g', {class: 'labels', 'font-size': font.toPrecision(4)});
-  labels.appendChild(svgElement('text', {x: l / 2, y: y(0) + font * 1.4, 'text-anchor': 'middle'},
-                                'l = ' + mm(l)));
-  labels.appendChild(svgElement('text', {x: -font * 0.5, y: y(d / 4), 'text-anchor': 'end'},
-                                'd = ' + mm(d)));
-  labels.appendChild(svgElement('text', {x: width + font * 0.5, y: y(top - cu / 2) + font / 3},
-                                texts.outer + ' ' + mm(wound[K.outerDiameter] * 1000)));
-  var lastTurns = layerTurns[layerTurns.length - 1];
-  labels.appendChild(svgElement('text', {class: 'last-label', x: lastTurns * cu / 2,
-                                         y: y(top) - font * 0.5, 'text-anchor': 'middle'},
-                                texts.lastLayer + ': ' + lastTurns + ' × ' + mm(cu)));
-  labels.appendChild(svgElement('text', {x: l / 2, y: y(d / 4) + font / 3, 'text-anchor': 'middle',
-                                         class: 'bobbin-label'}, texts.bobbin));
+  var labels = svgElement('g', {class: 'labels', 'font-size': font.toPrecision(5)});
+  lines.forEach(function (line, i) {
+    labels.appendChild(svgElement('text', {x: 0, y: (textTop + (i + 0.8) * font * 1.35).toPrecision(7),
+                                           class: i === 3 ? 'last-label' : ''}, line));
+  });
   svg.appendChild(labels);
 }
 
+// A step of 1, 2 or 5 times a power of ten that cuts `range` into about
+// `count` parts; whole numbers only where `whole`.
+function roundStep(range, count, whole) {
+  var raw = range / count;
+  var power = Math.pow(10, Math.floor(Math.log10(raw)));
+  var step = [1, 2, 5, 10].map(function (m) { return m * power; })
+    .filter(function (s) { return s >= raw; })[0];
+  return whole ? Math.max(1, Math.round(step)) : step;
+}
+
+// The unit for inductances up to `henries`: nH, µH, mH or H.
+function inductanceUnit(henries) {
+  if (henries < 1e-6) return {factor: 1e9, name: 'nH'};
+  if (henries < 1e-3) return {factor: 1e6, name: 'µH'};
+  if (henries < 1) return {factor: 1e3, name: 'mH'};
+  return {factor: 1, name: 'H'};
+}
+
+// A text moved back inside [0, W] x [0, H] where it would stick out.
+function keepInside(text, W, H) {
+  var box = text.getBBox();
+  var dx = box.x < 0 ? -box.x : (box.x + box.width > W ? W - box.x - box.width : 0);
+  var dy = box.y < 0 ? -box.y : (box.y + box.height > H ? H - box.y - box.height : 0);
+  if (dx || dy) text.setAttribute('transform', 'translate(' + dx.toFixed(1) + ' ' + dy.toFixed(1) + ')');
+}
+
 // Inductance against turns: the formula's Lpr(N) and the sum turn by turn
-// at each counted N, the wanted inductance as a line, and the two counts
-// of the answer marked on their curves. `points` are {N, formula, summed}
-// in henries; `unit` the form's, with its factor from henries.
-function drawCurve(svg, points, wanted, marks, unit, texts) {
-  var W = 640, H = 360, left = 70, right = 20, topMargin = 20, bottom = 50;
+// at each counted N, the wanted inductance as a line (where one is), and
+// the answer's counts marked on their curves. `points` are {N, formula,
+// summed} in henries.
+function drawCurve(svg, points, wanted, marks, texts) {
+  var W = Math.round(shownWidth(svg));
+  var H = Math.round(Math.min(380, Math.max(260, W * 0.62)));
+  var font = PICTURE_FONT_PX;
+  var left = 4.2 * font, right = 1.2 * font, topMargin = 1.8 * font, bottom = 3.2 * font;
   clear(svg);
   svg.setAttribute('viewBox', '0 0 ' + W + ' ' + H);
   svg.appendChild(svgElement('title', {}, texts.curve));
   var maxN = Math.max.apply(null, points.map(function (p) { return p.N; }));
-  var maxL = Math.max(wanted, Math.max.apply(null, points.map(function (p) {
-    return Math.max(p.formula, p.summed);
-  }))) * 1.05;
-  var x = function (N) { return left + (W - left - right) * N / maxN; };
-  var y = function (L) { return H - bottom - (H - bottom - topMargin) * L / maxL; };
-  var axes = svgElement('g', {class: 'axes', 'font-size': 12});
+  var highest = Math.max(wanted || 0, Math.max.apply(null, points.map(function (p) {
+    return Math.max(p.formula, isFinite(p.summed) ? p.summed : 0);
+  })));
+  var unit = inductanceUnit(highest);
+  var stepN = roundStep(maxN, W < 500 ? 4 : 6, true);
+  var stepL = roundStep(highest * unit.factor, 5, false);
+  var topN = Math.ceil(maxN / stepN) * stepN;
+  var topL = Math.ceil(highest * unit.factor * 1.02 / stepL) * stepL;
+  var x = function (N) { return left + (W - left - right) * N / topN; };
+  var y = function (L) { return H - bottom - (H - bottom - topMargin) * L * unit.factor / topL; };
+  var axes = svgElement('g', {class: 'axes', 'font-size': font});
   axes.appendChild(svgElement('line', {x1: left, y1: y(0), x2: W - right, y2: y(0)}));
   axes.appendChild(svgElement('line', {x1: left, y1: y(0), x2: left, y2: topMargin}));
-  for (var k = 0; k <= 4; ++k) {
-    var N = Math.round(maxN * k / 4);
-    axes.appendChild(svgElement('text', {x: x(N), y: y(0) + 16, 'text-anchor': 'middle'}, String(N)));
-    var L = maxL * k / 4;
-    axes.appendChild(svgElement('text', {x: left - 6, y: y(L) + 4, 'text-anchor': 'end'},
-                                String(Number((L * unit.factor).toPrecision(3)))));
+  for (var N = 0; N <= topN + stepN / 2; N += stepN) {
+    axes.appendChild(svgElement('text', {class: 'tick-n', x: x(N), y: y(0) + font * 1.2,
+                                         'text-anchor': 'middle'}, String(N)));
   }
-  axes.appendChild(svgElement('text', {x: (left + W - right) / 2, y: H - 10, 'text-anchor': 'middle'},
-                              texts.turnsAxis));
-  axes.appendChild(svgElement('text', {x: left - 6, y: 12, 'text-anchor': 'end'}, unit.name));
+  for (var k = 0; k * stepL <= topL * (1 + 1e-9); ++k) {
+    var value = Number((k * stepL).toPrecision(6));
+    axes.appendChild(svgElement('text', {class: 'tick-l', x: left - 6, y: y(value / unit.factor) + font / 3,
+                                         'text-anchor': 'end'}, String(value)));
+  }
+  axes.appendChild(svgElement('text', {x: (left + W - right) / 2, y: H - font * 0.5,
+                                       'text-anchor': 'middle'}, texts.turnsAxis));
+  axes.appendChild(svgElement('text', {class: 'unit', x: left - 6, y: font, 'text-anchor': 'end'}, unit.name));
   svg.appendChild(axes);
-  svg.appendChild(svgElement('line', {class: 'target', x1: left, y1: y(wanted), x2: W - right,
-                                      y2: y(wanted)}));
+  if (wanted) {
+    svg.appendChild(svgElement('line', {class: 'target', x1: left, y1: y(wanted), x2: W - right,
+                                        y2: y(wanted)}));
+  }
   ['formula', 'summed'].forEach(function (key) {
-    var path = points.map(function (p) { return x(p.N).toFixed(1) + ',' + y(p[key]).toFixed(1); });
+    var path = points.filter(function (p) { return isFinite(p[key]); })
+      .map(function (p) { return x(p.N).toFixed(1) + ',' + y(p[key]).toFixed(1); });
     svg.appendChild(svgElement('polyline', {class: key, points: path.join(' ')}));
   });
   // The formula's count labelled below its mark, the summed one above:
-  // the two are often a turn apart.
+  // the two are often a turn apart. Marks that would cover each other are
+  // a ring round a dot.
+  var near = marks.length === 2 && Math.abs(x(marks[0].N) - x(marks[1].N)) < 12 &&
+             Math.abs(y(marks[0].L) - y(marks[1].L)) < 12;
   marks.forEach(function (m, i) {
-    svg.appendChild(svgElement('circle', {class: 'count ' + m.curve, 'data-turns': m.N,
-                                          cx: x(m.N), cy: y(m.L), r: 5}));
-    svg.appendChild(svgElement('text', {class: 'count-label', 'font-size': 12,
-                                        x: x(m.N) + (i === 0 ? 8 : -8), y: y(m.L) + (i === 0 ? 18 : -9),
-                                        'text-anchor': i === 0 ? 'start' : 'end'},
-                                m.N + ' (' + m.label + ')'));
+    var ring = near && i === 0;
+    svg.appendChild(svgElement('circle', {class: 'count ' + m.curve + (ring ? ' ring' : ''),
+                                          'data-turns': m.N, cx: x(m.N), cy: y(m.L), r: ring ? 8 : 4.5}));
+    var label = svgElement('text', {class: 'count-label', 'font-size': font,
+                                    x: x(m.N) + (i === 0 ? 10 : -10), y: y(m.L) + (i === 0 ? font * 1.4 : -font * 0.8),
+                                    'text-anchor': i === 0 ? 'start' : 'end'}, m.N + ' (' + m.label + ')');
+    svg.appendChild(label);
+    keepInside(label, W, H);
   });
-  var legend = svgElement('g', {class: 'legend', 'font-size': 12});
-  [['formula', texts.curveFormula], ['summed', texts.curveSummed], ['target', texts.curveTarget]]
-    .forEach(function (entry, i) {
-      legend.appendChild(svgElement('line', {class: 'key ' + entry[0], x1: left + 12, x2: left + 40,
-                                             y1: topMargin + 10 + 18 * i, y2: topMargin + 10 + 18 * i}));
-      legend.appendChild(svgElement('text', {x: left + 46, y: topMargin + 14 + 18 * i}, entry[1]));
-    });
+  var legend = svgElement('g', {class: 'legend', 'font-size': font});
+  var entries = [['formula', texts.curveFormula], ['summed', texts.curveSummed]];
+  if (wanted) entries.push(['target', texts.curveTarget]);
+  entries.forEach(function (entry, i) {
+    var ly = topMargin + font * (0.6 + 1.3 * i);
+    legend.appendChild(svgElement('line', {class: 'key ' + entry[0], x1: left + 10, x2: left + 34, y1: ly, y2: ly}));
+    legend.appendChild(svgElement('text', {x: left + 40, y: ly + font / 3}, entry[1]));
+  });
   svg.appendChild(legend);
 }

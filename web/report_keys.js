@@ -9,21 +9,47 @@ var REPORT_KEYS = {
   wireDiameter: 'wire_diameter',
   copperDiameter: 'copper_diameter',
   wanted: 'inductance_wanted',
+  // the wire: how it was named, its diameters
+  wire: 'wire',
+  system: 'system',
+  size: 'size',
+  enamel: 'enamel',
+  name: 'name',
+  overallDiameter: 'overall_diameter',
+  outerDiameter: 'outer_diameter',
+  interpolated: 'interpolated',
   // what to wind: its turns (and layer_turns), the count the report opens with
   toWind: 'wind',
-  // its windings: the formula's, and the summed one, as laid
+  spacing: 'spacing',
+  // its windings: the formula's, the summed one as laid, the evenly spread one
   formula: 'formula',
   wound: 'summed',
+  spread: 'spread',
+  notes: 'notes',
   // in each winding
   turns: 'turns',
   layers: 'layers',
   layerTurns: 'layer_turns',
-  outerDiameter: 'outer_diameter',
+  capacity: 'layer_capacity',
+  lastFill: 'last_layer_fill',
   thickness: 'thickness',
+  wireLength: 'wire_length',
+  modelLength: 'model_wire_length',
+  resistance: 'resistance',
+  mass: 'mass',
   inductance: 'inductance',
+  ratio: 'ratio',
+  reached: 'reached',
   // --turns --json: the formula's and the summed inductance of N turns
   formulaInductance: 'formula_inductance',
   summedInductance: 'summed_inductance',
-  // --design --json: the chosen coil, as --report --json writes it
+  // --design --json: the chosen coil, as --report --json writes it, and
+  // how it was chosen
   designCoil: 'coil',
+  designForm: 'form',
+  maxOhm: 'max_ohm',
+  meets: 'meets',
+  thinnest: 'thinnest_meeting',
+  candidates: 'candidates',
+  chosen: 'chosen',
 };

@@ -1,5 +1,7 @@
-// The page's own words in both languages. The answer's texts and the
-// messages about wrong values come from the program itself.
+// The page's own words in both languages: the form, the pictures, and the
+// answer's sentences, labels and notes. The figures in them are the
+// program's own text of each number; the messages about wrong fields come
+// from the module.
 'use strict';
 
 var TEXTS = {
@@ -7,19 +9,30 @@ var TEXTS = {
     title: 'Légmagos tekercs',
     intro: 'Hány menet és mennyi huzal kell egy hengeres csévetestre tekercselt légmagos tekercshez.',
     mode: 'Mit számoljon',
-    modeCoil: 'A csévetest adott',
-    modeDesign: 'Tervezés: induktivitás és megengedett ellenállás',
+    modeCoil: 'A csévetest adott: hány menet kell',
+    modeTurns: 'Feltekert tekercs: mekkora a menetek induktivitása',
+    modeDesign: 'Tervezés: induktivitásból és megengedett ellenállásból',
+    n: 'Menetszám',
     d: 'Belső átmérő',
     l: 'Hossz',
-    wire: 'Huzal (átmérő mm-ben, vagy például 18awg, 0.5/g2)',
+    wire: 'Huzal',
+    wireHint: 'átmérő mm-ben a zománccal (0.5), AWG vagy SWG szám (18awg, 24swg) vagy IEC 60317 méret a fokozatával (0.5/g2)',
+    wireOrOhm: 'vagy a megengedett ellenállás, vagy mindkettő',
+    copper: 'Csupasz réz átmérője',
+    copperHint: 'átmérővel megadott huzalhoz; üresen a réz átmérője a huzalé',
     ind: 'Induktivitás',
     unit: 'Mértékegység',
     ohm: 'Megengedett ellenállás (Ω)',
-    optional: 'tervezésnél elhagyható',
+    family: 'Huzalcsalád a választáshoz',
+    familyAsWire: 'a huzal szerint (különben IEC 60317)',
+    familyIec: 'IEC 60317, 2. fokozat',
+    familyAwg: 'AWG, kettős zománc',
+    familySwg: 'SWG, IEC 60317 2. fokozat',
+    optional: 'elhagyható',
     calculate: 'Számolj',
     working: 'Számolok…',
     answer: 'Eredmény',
-    winding: 'A tekercselés keresztmetszete, méretarányosan',
+    winding: 'A tekercselés keresztmetszete a tengely fölött, méretarányosan',
     curve: 'Az induktivitás a menetszám függvényében',
     curveFormula: 'képlet',
     curveSummed: 'menetenként összegezve',
@@ -27,30 +40,111 @@ var TEXTS = {
     curveTarget: 'kívánt',
     turnsAxis: 'menet',
     lastLayer: 'utolsó réteg',
-    bobbin: 'csévetest',
-    outer: 'külső',
-    layersShown: 'rétegek (sávokban)',
+    bobbinRadius: 'a csévetest sugara',
+    outer: 'külső átmérő',
+    lengthLabel: 'hossz',
     switchTo: 'English',
     switchLabel: 'Switch to English',
     problem: 'Hiba',
+    stopped: 'A számítás leállt',
+    // The answer.
+    bobbin: function (d, l) { return 'Csévetest: belső átmérő ' + d + ', hossz ' + l + '.'; },
+    wanted: function (L) { return 'Kívánt induktivitás: ' + L + '.'; },
+    wireAsGiven: function (w) {
+      return 'Huzal: ' + w + ' a zománccal együtt; a réz átmérőjét ugyanennyinek vettük. ' +
+             'A csupasz réz átmérőjével pontosabb az ellenállás és a tömeg.';
+    },
+    wireWithCopper: function (w, c) { return 'Huzal: ' + w + ' a zománccal együtt, a csupasz réz ' + c + '.'; },
+    wireNamed: function (name, c, w) {
+      return 'Huzal: ' + name + ': réz ' + c + ', a zománccal legfeljebb ' + w + '.';
+    },
+    interpolated: 'A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője: a zománc vastagságát a szomszédos méretekből interpoláltuk.',
+    gauge: {awg: ' AWG', swg: ' SWG', iec60317: ' mm, IEC 60317'},
+    enamel: {single_build: 'egyszeres zománc', heavy_build: 'kettős zománc', triple_build: 'hármas zománc',
+             grade_1: '1. fokozat', grade_2: '2. fokozat', grade_3: '3. fokozat', as_given: ''},
+    layers: function (turns) {
+      var n = turns.length;
+      if (n === 1) return 'egy rétegben';
+      if (turns[n - 1] === turns[0]) return n + ' rétegben, rétegenként ' + turns[0] + ' menet';
+      return n + ' rétegben (' + (n - 1) + ' réteg ' + turns[0] + ' menettel, az utolsó ' + turns[n - 1] + ' menettel)';
+    },
+    wind: function (N, layers, m, ohm) {
+      return 'Tekerjen ' + N + ' menetet szorosan egymás mellé ' + layers + ': ' + m + ' huzal, ' + ohm;
+    },
+    spread: function (N, spacing, m, ohm) {
+      return 'vagy ' + N + ' menetet egyenletesen elosztva a csévetesten, ' + spacing +
+             ' menettávolsággal: ' + m + ', ' + ohm;
+    },
+    noWind: '32767 egymás mellé tekert menet sem éri el a kívánt induktivitást.',
+    columns: {formula: 'képlet', summed: 'összegezve', spread: 'egyenletesen'},
+    rows: {
+      turns: 'menetszám', layers: 'rétegek', capacity: 'menet egy teli rétegben',
+      lastTurns: 'menet az utolsó rétegben', lastFill: 'az utolsó réteg telítettsége',
+      thickness: 'a tekercselés vastagsága', outer: 'külső átmérő', length: 'huzalhossz',
+      modelLength: 'huzalhossz, a képlet szerint', resistance: 'egyenáramú ellenállás 20 °C-on',
+      mass: 'a réz tömege', formulaInductance: 'induktivitás, képlet',
+      inductance: 'induktivitás, összegezve', ratio: 'összegezve / kívánt',
+    },
+    lengthNote: 'Huzalhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege közepes átmérőjén. A képlet saját huzalhossza rétegenként egy huzalátmérővel bővül kettő helyett.',
+    summedLimit: '32767 egymás mellé tekert menet sem éri el.',
+    notComputable: 'Az összegzett induktivitás ilyen tekercselésre nem számítható ki: a huzal a csévetest átmérőjéhez képest olyan vékony, hogy kettős pontossággal a rétegei nem különböztethetők meg.',
+    notes: {
+      last_layer_under_half: 'Az utolsó réteg félig sincs tele; a képlet teljesnek veszi, és az ilyen tekercs akár 21 %-kal kisebb lesz.',
+      two_layers: 'A két réteg a képlet leggyengébb többrétegű esete, 20 %-kal kevesebb és 15 %-kal több között.',
+      part_filled_layer: 'A képlet a meneteket a csévetest teljes hosszán elosztva számolja; tekerje őket egyenletesen elosztva.',
+      deeper_than_long: 'A tekercselés vastagabb, mint amilyen hosszú; az ilyen vastag tekercs néhány százalékkal a képlet értéke alatt marad.',
+      model_layer_overfull: 'A képlet egy rétegébe több menet jut, mint amennyi elfér a csévetesten; a valódi tekercsben egy rétegben csak az elférő egész menetek vannak.',
+      tight_turns: 'A legbelső menetek sugara kisebb a réz sugarának ötszörösénél; ott a menet saját induktivitása kívül esik a gyűrűképlet feltevésein, az összegzett érték durva.',
+    },
+    noteWord: 'Megjegyzés',
+    turnsSentence: function (N, L, Lf) {
+      return N + ' menet ezen a csévetesten: ' + L + ' menetenként összegezve (a képlet szerint ' + Lf + ').';
+    },
+    designForm: {
+      brooks: 'Brooks-tekercs: adott huzalhosszal a legnagyobb induktivitás',
+      length_chosen: 'a belső átmérő adott, a hosszt választottuk',
+      inner_chosen: 'a hossz adott, a belső átmérőt választottuk',
+      given: 'a csévetest adott',
+    },
+    designSentence: function (L, form, d, l, wire) {
+      return 'Terv ' + L + ' induktivitásra (' + form + '): belső átmérő ' + d + ', hossz ' + l + ', huzal ' + wire + '.';
+    },
+    meets: function (ohm) { return 'A megengedett ' + ohm + ' ellenállás teljesül.'; },
+    notMet: function (ohm, thinnest) {
+      return 'A megengedett ' + ohm + ' ellenállás nem teljesül' +
+             (thinnest ? '; a legvékonyabb huzal, amellyel igen: ' + thinnest + '.' : '; a család egyik huzalával sem.');
+    },
+    candidates: 'A család huzalai a választott körül',
+    candidateColumns: ['huzal', 'menet', 'ellenállás', 'tömeg'],
   },
   en: {
     title: 'Air-core coil',
     intro: 'How many turns and how much wire an air-core coil on a cylindrical bobbin needs.',
     mode: 'What to work out',
-    modeCoil: 'The bobbin is given',
-    modeDesign: 'Design: inductance and the resistance allowed',
+    modeCoil: 'The bobbin is given: the turns needed',
+    modeTurns: 'A wound coil: the inductance of its turns',
+    modeDesign: 'Design: from the inductance and the resistance allowed',
+    n: 'Turns',
     d: 'Inner diameter',
     l: 'Length',
-    wire: 'Wire (diameter in mm, or for example 18awg, 0.5/g2)',
+    wire: 'Wire',
+    wireHint: 'its diameter in mm with the enamel (0.5), an AWG or SWG gauge (18awg, 24swg), or an IEC 60317 size with its grade (0.5/g2)',
+    wireOrOhm: 'or the resistance allowed, or both',
+    copper: 'Bare copper diameter',
+    copperHint: 'for a wire given by its diameter; left empty, the copper is the wire’s diameter',
     ind: 'Inductance',
     unit: 'Unit',
     ohm: 'Resistance allowed (Ω)',
-    optional: 'may be left empty for a design',
+    family: 'Wire family to choose from',
+    familyAsWire: 'as the wire’s (else IEC 60317)',
+    familyIec: 'IEC 60317, grade 2',
+    familyAwg: 'AWG, heavy build',
+    familySwg: 'SWG, IEC 60317 grade 2',
+    optional: 'may be left empty',
     calculate: 'Calculate',
     working: 'Working…',
     answer: 'Answer',
-    winding: 'Cross-section of the winding, to scale',
+    winding: 'Cross-section of the winding above the axis, to scale',
     curve: 'Inductance against turns',
     curveFormula: 'formula',
     curveSummed: 'summed turn by turn',
@@ -58,11 +152,80 @@ var TEXTS = {
     curveTarget: 'wanted',
     turnsAxis: 'turns',
     lastLayer: 'last layer',
-    bobbin: 'bobbin',
-    outer: 'outer',
-    layersShown: 'layers (as bands)',
+    bobbinRadius: 'bobbin radius',
+    outer: 'outer diameter',
+    lengthLabel: 'length',
     switchTo: 'Magyar',
     switchLabel: 'Váltás magyarra',
     problem: 'Problem',
+    stopped: 'The calculation stopped',
+    bobbin: function (d, l) { return 'Bobbin: inner diameter ' + d + ', length ' + l + '.'; },
+    wanted: function (L) { return 'Inductance wanted: ' + L + '.'; },
+    wireAsGiven: function (w) {
+      return 'Wire: ' + w + ' with its enamel; its copper is taken to be as thick. ' +
+             'The bare copper’s diameter gives a truer resistance and mass.';
+    },
+    wireWithCopper: function (w, c) { return 'Wire: ' + w + ' with its enamel, the bare copper ' + c + '.'; },
+    wireNamed: function (name, c, w) {
+      return 'Wire: ' + name + ': copper ' + c + ', with its enamel at most ' + w + '.';
+    },
+    interpolated: 'The tables give no overall diameter for this size: the enamel’s increase is interpolated from the neighbouring sizes.',
+    gauge: {awg: ' AWG', swg: ' SWG', iec60317: ' mm, IEC 60317'},
+    enamel: {single_build: 'single build', heavy_build: 'heavy build', triple_build: 'triple build',
+             grade_1: 'grade 1', grade_2: 'grade 2', grade_3: 'grade 3', as_given: ''},
+    layers: function (turns) {
+      var n = turns.length;
+      if (n === 1) return 'in one layer';
+      if (turns[n - 1] === turns[0]) return 'in ' + n + ' layers of ' + turns[0] + ' turns';
+      return 'in ' + n + ' layers, ' + (n - 1) + ' of ' + turns[0] + ' turns and the last of ' + turns[n - 1];
+    },
+    wind: function (N, layers, m, ohm) {
+      return 'Wind ' + N + ' turns side by side ' + layers + ': ' + m + ' of wire, ' + ohm;
+    },
+    spread: function (N, spacing, m, ohm) {
+      return 'or ' + N + ' turns spread evenly over the bobbin, ' + spacing + ' apart centre to centre: ' +
+             m + ', ' + ohm;
+    },
+    noWind: '32767 turns laid side by side do not reach the inductance wanted.',
+    columns: {formula: 'formula', summed: 'summed', spread: 'spread evenly'},
+    rows: {
+      turns: 'turns', layers: 'layers', capacity: 'turns a full layer holds',
+      lastTurns: 'turns in the last layer', lastFill: 'last layer full',
+      thickness: 'winding thickness', outer: 'outer diameter', length: 'wire length',
+      modelLength: 'wire length, formula’s', resistance: 'DC resistance at 20 °C',
+      mass: 'copper mass', formulaInductance: 'inductance, formula',
+      inductance: 'inductance, summed', ratio: 'summed / wanted',
+    },
+    lengthNote: 'Wire length, resistance and mass: the turns as wound, each at its layer’s centre diameter. The formula’s own length widens each layer by one wire diameter instead of two.',
+    summedLimit: '32767 turns laid side by side do not reach it.',
+    notComputable: 'The summed inductance cannot be computed for such a winding: the wire is so thin beside the bobbin’s diameter that double precision cannot tell its layers apart.',
+    notes: {
+      last_layer_under_half: 'The last layer is under half full; the formula counts it as a full one, and such coils come out up to 21 % low.',
+      two_layers: 'Two layers are the formula’s weakest case of several, from 20 % low to 15 % high.',
+      part_filled_layer: 'The formula spreads the turns over the whole bobbin; spread them evenly over it.',
+      deeper_than_long: 'The winding is deeper than it is long; such thick windings come out a few per cent below the formula.',
+      model_layer_overfull: 'A layer of the formula holds more turns than fit on the bobbin; the coil as wound holds only the whole turns that fit.',
+      tight_turns: 'The innermost turns’ radius is under five times the copper’s; a turn’s own inductance is outside the ring formula’s assumptions there, and the summed value is rough.',
+    },
+    noteWord: 'Note',
+    turnsSentence: function (N, L, Lf) {
+      return N + ' turns on this bobbin: ' + L + ' summed turn by turn (the formula gives ' + Lf + ').';
+    },
+    designForm: {
+      brooks: 'the Brooks coil: the most inductance for a length of wire',
+      length_chosen: 'the inner diameter given, the length chosen',
+      inner_chosen: 'the length given, the inner diameter chosen',
+      given: 'the bobbin given',
+    },
+    designSentence: function (L, form, d, l, wire) {
+      return 'Designed for ' + L + ' (' + form + '): inner diameter ' + d + ', length ' + l + ', wire ' + wire + '.';
+    },
+    meets: function (ohm) { return 'The resistance allowed, ' + ohm + ', is met.'; },
+    notMet: function (ohm, thinnest) {
+      return 'The resistance allowed, ' + ohm + ', is not met' +
+             (thinnest ? '; the thinnest wire that meets it: ' + thinnest + '.' : '; no wire of the family meets it.');
+    },
+    candidates: 'The family’s wires around the one chosen',
+    candidateColumns: ['wire', 'turns', 'resistance', 'mass'],
   },
 };

@@ -1,52 +1,103 @@
-// The page's calculations, off the page's thread: each request runs the
-// program's command line in the WebAssembly module and posts its answers
-// back, so the page never freezes on a deep winding.
+// The page's calculations, off the page's thread: each request hands the
+// form's named values to the WebAssembly module's entry and posts its
+// answer back, so the page never freezes on a deep winding. The page ends a
+// worker whose calculation is no longer wanted and starts a fresh one.
 //
 // Requests, answered in turn:
-//   {id, kind: 'report', report: [args], text: [args], language: 'hu' | 'en'}
-//     -> {id, kind: 'report', report: answer, text: answer or null}
-//   {id, kind: 'curve', counts: [N, ...], coil: [D, L, CU, ...], language}
-//     -> {id, kind: 'curve', points: [{N, answer}, ...]}, from --turns
-// where an answer is the module's {status, out, err, argument}.
+//   {id, kind: 'answer', fields: {name: text}, language: 'hu' | 'en'}
+//     -> {id, kind: 'answer', answer: entry's envelope, json: the answer's
+//         bytes without the line end, parsed: its JSON, texts: its figures}
+//   {id, kind: 'curve', counts: [N, ...], fields: {d, l, wire, copper}, language}
+//     -> {id, kind: 'curve', points: [{N, answer: parsed turns JSON or null}]}
 'use strict';
 
 // Served over HTTP the module is a file beside this one; in a page opened
 // from a file it was put before this script, in the same Blob.
 if (typeof createAircoil === 'undefined') importScripts('aircoil.js');
 
+// The kind of each figure of the answer's JSON, for the report's own text
+// of it (web/figure_kinds.h). "_float": the JSON holds a float's value.
+var FIGURE_KINDS = {
+  inner_diameter: 'mm_float', length: 'mm_float',
+  wire_diameter: 'wire_mm_float', copper_diameter: 'wire_mm_float',
+  overall_diameter: 'wire_mm_float',
+  inductance_wanted: 'mH_float', formula_inductance: 'mH_float',
+  inductance: 'mH', summed_inductance: 'mH',
+  thickness: 'mm', outer_diameter: 'mm', spacing: 'mm',
+  wire_length: 'm', model_wire_length: 'm_float',
+  resistance: 'ohm', max_ohm: 'ohm_float', mass: 'mass',
+  ratio: 'ratio', last_layer_fill: 'percent', layer_capacity: 'capacity',
+};
+
 function loadModule() {
   return createAircoil().then(function (module) {
-    return module.cwrap('aircoil_answer', 'string', ['string', 'number']);
+    return {
+      answer: module.cwrap('aircoil_field_answer', 'string', ['string', 'number']),
+      figure: module.cwrap('aircoil_figure', 'string', ['string', 'number', 'number']),
+    };
   });
 }
 
-var answerFunction = loadModule();
+var moduleReady = loadModule();
 
-function run(answer, args, language) {
-  var joined = args.map(function (a) { return a + '\n'; }).join('');
-  return JSON.parse(answer(joined, language === 'hu' ? 1 : 0));
+// The fields as the entry takes them, one "name=value" a line; a line end
+// inside a value would start another field, so it is a blank there (which
+// no rule accepts).
+function fieldLines(fields) {
+  return Object.keys(fields).map(function (name) {
+    return name + '=' + String(fields[name]).replace(/[\r\n]/g, ' ') + '\n';
+  }).join('');
+}
+
+function run(m, fields, language) {
+  return JSON.parse(m.answer(fieldLines(fields), language === 'hu' ? 1 : 0));
+}
+
+// The figures' texts, an object beside each object of the JSON.
+function figureTexts(m, value, hungarian) {
+  if (Array.isArray(value)) return value.map(function (v) { return figureTexts(m, v, hungarian); });
+  if (value === null || typeof value !== 'object') return null;
+  var texts = {};
+  Object.keys(value).forEach(function (key) {
+    var v = value[key];
+    var kind = Object.prototype.hasOwnProperty.call(FIGURE_KINDS, key) ? FIGURE_KINDS[key] : null;
+    if (kind && (typeof v === 'number' || v === null)) {
+      texts[key] = m.figure(kind, v === null ? NaN : v, hungarian);
+      // The bobbin's radius, as the winding's picture labels it.
+      if (key === 'inner_diameter') texts.inner_radius = m.figure(kind, v === null ? NaN : v / 2, hungarian);
+    } else if (v !== null && typeof v === 'object') {
+      texts[key] = figureTexts(m, v, hungarian);
+    }
+  });
+  return texts;
 }
 
 var queue = Promise.resolve();
 
 onmessage = function (event) {
   var request = event.data;
-  queue = queue.then(function () { return answerFunction; }).then(function (answer) {
-    if (request.kind === 'report') {
-      var report = run(answer, request.report, request.language);
-      var text = report.status === 0 ? run(answer, request.text, request.language) : null;
-      postMessage({id: request.id, kind: 'report', report: report, text: text});
+  queue = queue.then(function () { return moduleReady; }).then(function (m) {
+    var hungarian = request.language === 'hu' ? 1 : 0;
+    if (request.kind === 'answer') {
+      var answer = run(m, request.fields, request.language);
+      var message = {id: request.id, kind: 'answer', answer: answer};
+      if (answer.status === 0) {
+        message.json = answer.answer.replace(/\n$/, '');
+        message.parsed = JSON.parse(message.json);
+        message.texts = figureTexts(m, message.parsed, hungarian);
+      }
+      postMessage(message);
     } else {
       var points = request.counts.map(function (N) {
-        var args = ['--turns', '--json', String(N)].concat(request.coil);
-        return {N: N, answer: run(answer, args, request.language)};
+        var fields = Object.assign({mode: 'turns', n: String(N)}, request.fields);
+        var a = run(m, fields, request.language);
+        return {N: N, answer: a.status === 0 ? JSON.parse(a.answer) : null};
       });
       postMessage({id: request.id, kind: 'curve', points: points});
     }
   }).catch(function (error) {
-    // A module that stopped (a fault ends it as it ends the program) is
-    // made afresh for the next request.
-    answerFunction = loadModule();
+    // A module that stopped is made afresh for the next request.
+    moduleReady = loadModule();
     postMessage({id: request.id, kind: 'error', message: String(error)});
   });
 };
