@@ -32,17 +32,22 @@ function shownWidth(svg) {
 // the axis to d/2 along l (its radius, so labelled), and over it each turn
 // of wire as a circle of the wire's overall diameter, layer j's centres at
 // d/2 + (j + 1/2) CU, as the coil as wound lays them. Millimetres
-// throughout; the labels in lines under the coil, inside the picture.
+// throughout, to one scale; the labels in lines under the coil, inside the
+// picture.
 //
 // `coil`: {d, l, cu} in mm, layerTurns, turns, and the labels' figure
 // texts: length, radius, outer.
 function drawWinding(svg, coil, texts) {
-  var d = coil.d, l = coil.l, cu = coil.cu;
   var layerTurns = coil.layerTurns;
+  var widest = Math.max.apply(null, layerTurns.concat([0])) * coil.cu;
+  var tallest = coil.d / 2 + layerTurns.length * coil.cu;
+  // Not taller than wide: a long thin bobbin keeps room to the right. The
+  // picture is 1000 units wide whatever the coil's size, so that a
+  // kilometre's bobbin and a hair's draw alike.
+  var scale = 1000 / Math.max(coil.l, widest, tallest / 0.8);
+  var d = coil.d * scale, l = coil.l * scale, cu = coil.cu * scale;
   var top = d / 2 + layerTurns.length * cu;
-  var widest = Math.max.apply(null, layerTurns.concat([0])) * cu;
-  // Not taller than wide: a long thin bobbin keeps room to the right.
-  var width = Math.max(l, widest, top / 0.8);
+  var width = 1000;
   var pad = width * 0.02;
   var viewWidth = width + 2 * pad;
   var font = PICTURE_FONT_PX * viewWidth / shownWidth(svg);

@@ -21,7 +21,9 @@ std::string figure_text(std::string_view kind, double value, Language language) 
   if (kind == "capacity") return four_digits(value);
   if (kind == "shortest" && narrow) return shortest(static_cast<float>(value));
   if (kind == "wire_mm" && narrow) {
+    // Beyond the sizes of any wire, as millimetres() writes them.
     const double mm = value * 1e3;
+    if (!(mm >= 1e-4 && mm < 1e6)) return millimetres(value);
     return fixed(mm, mm < 0.1 ? 4 : 3) + " mm";
   }
   return "";

@@ -17,7 +17,8 @@ namespace aircoil {
 //
 //   mm, mm_float     millimetres(m): 20.00 mm
 //   wire_mm_float    the wire's diameters in mm, as the report names a
-//                    gauge's: 0.5000 mm under 0.1 mm, else 0.500 mm
+//                    gauge's: 0.0800 mm under 0.1 mm, else 0.500 mm;
+//                    beyond any wire's sizes as mm
 //   m, m_float       metres(m): 20.97 m, 1.842 km
 //   mass             mass(kg): 36.18 g
 //   ohm, ohm_float   1.842 Ω

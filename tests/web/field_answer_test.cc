@@ -152,6 +152,7 @@ TEST(FigureText, TheReportsFigureText) {
   EXPECT_EQ(figure_text("percent", 0.834, en), "83 %");
   EXPECT_EQ(figure_text("wire_mm_float", double{0.0005F}, en), "0.500 mm");
   EXPECT_EQ(figure_text("wire_mm_float", double{0.00008F}, en), "0.0800 mm");
+  EXPECT_EQ(figure_text("wire_mm_float", double{1e35F}, en), "1e+38 mm");
   EXPECT_EQ(figure_text("shortest_float", 0.5, en), "0.5");
   EXPECT_EQ(figure_text("m", std::nan(""), Language::hungarian), "nem számítható ki");
   EXPECT_EQ(figure_text("constructor", 1, en), "");

@@ -11,6 +11,7 @@ Without selenium or a browser the tests are skipped (CI installs both).
 """
 
 import json
+import math
 import os
 import pathlib
 import re
@@ -111,6 +112,14 @@ class PageTests:
         shutil.rmtree(cls.profile, ignore_errors=True)
 
     def open(self, query=""):
+        if not getattr(self.driver, "errors_recorded", False):
+            # Every script error of every page the browser opens, kept in
+            # the page for errors() to read.
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+                window.scriptErrors = [];
+                addEventListener('error', e => scriptErrors.push(e.message + ' ' + e.filename + ':' + e.lineno));
+                addEventListener('unhandledrejection', e => scriptErrors.push(String(e.reason)));"""})
+            self.driver.errors_recorded = True
         self.driver.get(self.url + query)
         WebDriverWait(self.driver, TIMEOUT).until(
             lambda d: d.execute_script("return document.readyState") == "complete")
@@ -120,12 +129,38 @@ class PageTests:
 
     def wait_drawn(self, after):
         WebDriverWait(self.driver, TIMEOUT).until(lambda d: self.body("data-drawn") > after)
+        self.assertEqual(self.errors(), [])
 
-    def fill(self, d, l, wire, ind):
-        for name, value in (("d", d), ("l", l), ("wire", wire), ("ind", ind)):
+    def fill(self, d, l, wire, ind, **more):
+        for name, value in (("d", d), ("l", l), ("wire", wire), ("ind", ind), *more.items()):
             field = self.driver.find_element(By.NAME, name)
             field.clear()
             field.send_keys(value)
+
+    def set_fields(self, **values):
+        for name, value in values.items():
+            field = self.driver.find_element(By.NAME, name)
+            if field.tag_name == "select":
+                Select(field).select_by_value(value)
+            else:
+                field.clear()
+                field.send_keys(value)
+
+    def choose_mode(self, mode):
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=mode][value={mode}]").click()
+
+    def click_and_wait(self):
+        """Clicks Calculate and waits for the answer and its pictures."""
+        before = self.body("data-drawn")
+        self.driver.find_element(By.ID, "calculate").click()
+        self.wait_drawn(before)
+
+    def answer_text(self):
+        return self.driver.find_element(By.ID, "answer").text
+
+    def errors(self):
+        """The script errors of the page open now."""
+        return self.driver.execute_script("return window.scriptErrors")
 
     def calculate(self, *coil):
         """Fills the form, clicks and waits for the answer and its pictures;
@@ -206,17 +241,19 @@ class PageTests:
                 formula = json.loads(self.report_json())["formula"]
                 self.assertEqual(marked, {str(summed["turns"]), str(formula["turns"])})
 
-    def test_language_switch_gives_the_other_languages_report(self):
+    def test_language_switch_gives_the_other_languages_answer(self):
         self.open("?lang=en")
         self.calculate(*COILS[0])
-        text = self.driver.find_element(By.ID, "report-text").text
-        self.assertEqual(text, native(["--report", *COILS[0]], "en")[1].rstrip("\n"))
+        first_json = self.report_json()
+        self.assertIn("Wind 297 turns side by side in 5 layers, 4 of 60 turns and the last of 57: "
+                      "20.97 m of wire, 1.842 Ω.", self.answer_text())
         before = self.body("data-drawn")
         self.driver.find_element(By.ID, "language").send_keys(Keys.ENTER)
         self.wait_drawn(before)
         self.assertEqual(self.driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "hu")
-        text = self.driver.find_element(By.ID, "report-text").text
-        self.assertEqual(text, native(["--report", *COILS[0]], "hu")[1].rstrip("\n"))
+        self.assertIn("Tekerjen 297 menetet szorosan egymás mellé 5 rétegben (4 réteg 60 menettel, "
+                      "az utolsó 57 menettel): 20.97 m huzal, 1.842 Ω.", self.answer_text())
+        self.assertEqual(self.report_json(), first_json)
         self.assertIn("lang=hu", self.driver.current_url)
 
     def test_address_round_trip_and_back_button(self):
@@ -270,17 +307,20 @@ class PageTests:
 
     def test_wrong_value_is_named_beside_its_field(self):
         self.open("?lang=en")
-        for wrong, field in ((("20", "30", "x", "1"), "wire"), (("20", "30", "0.5", "-1"), "ind"),
-                             (("20", "0.2", "0.5", "1"), "wire")):
+        for wrong, field, message in (
+                (("20", "30", "x", "1"), "wire", "Wire: “x” is not a number."),
+                (("20", "30", "0,5", "1"), "wire", "Wire: write 0.5, not 0,5."),
+                (("20", "30", "0.5", "-1"), "ind", "Inductance: must be more than 0."),
+                (("20", "0.2", "0.5", "1"), "wire", "Wire: thicker than the bobbin is long."),
+                (("", "30", "0.5", "1"), "d", "Inner diameter: the field is empty."),
+                (("20", "30", "0.5", "--help"), "ind", "Inductance: “--help” is not a number.")):
             with self.subTest(wrong=wrong):
                 self.calculate(*wrong)
-                status, _, err = native(list(wrong))
-                self.assertEqual(status, 2)
-                message = err.splitlines()[0].removeprefix("aircoil: ")
                 self.assertEqual(self.driver.find_element(By.ID, f"{field}-error").text, message)
                 self.assertEqual(
                     self.driver.find_element(By.NAME, field).get_attribute("aria-invalid"), "true")
                 self.assertFalse(self.driver.find_element(By.ID, "report").is_displayed())
+                self.assertFalse(self.driver.find_element(By.ID, "pictures").is_displayed())
                 self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#winding circle"), [])
 
     def test_screenshot_and_time_to_answer(self):
@@ -301,11 +341,11 @@ class PageTests:
         try:
             self.open("?lang=en")
             self.driver.find_element(By.NAME, "d").click()
-            for value in COILS[0]:
+            # d, l, the wire, the bare copper left empty, the inductance.
+            for value in (*COILS[0][:3], "", COILS[0][3]):
                 self.driver.switch_to.active_element.send_keys(value, Keys.TAB)
             before = self.body("data-drawn")
-            # The unit's select, then the design-only field is hidden: the
-            # button is next; Enter in a field submits as well.
+            # Enter in a field submits.
             self.driver.find_element(By.NAME, "ind").send_keys(Keys.ENTER)
             self.wait_drawn(before)
             self.assertEqual(self.report_json(),
@@ -316,6 +356,238 @@ class PageTests:
             self.driver.save_screenshot(str(ARTIFACTS / f"web-{type(self).__name__}-360px.png"))
         finally:
             self.driver.set_window_size(1200, 1600)
+
+    # Every form of the page against the program's own JSON, with each
+    # form's screenshot for the build's artifacts and docs/.
+    FORMS = [
+        ("bobbin", "coil", {"d": "20", "l": "30", "wire": "0.5", "copper": "0.45", "ind": "1"},
+         ["--report", "--json", "--copper", "0.45", "20", "30", "0.5", "1"]),
+        ("gauge", "coil", {"d": "20", "l": "30", "wire": "18awg", "ind": "1000", "unit": "uH"},
+         ["--report", "--json", "20", "30", "18awg", "1000uH"]),
+        ("iec", "coil", {"d": "15", "l": "20", "wire": "0.5/g1", "ind": "0.2"},
+         ["--report", "--json", "15", "20", "0.5/g1", "0.2"]),
+        ("turns", "turns", {"n": "100", "d": "20", "l": "30", "wire": "24swg"},
+         ["--turns", "--json", "100", "20", "30", "24swg"]),
+        ("design", "design", {"ind": "1", "ohm": "0.5", "family": "awg", "l": "25"},
+         ["--design", "1", "--json", "--max-ohm", "0.5", "--family", "awg", "--length", "25"]),
+    ]
+
+    def fill_form(self, mode, values):
+        self.choose_mode(mode)
+        for name in ("n", "d", "l", "wire", "copper", "ind", "ohm"):
+            field = self.driver.find_element(By.NAME, name)
+            if field.is_displayed():
+                field.clear()
+        self.set_fields(unit="mH")
+        if mode == "design":
+            self.set_fields(family="")
+        self.set_fields(**values)
+
+    def test_every_form_gives_the_programs_json(self):
+        for width in (1280, 360):
+            self.driver.set_window_size(width, 1600)
+            try:
+                self.open("?lang=en")
+                for name, mode, values, args in self.FORMS:
+                    with self.subTest(form=name, width=width):
+                        self.fill_form(mode, values)
+                        self.click_and_wait()
+                        status, out, _ = native(args)
+                        self.assertEqual(status, 0)
+                        self.assertEqual(self.report_json(), out.rstrip("\n"))
+                        # The address names the form and its fields, no others.
+                        query = urllib.parse.parse_qs(urllib.parse.urlparse(
+                            self.driver.current_url).query)
+                        expected = {k: v for k, v in values.items()
+                                    if not (k == "unit" and v == "mH")}
+                        if mode != "coil":
+                            expected["mode"] = mode
+                        expected["lang"] = "en"
+                        self.assertEqual({k: v[0] for k, v in query.items()}, expected)
+                        self.assertNoOverflow()
+                        self.assertPicturesReadable()
+                        ARTIFACTS.mkdir(parents=True, exist_ok=True)
+                        self.screenshot(ARTIFACTS / f"web-{type(self).__name__}-{name}-{width}px.png")
+            finally:
+                self.driver.set_window_size(1200, 1600)
+        self.assertEqual(self.errors(), [])
+
+    def screenshot(self, path):
+        """The whole page, not only the window."""
+        height = self.driver.execute_script("return document.documentElement.scrollHeight")
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(size["width"], height + 100)
+        try:
+            self.driver.save_screenshot(str(path))
+        finally:
+            self.driver.set_window_size(size["width"], size["height"])
+
+    def assertNoOverflow(self):
+        """No element reaches beyond the window's width or is cut by its own
+        box (a box that scrolls or clips what it holds)."""
+        faults = self.driver.execute_script("""
+            const width = document.documentElement.clientWidth;
+            const faults = [];
+            for (const e of document.querySelectorAll('body *')) {
+              if (e.closest('svg') && e.tagName !== 'svg') continue;
+              const box = e.getBoundingClientRect();
+              if (box.width === 0 && box.height === 0) continue;
+              if (box.right > width + 0.5 || box.left < -0.5)
+                faults.push(e.tagName + '#' + e.id + ' reaches ' + box.left + '..' + box.right);
+              if (e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible')
+                faults.push(e.tagName + '#' + e.id + ' cut: ' + e.scrollWidth + ' > ' + e.clientWidth);
+            }
+            if (document.documentElement.scrollWidth > width) faults.push('the page scrolls sideways');
+            return faults;""")
+        self.assertEqual(faults, [])
+
+    def assertPicturesReadable(self):
+        """Each picture's text is at least 12 px high and inside its picture."""
+        faults = self.driver.execute_script("""
+            const faults = [];
+            for (const svg of document.querySelectorAll('#pictures svg')) {
+              if (!svg.getBoundingClientRect().width) continue;
+              const frame = svg.getBoundingClientRect();
+              const scale = frame.width / svg.viewBox.baseVal.width;
+              for (const t of svg.querySelectorAll('text')) {
+                const px = parseFloat(getComputedStyle(t).fontSize) * scale;
+                if (px < 12) faults.push(svg.id + ': "' + t.textContent + '" is ' + px.toFixed(1) + ' px');
+                const box = t.getBoundingClientRect();
+                if (box.left < frame.left - 0.5 || box.right > frame.right + 0.5 ||
+                    box.top < frame.top - 0.5 || box.bottom > frame.bottom + 0.5)
+                  faults.push(svg.id + ': "' + t.textContent + '" sticks out');
+              }
+            }
+            return faults;""")
+        self.assertEqual(faults, [])
+
+    def test_a_fields_text_is_a_value_never_an_option(self):
+        for query, field, message in (
+                ("?d=--help&l=30&wire=0.5&ind=1", "d", "Inner diameter: “--help” is not a number."),
+                ("?d=20&l=30&wire=0.5&ind=--version", "ind", "Inductance: “--version” is not a number."),
+                ("?d=20&l=30&wire=--design&ind=1", "wire", "Wire: “--design” is not a number."),
+                ("?d=20&l=30&wire=0.5&ind=1&unit=constructor", "unit",
+                 "Unit: “constructor” is not one of the choices."),
+                ("?mode=turns&n=--&d=20&l=30&wire=0.5", "n", "Turns: “--” is not a number."),
+                ("?mode=design&ind=1&ohm=1&family=__proto__", "family",
+                 "Wire family: “__proto__” is not one of the choices.")):
+            with self.subTest(query=query):
+                self.open(query + "&lang=en")
+                self.wait_drawn(0)
+                self.assertEqual(self.driver.find_element(By.ID, f"{field}-error").text, message)
+                self.assertFalse(self.driver.find_element(By.ID, "working").is_displayed())
+                self.assertFalse(self.driver.find_element(By.ID, "report").is_displayed())
+        self.assertEqual(self.errors(), [])
+
+    def test_the_objects_own_names_are_ignored(self):
+        want = native(["--report", "--json", *COILS[0]])[1].rstrip("\n")
+        for extra in ("__proto__=1&constructor=2&toString=3&hasOwnProperty=4",
+                      "__proto__[d]=5&valueOf=x&unit=mH&mode=coil"):
+            with self.subTest(extra=extra):
+                self.open("?" + extra + "&d=20&l=30&wire=0.5&ind=1&lang=en")
+                self.wait_drawn(0)
+                self.assertEqual(self.report_json(), want)
+                self.assertFalse(any(re.search(r"NaN|undefined", e.get_attribute("points") or "")
+                                     for e in self.driver.find_elements(By.CSS_SELECTOR, "#curve polyline")))
+        self.assertEqual(self.errors(), [])
+
+    def test_huge_and_tiny_values(self):
+        for coil in (("1e38", "3e38", "1e38", "1"), ("20", "30", "0.5", "1e-9")):
+            with self.subTest(coil=coil):
+                self.open("?lang=en")
+                self.calculate(*coil)
+                self.assertEqual(self.report_json(),
+                                 native(["--report", "--json", *coil])[1].rstrip("\n"))
+                self.assertPicturesReadable()
+                box = self.driver.find_element(By.ID, "winding").get_dom_attribute("viewBox")
+                self.assertTrue(all(re.fullmatch(r"-?[0-9.e+-]+", v) for v in box.split()), box)
+        self.assertEqual(self.errors(), [])
+
+    def test_a_new_request_ends_a_slow_one(self):
+        self.open("?lang=en")
+        self.choose_mode("design")
+        # A design that takes seconds: a bobbin length fixed, a very thin wire.
+        self.set_fields(ind="2000", wire="0.05", l="5")
+        self.driver.find_element(By.ID, "calculate").click()
+        time.sleep(0.3)
+        self.assertTrue(self.driver.find_element(By.ID, "working").is_displayed())
+        for _ in range(3):  # impatient clicks, each ending the one before
+            self.driver.find_element(By.ID, "calculate").click()
+            time.sleep(0.1)
+        self.fill_form("coil", dict(zip(("d", "l", "wire", "ind"), COILS[0])))
+        answered = self.body("data-answered")
+        start = time.monotonic()
+        self.driver.find_element(By.ID, "calculate").click()
+        WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.01).until(
+            lambda d: self.body("data-answered") > answered)
+        elapsed = time.monotonic() - start
+        self.assertLess(elapsed, 1.0)
+        self.assertEqual(self.report_json(), native(["--report", "--json", *COILS[0]])[1].rstrip("\n"))
+        self.wait_drawn(answered)
+        self.assertFalse(self.driver.find_element(By.ID, "working").is_displayed())
+        # No late answer of the slow design replaces it.
+        time.sleep(1)
+        self.assertIn('"wind"', self.report_json()[:400])
+        self.assertNotIn('"form"', self.report_json()[:40])
+
+    def test_round_ticks_and_the_unit_for_the_range(self):
+        self.open("?lang=en")
+        for coil, unit in ((COILS[0], "mH"), (("10", "10", "0.5", "0.005"), "µH"),
+                           (("2", "5", "0.5", "0.00002"), "nH")):
+            with self.subTest(coil=coil):
+                self.calculate(*coil)
+                curve = self.driver.find_element(By.ID, "curve")
+                self.assertEqual(curve.find_element(By.CSS_SELECTOR, "text.unit").text, unit)
+                for kind in ("tick-n", "tick-l"):
+                    ticks = [float(t.text) for t in curve.find_elements(By.CSS_SELECTOR, f"text.{kind}")]
+                    self.assertGreaterEqual(len(ticks), 3)
+                    step = ticks[1] - ticks[0]
+                    mantissa = step / 10 ** math.floor(math.log10(step))
+                    self.assertTrue(any(abs(mantissa - m) < 1e-6 for m in (1, 2, 5)), ticks)
+                    for k, t in enumerate(ticks):
+                        self.assertAlmostEqual(t, k * step, delta=step * 1e-6)
+
+    def test_the_markers_and_labels_are_set_apart(self):
+        self.open("?lang=en")
+        self.calculate(*COILS[0])  # the formula's 298 and the summed 297
+        boxes = self.driver.execute_script("""
+            return [...document.querySelectorAll('#curve .count-label')].map(t => {
+              const b = t.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; });""")
+        self.assertEqual(len(boxes), 2)
+        (a, b) = boxes
+        self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], boxes)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#curve circle.count.ring")), 1)
+
+    def test_no_words_of_the_command_line(self):
+        for language in ("en", "hu"):
+            for name, mode, values, _ in self.FORMS:
+                with self.subTest(language=language, form=name):
+                    self.open(f"?lang={language}")
+                    self.fill_form(mode, values)
+                    self.click_and_wait()
+                    text = self.driver.find_element(By.TAG_NAME, "body").text
+                    self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
+                    if language == "hu":
+                        self.assertNotIn("ezeték", text)  # one word for wire: huzal
+
+    def test_captions_only_with_their_pictures(self):
+        self.open("?lang=en")
+        self.assertFalse(self.driver.find_element(By.ID, "winding-caption").is_displayed())
+        self.assertFalse(self.driver.find_element(By.ID, "curve-caption").is_displayed())
+        self.calculate(*COILS[0])
+        self.assertTrue(self.driver.find_element(By.ID, "winding-caption").is_displayed())
+        self.assertTrue(self.driver.find_element(By.ID, "curve-caption").is_displayed())
+        label = self.driver.find_element(By.CSS_SELECTOR, "#winding .labels").text
+        self.assertIn("bobbin radius 10.00 mm", label)
+
+    def test_the_address_keeps_only_the_forms_fields(self):
+        self.open("?lang=en")
+        self.fill_form("design", {"ind": "1", "ohm": "0.5", "wire": "0.5"})
+        self.click_and_wait()
+        self.fill_form("coil", dict(zip(("d", "l", "wire", "ind"), COILS[0])))
+        self.click_and_wait()
+        query = urllib.parse.parse_qs(urllib.parse.urlparse(self.driver.current_url).query)
+        self.assertEqual(sorted(query), ["d", "ind", "l", "lang", "wire"])
 
 
 class ServedPage(PageTests, unittest.TestCase):
@@ -341,9 +613,8 @@ class ServedPage(PageTests, unittest.TestCase):
                     self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"),
                                      language)
                     self.assertIn(label, driver.find_element(By.CSS_SELECTOR, "label[for=d]").text)
-                    self.assertEqual(driver.find_element(By.ID, "report-text").text,
-                                     native(["--report", "20", "30", "0.5", "1"],
-                                            language)[1].rstrip("\n"))
+                    answer = driver.find_element(By.ID, "answer").text
+                    self.assertIn("Tekerjen 297" if language == "hu" else "Wind 297", answer)
                 finally:
                     driver.quit()
                     shutil.rmtree(profile, ignore_errors=True)
