@@ -36,6 +36,7 @@ function wireSentence(report, t, w) {
 // A table: a header of columns, then each row's label and cells.
 function figureTable(parent, header, rows) {
   var table = htmlElement('table', {class: 'figures'});
+  table.style.setProperty('--columns', String(rows.length ? rows[0].cells.length : 1));
   if (header) {
     var head = htmlElement('tr');
     head.appendChild(htmlElement('td'));

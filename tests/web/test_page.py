@@ -366,6 +366,8 @@ class PageTests:
          ["--report", "--json", "20", "30", "18awg", "1000uH"]),
         ("iec", "coil", {"d": "15", "l": "20", "wire": "0.5/g1", "ind": "0.2"},
          ["--report", "--json", "15", "20", "0.5/g1", "0.2"]),
+        ("spread", "coil", {"d": "20", "l": "100", "wire": "1", "ind": "0.01"},
+         ["--report", "--json", "20", "100", "1", "0.01"]),
         ("turns", "turns", {"n": "100", "d": "20", "l": "30", "wire": "24swg"},
          ["--turns", "--json", "100", "20", "30", "24swg"]),
         ("design", "design", {"ind": "1", "ohm": "0.5", "family": "awg", "l": "25"},
