@@ -27,10 +27,14 @@ for path in bin/aircoil share/man/man1/aircoil.1.gz share/man/hu/man1/aircoil.1.
 done
 rm -rf "$prefix"
 
-# The web page, when the build was given one (AIRCOIL_WEB_PAGE_DIR).
-page_dir=$(sed -n 's/^AIRCOIL_WEB_PAGE_DIR:PATH=//p' "$build/CMakeCache.txt")
+# The web page, when the build was given one (AIRCOIL_WEB_PAGE_DIR) or
+# builds one with the emscripten it found.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+page_dir=$(cached AIRCOIL_WEB_PAGE_DIR)
+emcmake=$(cached AIRCOIL_EMCMAKE)
 page_files=()
-if [ -n "$page_dir" ]; then
+if [ -n "$page_dir" ] ||
+   { [ "$(cached AIRCOIL_PAGE_IN_PACKAGE)" = ON ] && [ -n "$emcmake" ] && [ "${emcmake%-NOTFOUND}" = "$emcmake" ]; }; then
   for file in index.html app.js worker.js aircoil.js aircoil.wasm aircoil-embedded.js; do
     page_files+=("./usr/share/aircoil/web/$file")
   done
