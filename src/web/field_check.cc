@@ -56,13 +56,14 @@ class Reader {
   // with mH, the program's own) the text may carry its own.
   std::optional<float> inductance() {
     const std::optional<std::string_view> unit = text(Field::unit, false);
-    const bool known = !unit || *unit == "nH" || *unit == "uH" || *unit == "µH" ||
-                       *unit == "mH" || *unit == "H";
+    const bool known =
+        !unit || *unit == "nH" || *unit == "uH" || *unit == "µH" || *unit == "mH" || *unit == "H";
     if (!known) choice(Field::unit);
     const std::optional<std::string_view> t = text(Field::ind, true);
     if (!t || !known) return std::nullopt;
-    if (!unit || *unit == "mH") return checked(Field::ind, *t, check_value(*t, Rule::positive,
-                                                                           Dimension::inductance));
+    if (!unit || *unit == "mH") {
+      return checked(Field::ind, *t, check_value(*t, Rule::positive, Dimension::inductance));
+    }
     // A unit in the text as well as in the list is a unit the value does
     // not take.
     const std::string with_unit = std::string(*t) + std::string(*unit);

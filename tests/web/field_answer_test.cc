@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +40,8 @@ TEST(FieldAnswer, TheCommandLinesAnswerForTheSameValues) {
        {"--report", "--json", "--copper", "0.45", "20", "30", "0.5", "1000uH"}},
       {"d=2cm\nl=30\nwire=18awg/single\nind=1\nunit=mH",
        {"--report", "--json", "2cm", "30", "18awg/single", "1"}},
-      {"d=20\nl=30\nwire=0.5/g1\nind=1\nunit=µH", {"--report", "--json", "20", "30", "0.5/g1", "1µH"}},
+      {"d=20\nl=30\nwire=0.5/g1\nind=1\nunit=µH",
+       {"--report", "--json", "20", "30", "0.5/g1", "1µH"}},
       {"mode=turns\nn=100\nd=20\nl=30\nwire=24swg\nind=7",
        {"--turns", "--json", "100", "20", "30", "24swg"}},
       {"mode=design\nind=1\nwire=0.5", {"--design", "1", "--json", "--wire", "0.5"}},
@@ -68,10 +68,12 @@ TEST(FieldAnswer, TheCommandLinesAnswerForTheSameValues) {
 
 TEST(FieldAnswer, AnEnvelopeWithTheProgramsBytes) {
   const std::string answer = field_answer("d=20\nl=30\nwire=0.5\nind=1e6\n", Language::english);
-  EXPECT_EQ(answer,
-            R"({"status":1,"problems":[],"message":"32767 turns do not reach the inductance wanted","answer":""})");
+  EXPECT_EQ(
+      answer,
+      R"({"status":1,"problems":[],"message":"32767 turns do not reach the inductance wanted","answer":""})");
   const std::string good = field_answer("d=20\nl=30\nwire=0.5\nind=1\n", Language::english);
-  EXPECT_TRUE(good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
+  EXPECT_TRUE(
+      good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
       << good;
   EXPECT_TRUE(good.ends_with(R"(]}\n"})")) << good;
 }

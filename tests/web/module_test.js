@@ -100,6 +100,33 @@ require(path.resolve(modulePath))().then((module) => {
       }
     }
   }
+  // The page's entry: the same values as named fields give the program's
+  // answer, its bytes inside the entry's envelope, and its status.
+  const fieldAnswer = module.cwrap('aircoil_field_answer', 'string', ['string', 'number']);
+  const fieldLines = (fields) => Object.entries(fields).map(([k, v]) => `${k}=${v}\n`).join('');
+  const FIELD_CASES = COILS.flatMap(([d, l, wire, ind]) => [
+    [{d, l, wire, ind}, ['--report', '--json', d, l, wire, ind]],
+    [{mode: 'turns', n: '150', d, l, wire}, ['--turns', '--json', '150', d, l, wire]],
+  ]).concat([
+    [{mode: 'design', ind: '1', ohm: '0.3'}, ['--design', '1', '--max-ohm', '0.3', '--json']],
+    [{mode: 'design', ind: '470', unit: 'uH', wire: '22awg', d: '20'},
+     ['--design', '470uH', '--wire', '22awg', '--inner', '20', '--json']],
+    [{d: '20', l: '30', wire: '0.5', copper: '0.45', ind: '1'},
+     ['--report', '--json', '--copper', '0.45', '20', '30', '0.5', '1']],
+  ]);
+  for (const language of [0, 1]) {
+    for (const [fields, args] of FIELD_CASES) {
+      const got = JSON.parse(fieldAnswer(fieldLines(fields), language));
+      const want = native(args, language);
+      ++compared;
+      const wantMessage = want.err.replace(/^aircoil: /, '').split('\n')[0];
+      if ((got.answer !== want.out || got.status !== want.status ||
+           got.message !== wantMessage) && failures.length < 10) {
+        failures.push(`fields ${JSON.stringify(fields)} (language ${language}): status ` +
+                      `${got.status}/${want.status} ` + difference(got.answer, want.out));
+      }
+    }
+  }
   // A wrong value is named by its place among the arguments, for the form.
   const wrong = JSON.parse(answer('--report\n20\n30\nx\n1\n', 0));
   assert.strictEqual(wrong.argument, 3);
