@@ -5,6 +5,7 @@
 
 #include "console/charset.h"
 #include "report/answer.h"
+#include "report/report.h"
 #include "runtime/exit_status.h"
 #include "runtime/program_end.h"
 #include "web/field_check.h"
@@ -46,12 +47,16 @@ std::string envelope(int status, const std::string& problems, std::string_view m
   return out + "}";
 }
 
-// The line the program writes to standard error, without its name and
-// line end: "32767 turns do not reach the inductance wanted".
-std::string_view problem_line(std::string_view err) {
-  constexpr std::string_view kName = "aircoil: ";
-  if (err.starts_with(kName)) err.remove_prefix(kName.size());
-  return err.substr(0, err.find('\n'));
+// Why a coil has no answer, in the form's words: the turn limit, as the
+// program says it, or a design's family without a wire that keeps to the
+// resistance, which the program words for its own users.
+std::string stop_message(const Answer& a, Language language) {
+  if (a.status == 0) return "";
+  const std::string_view limit = turn_limit_text(language);
+  if (a.err.find(limit) != std::string::npos) return std::string(limit);
+  return language == Language::hungarian
+             ? "A család egyik huzalával sem érhető el a megengedett ellenállás."
+             : "No wire of the family keeps to the resistance allowed.";
 }
 
 std::string fault_message(FpCondition condition, Language language) {
@@ -79,7 +84,7 @@ std::string field_answer(std::string_view fields, Language language) {
   }
   const Answer a = answer_coil(*reading.coil, Charset::utf8, language);
   if (a.fault) return envelope(kExitAbnormal, "[]", fault_message(*a.fault, language), "");
-  return envelope(a.status, "[]", problem_line(a.err), a.out);
+  return envelope(a.status, "[]", stop_message(a, language), a.out);
 }
 
 }  // namespace aircoil

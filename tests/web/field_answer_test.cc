@@ -71,6 +71,9 @@ TEST(FieldAnswer, AnEnvelopeWithTheProgramsBytes) {
   EXPECT_EQ(
       answer,
       R"({"status":1,"problems":[],"message":"32767 turns do not reach the inductance wanted","answer":""})");
+  EXPECT_EQ(
+      field_answer("mode=design\nind=1000\nohm=0.0001\n", Language::hungarian),
+      R"({"status":1,"problems":[],"message":"A család egyik huzalával sem érhető el a megengedett ellenállás.","answer":""})");
   const std::string good = field_answer("d=20\nl=30\nwire=0.5\nind=1\n", Language::english);
   EXPECT_TRUE(
       good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
