@@ -13,12 +13,13 @@ namespace {
 
 // The labels of the fields as the form shows them, by Field.
 constexpr std::array<std::string_view, kFieldCount> kEnglishLabels{
-    "Form",  "Inner diameter",     "Length",     "Wire", "Bare copper", "Inductance", "Unit",
-    "Turns", "Resistance allowed", "Wire family"};
+    "What to work out",   "Inner diameter", "Length", "Wire",
+    "Bare copper",        "Inductance",     "Unit",   "Turns",
+    "Resistance allowed", "Wire family"};
 constexpr std::array<std::string_view, kFieldCount> kHungarianLabels{
-    "Számítás",     "Belső átmérő", "Hossz",
-    "Huzal",        "Csupasz réz",  "Induktivitás",
-    "Mértékegység", "Menetszám",    "Megengedett ellenállás",
+    "Mit számoljon", "Belső átmérő", "Hossz",
+    "Huzal",         "Csupasz réz",  "Induktivitás",
+    "Mértékegység",  "Menetszám",    "Megengedett ellenállás",
     "Huzalcsalád"};
 
 std::string quoted(std::string_view text) { return "\u201c" + std::string(text) + "\u201d"; }

@@ -114,7 +114,7 @@ TEST(FieldAnswer, EachFieldAtFaultInItsOwnWords) {
       {"d=20\nl=30\nwire=0.5\nind=1\nunit=constructor", en,
        R"([{"field":"unit","message":"Unit: “constructor” is not one of the choices."}])"},
       {"mode=__proto__\nd=20", en,
-       R"([{"field":"mode","message":"Form: “__proto__” is not one of the choices."}])"},
+       R"([{"field":"mode","message":"What to work out: “__proto__” is not one of the choices."}])"},
       {"d=20\nl=0.4\nwire=0.5\nind=1", en,
        R"([{"field":"wire","message":"Wire: thicker than the bobbin is long."}])"},
       {"d=20\nl=30\nwire=47awg\nind=1", en,

@@ -523,6 +523,8 @@ class PageTests:
         WebDriverWait(self.driver, TIMEOUT, poll_frequency=0.01).until(
             lambda d: self.body("data-answered") > answered)
         elapsed = time.monotonic() - start
+        print(f"\n{type(self).__name__}: a slow design cancelled, the next answer "
+              f"{elapsed * 1000:.0f} ms after its click", file=sys.stderr)
         self.assertLess(elapsed, 1.0)
         self.assertEqual(self.report_json(), native(["--report", "--json", *COILS[0]])[1].rstrip("\n"))
         self.wait_drawn(answered)
