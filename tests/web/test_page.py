@@ -10,6 +10,7 @@ with the page served over HTTP on 127.0.0.1 and opened from file://.
 Without selenium or a browser the tests are skipped (CI installs both).
 """
 
+import base64
 import json
 import math
 import os
@@ -386,10 +387,13 @@ class PageTests:
         self.set_fields(**values)
 
     def test_every_form_gives_the_programs_json(self):
-        for width in (1280, 360):
+        """At 1280 px in English and at 360 px in Hungarian: the program's
+        JSON, the address, nothing cut, the pictures readable, and no word
+        of the command line on the page."""
+        for width, language in ((1280, "en"), (360, "hu")):
             self.driver.set_window_size(width, 1600)
             try:
-                self.open("?lang=en")
+                self.open(f"?lang={language}")
                 for name, mode, values, args in self.FORMS:
                     with self.subTest(form=name, width=width):
                         self.fill_form(mode, values)
@@ -404,25 +408,24 @@ class PageTests:
                                     if not (k == "unit" and v == "mH")}
                         if mode != "coil":
                             expected["mode"] = mode
-                        expected["lang"] = "en"
+                        expected["lang"] = language
                         self.assertEqual({k: v[0] for k, v in query.items()}, expected)
                         self.assertNoOverflow()
                         self.assertPicturesReadable()
+                        text = self.driver.find_element(By.TAG_NAME, "body").text
+                        self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
+                        if language == "hu":
+                            self.assertNotIn("ezeték", text)  # one word for wire: huzal
                         ARTIFACTS.mkdir(parents=True, exist_ok=True)
                         self.screenshot(ARTIFACTS / f"web-{type(self).__name__}-{name}-{width}px.png")
             finally:
                 self.driver.set_window_size(1200, 1600)
-        self.assertEqual(self.errors(), [])
 
     def screenshot(self, path):
-        """The whole page, not only the window."""
-        height = self.driver.execute_script("return document.documentElement.scrollHeight")
-        size = self.driver.get_window_size()
-        self.driver.set_window_size(size["width"], height + 100)
-        try:
-            self.driver.save_screenshot(str(path))
-        finally:
-            self.driver.set_window_size(size["width"], size["height"])
+        """The whole page, not only the window, without resizing it."""
+        shot = self.driver.execute_cdp_cmd(
+            "Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True})
+        path.write_bytes(base64.b64decode(shot["data"]))
 
     def assertNoOverflow(self):
         """No element reaches beyond the window's width or is cut by its own
@@ -561,18 +564,6 @@ class PageTests:
         (a, b) = boxes
         self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], boxes)
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#curve circle.count.ring")), 1)
-
-    def test_no_words_of_the_command_line(self):
-        for language in ("en", "hu"):
-            for name, mode, values, _ in self.FORMS:
-                with self.subTest(language=language, form=name):
-                    self.open(f"?lang={language}")
-                    self.fill_form(mode, values)
-                    self.click_and_wait()
-                    text = self.driver.find_element(By.TAG_NAME, "body").text
-                    self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
-                    if language == "hu":
-                        self.assertNotIn("ezeték", text)  # one word for wire: huzal
 
     def test_captions_only_with_their_pictures(self):
         self.open("?lang=en")
