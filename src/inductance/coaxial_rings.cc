@@ -84,13 +84,15 @@ double coaxial_mutual(double a, double b, double z) {
   return out;
 }
 
-// The machine's widest vectors where it has them: the elements of a row are
-// independent, and each lane does the same operations in the same order as
-// the scalar code (no fused multiply-add: the build forbids contraction), so
-// every version gives the same bits.
+// AVX2 where the machine has it, SSE2 (the baseline of x86-64) elsewhere:
+// the elements of a row are independent, and each lane does the same
+// operations in the same order as the scalar code (no fused multiply-add:
+// the build forbids contraction), so both versions give the same bits. No
+// AVX-512 version: no machine the tests run on, nor the emulator, has
+// AVX-512, and a version no test has run is not shipped; a machine with
+// AVX-512 runs the AVX2 one (docs/performance.md).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define AIRCOIL_WIDEST_VECTORS \
-  __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define AIRCOIL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define AIRCOIL_WIDEST_VECTORS
 #endif
