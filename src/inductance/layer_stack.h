@@ -90,10 +90,11 @@ class LayerStack {
     std::vector<double> from_zero;  // from_zero[m]: row[0] + ... + row[m - 1]
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
     // For the offered layer: far_nodes by distance, and the rule for each
-    // point count, once found.
+    // point count, once found for new layers of rules_n turns.
     const std::vector<int>* nodes = nullptr;
     std::vector<const GaussRule*> rules;
     std::vector<std::vector<double>> z;  // each rule's points in metres
+    std::int32_t rules_n = -1;
   };
 
   // A level of the far field on both sides (inductance/far_blocks.h): its
@@ -103,6 +104,7 @@ class LayerStack {
     std::int32_t target = -1;
     std::int32_t n = 0;
     std::vector<double> values;
+    const TargetRule* rule = nullptr;  // target_rule of the level's size
   };
 
   void offer_layers();
