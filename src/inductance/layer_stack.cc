@@ -413,6 +413,17 @@ void LayerStack::accept() {
   if (found == groups_.end()) groups_.push_back(Group{n_, {}, {}, {}, nullptr, {}, {}, -1});
 }
 
+void LayerStack::wind_to(std::int32_t q, std::int32_t n) {
+  if (q < depth()) {
+    counts_.resize(static_cast<std::size_t>(q));
+    group_index_.resize(static_cast<std::size_t>(q));
+    run_start_.resize(static_cast<std::size_t>(q));
+    return;
+  }
+  n_ = n;
+  while (depth() < q) accept();
+}
+
 // far_nodes for rows of this length at every distance of the finished
 // layers, remembered for the thread: it takes a complex square root and
 // a logarithm, and a deep winding would ask for it once for every pair of

@@ -79,6 +79,14 @@ class LayerStack {
 
   void accept();
 
+  // The finished layers become the first q: those beyond dropped, or
+  // layers of n turns added up to q, as if each had been offered and
+  // accepted. The layer offered before is then no longer: offer the next.
+  void wind_to(std::int32_t q, std::int32_t n);
+
+  // The finished layers.
+  std::int32_t depth() const { return static_cast<std::int32_t>(counts_.size()); }
+
   // The ring pairs evaluated by every offer so far, for the tests and the
   // benchmarks: what the blocks save.
   std::int64_t evaluations() const { return evaluations_; }
