@@ -117,10 +117,10 @@ template <bool ascending, bool bounded, class PairOf, class ZOf>
   double root_s[kChunk];
   double kps[kChunk];
   for (int start = 0; start < count; start += kChunk) {
-    // A whole number of the widest vectors: the elements past the end, more
-    // of the row or its last element again, are computed and dropped,
-    // which costs less than a scalar tail.
-    const int n = (std::min(kChunk, count - start) + 7) / 8 * 8;
+    // A whole number of the widest vectors, AVX2's four doubles: the
+    // elements past the end, more of the row or its last element again,
+    // are computed and dropped, which costs less than a scalar tail.
+    const int n = (std::min(kChunk, count - start) + 3) / 4 * 4;
     for (int i = 0; i < n; ++i) {
       const int at = bounded ? std::min(start + i, count - 1) : start + i;
       const RingPair g = pair_of(at);
