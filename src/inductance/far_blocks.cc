@@ -46,10 +46,7 @@ const GaussRule& block_rule(std::int32_t size, int m) {
   const GaussRule*& rule = known[power][m];
   if (rule == nullptr) {
     thread_local std::map<std::pair<std::int32_t, int>, GaussRule> rules;
-    rule = &rules
-                .emplace(std::make_pair(size, m),
-                         discrete_gauss_rule(std::vector<double>(size, 1.0), m))
-                .first->second;
+    rule = &rules.emplace(std::make_pair(size, m), uniform_gauss_rule(size, m)).first->second;
   }
   return *rule;
 }
