@@ -105,7 +105,7 @@ void block(LayerStack& stack, std::int32_t lo, std::int32_t hi, std::int32_t n, 
 
 void interpolate_increments(LayerStack& stack, std::int32_t first, std::int32_t last,
                             std::int32_t n, std::vector<double>& whole, double guard) {
-  whole.assign(static_cast<std::size_t>(last - first + 1), 0.0);
+  whole.assign(static_cast<std::size_t>(last - first) + 1, 0.0);
   block(stack, first, last, n, guard, first, whole);
 }
 

@@ -160,8 +160,8 @@ GaussRule uniform_gauss_rule(std::int32_t size, int m) {
   const auto size2 = static_cast<std::int64_t>(size) * size;
   for (int k = 1; k < m; ++k) {
     const std::int64_t k2 = static_cast<std::int64_t>(k) * k;
-    const double beta =
-        static_cast<double>(k2) * static_cast<double>(size2 - k2) / (4.0 * (4 * k2 - 1));
+    const double beta = static_cast<double>(k2) * static_cast<double>(size2 - k2) /
+                        static_cast<double>(4 * (4 * k2 - 1));
     off[k - 1] = std::sqrt(beta) / half;
   }
   return rule_of_jacobi_matrix(alpha, off, half, static_cast<double>(size));
