@@ -422,8 +422,16 @@ void LayerStack::wind_to(std::int32_t q, std::int32_t n) {
     run_start_.resize(static_cast<std::size_t>(q));
     return;
   }
+  if (depth() == q) return;
+  // The first layer added finds its group, or makes it; the rest are of
+  // its group and its run.
   n_ = n;
-  while (depth() < q) accept();
+  accept();
+  const std::size_t group = group_index_.back();
+  const std::int32_t run = run_start_.back();
+  counts_.resize(static_cast<std::size_t>(q), n);
+  group_index_.resize(static_cast<std::size_t>(q), group);
+  run_start_.resize(static_cast<std::size_t>(q), run);
 }
 
 // far_nodes for rows of this length at every distance of the finished
