@@ -12,9 +12,10 @@
 // in two halves, each done the same way, down to blocks too small to gain
 // (kLeastInterpolatedBlock), whose layers are summed one by one.
 //
-// On the deep windings tried (a turn a layer, three a layer, 32767 turns)
-// every layer came out within 5e-15 of its own increment, and no block
-// was split: 9 blocks of 18 layers each stand for 32703 layers.
+// On the deep windings tried (a turn a layer, three or 60 a layer, to the
+// turn limit) every layer came out within 2.5e-15 of its own increment,
+// and no block was split: for a turn a layer, 9 blocks, each of 18 layers
+// offered, stand for 32703 layers (docs/performance.md).
 #pragma once
 
 #include <cstdint>
