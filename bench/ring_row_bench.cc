@@ -19,15 +19,34 @@ constexpr double kA = 0.01025;
 constexpr double kB = 0.01075;
 constexpr double kPitch = 0.0005;
 
+struct Rings {
+  double a, b, pitch;
+};
+constexpr Rings kRings = {kA, kB, kPitch};
+
 void row(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<double> out(static_cast<std::size_t>(count));
   for (auto _ : state) {
-    double a = kA;
-    benchmark::DoNotOptimize(a);
-    aircoil::coaxial_mutual_row(a, kB, kPitch, 0, count, out.data());
+    // The radii through a pointer the compiler cannot see through: given a
+    // double itself, DoNotOptimize lets g++ pass it through an integer
+    // register, which garbles it, and the row it times is then one of
+    // pairs that all come out zero.
+    const Rings* rings = &kRings;
+    benchmark::DoNotOptimize(rings);
+    aircoil::coaxial_mutual_row(rings->a, rings->b, rings->pitch, 0, count, out.data());
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
+  }
+  // The pairs timed are the pairs meant: the last iteration's row, element
+  // by element, as each pair comes out alone (within the row's few units
+  // of the last place, coaxial_rings.h).
+  for (int i = 0; i < count; ++i) {
+    const double alone = aircoil::coaxial_mutual(kA, kB, i * kPitch);
+    if (!(std::abs(out[static_cast<std::size_t>(i)] - alone) <= 2e-15 * alone)) {
+      state.SkipWithError("the row is not the pairs' mutual inductances");
+      return;
+    }
   }
   state.SetItemsProcessed(state.iterations() * count);
 }

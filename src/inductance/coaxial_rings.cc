@@ -84,13 +84,15 @@ double coaxial_mutual(double a, double b, double z) {
   return out;
 }
 
-// The machine's widest vectors where it has them: the elements of a row are
-// independent, and each lane does the same operations in the same order as
-// the scalar code (no fused multiply-add: the build forbids contraction), so
-// every version gives the same bits.
+// AVX2 where the machine has it, SSE2 (the baseline of x86-64) elsewhere:
+// the elements of a row are independent, and each lane does the same
+// operations in the same order as the scalar code (no fused multiply-add:
+// the build forbids contraction), so both versions give the same bits. No
+// AVX-512 version: no machine the tests run on, nor the emulator, has
+// AVX-512, and a version no test has run is not shipped; a machine with
+// AVX-512 runs the AVX2 one (docs/performance.md).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define AIRCOIL_WIDEST_VECTORS \
-  __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define AIRCOIL_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define AIRCOIL_WIDEST_VECTORS
 #endif
@@ -115,10 +117,10 @@ template <bool ascending, bool bounded, class PairOf, class ZOf>
   double root_s[kChunk];
   double kps[kChunk];
   for (int start = 0; start < count; start += kChunk) {
-    // A whole number of the widest vectors: the elements past the end, more
-    // of the row or its last element again, are computed and dropped,
-    // which costs less than a scalar tail.
-    const int n = (std::min(kChunk, count - start) + 7) / 8 * 8;
+    // A whole number of the widest vectors, AVX2's four doubles: the
+    // elements past the end, more of the row or its last element again,
+    // are computed and dropped, which costs less than a scalar tail.
+    const int n = (std::min(kChunk, count - start) + 3) / 4 * 4;
     for (int i = 0; i < n; ++i) {
       const int at = bounded ? std::min(start + i, count - 1) : start + i;
       const RingPair g = pair_of(at);

@@ -46,10 +46,7 @@ const GaussRule& block_rule(std::int32_t size, int m) {
   const GaussRule*& rule = known[power][m];
   if (rule == nullptr) {
     thread_local std::map<std::pair<std::int32_t, int>, GaussRule> rules;
-    rule = &rules
-                .emplace(std::make_pair(size, m),
-                         discrete_gauss_rule(std::vector<double>(size, 1.0), m))
-                .first->second;
+    rule = &rules.emplace(std::make_pair(size, m), uniform_gauss_rule(size, m)).first->second;
   }
   return *rule;
 }
@@ -115,14 +112,23 @@ const TargetRule& target_rule(std::int32_t size) {
 }
 
 double interpolate(const TargetRule& rule, const double* values, double x) {
+  // Each pass on its own, so that the distances and the quotients, which
+  // do not depend on one another, go through the vector unit; the sums
+  // stay in the points' order.
+  const double* points = rule.points.data();
+  double apart[kTargetPoints];
+  for (int l = 0; l < kTargetPoints; ++l) apart[l] = (x - points[l]) * rule.scale;
+  for (int l = 0; l < kTargetPoints; ++l) {
+    if (apart[l] == 0) return values[l];
+  }
+  const double* weights = rule.weights.data();
+  double w[kTargetPoints];
+  for (int l = 0; l < kTargetPoints; ++l) w[l] = weights[l] / apart[l];
   double above = 0;
   double below = 0;
-  for (std::size_t l = 0; l < rule.points.size(); ++l) {
-    const double apart = (x - rule.points[l]) * rule.scale;
-    if (apart == 0) return values[l];
-    const double w = rule.weights[l] / apart;
-    above += w * values[l];
-    below += w;
+  for (int l = 0; l < kTargetPoints; ++l) {
+    above += w[l] * values[l];
+    below += w[l];
   }
   return above / below;
 }

@@ -89,6 +89,28 @@ void tridiagonal_eigen(std::vector<double>& d, std::vector<double> e, std::vecto
   }
 }
 
+// Golub and Welsch: the points are the Jacobi matrix's eigenvalues (on
+// [-1, 1], scaled back by half), each weight the total times the square of
+// its eigenvector's first component.
+GaussRule rule_of_jacobi_matrix(std::vector<double> alpha, const std::vector<double>& off,
+                                double half, double total) {
+  const int m = static_cast<int>(alpha.size());
+  std::vector<double> first;
+  tridiagonal_eigen(alpha, off, first);
+  std::vector<std::pair<double, double>> rule;
+  rule.reserve(static_cast<std::size_t>(m));
+  for (int k = 0; k < m; ++k) {
+    rule.emplace_back(alpha[k] * half + half, total * first[k] * first[k]);
+  }
+  std::sort(rule.begin(), rule.end());
+  GaussRule out;
+  for (const auto& [point, w_k] : rule) {
+    out.points.push_back(point);
+    out.weights.push_back(w_k);
+  }
+  return out;
+}
+
 }  // namespace
 
 GaussRule discrete_gauss_rule(const std::vector<double>& weight, int m) {
@@ -124,24 +146,25 @@ GaussRule discrete_gauss_rule(const std::vector<double>& weight, int m) {
     std::swap(before, now);
     std::swap(now, next);
   }
-  // Golub and Welsch: the points are the Jacobi matrix's eigenvalues, each
-  // weight the total times the square of its eigenvector's first component.
   std::vector<double> off(static_cast<std::size_t>(m), 0.0);
   for (int k = 0; k + 1 < m; ++k) off[k] = beta[k + 1];
-  std::vector<double> first;
-  tridiagonal_eigen(alpha, off, first);
-  std::vector<std::pair<double, double>> rule;
-  rule.reserve(static_cast<std::size_t>(m));
-  for (int k = 0; k < m; ++k) {
-    rule.emplace_back(alpha[k] * half + half, total * first[k] * first[k]);
+  return rule_of_jacobi_matrix(alpha, off, half, total);
+}
+
+GaussRule uniform_gauss_rule(std::int32_t size, int m) {
+  // On t = (s - half) / half, as above: alpha(k) = 0, and the orthonormal
+  // recurrence's off-diagonal sqrt(beta(k)) / half.
+  const double half = (static_cast<double>(size) - 1) / 2;
+  std::vector<double> alpha(static_cast<std::size_t>(m), 0.0);
+  std::vector<double> off(static_cast<std::size_t>(m), 0.0);
+  const auto size2 = static_cast<std::int64_t>(size) * size;
+  for (int k = 1; k < m; ++k) {
+    const std::int64_t k2 = static_cast<std::int64_t>(k) * k;
+    const double beta = static_cast<double>(k2) * static_cast<double>(size2 - k2) /
+                        static_cast<double>(4 * (4 * k2 - 1));
+    off[k - 1] = std::sqrt(beta) / half;
   }
-  std::sort(rule.begin(), rule.end());
-  GaussRule out;
-  for (const auto& [point, w_k] : rule) {
-    out.points.push_back(point);
-    out.weights.push_back(w_k);
-  }
-  return out;
+  return rule_of_jacobi_matrix(alpha, off, half, static_cast<double>(size));
 }
 
 }  // namespace aircoil

@@ -57,4 +57,13 @@ struct GaussRule {
 };
 GaussRule discrete_gauss_rule(const std::vector<double>& weight, int m);
 
+// The same rule for the uniform measure on 0 .. size - 1 (every weight 1,
+// 2m < size), from the closed form of its recurrence, with no pass over
+// the measure: its orthogonal polynomials are the discrete Chebyshev
+// (Gram) polynomials, whose monic recurrence in s has alpha(k) = (size -
+// 1) / 2 and beta(k) = k^2 (size^2 - k^2) / (4 (4 k^2 - 1)) (Gautschi,
+// Orthogonal Polynomials, 2004, 1.5.2). For 16384 layers and 20 points it
+// costs a millionth of the Stieltjes procedure's 16384 x 20 passes.
+GaussRule uniform_gauss_rule(std::int32_t size, int m);
+
 }  // namespace aircoil

@@ -21,8 +21,12 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
   for (Group& g : groups_) {
     g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
     g.nodes = far_rules_ ? &nodes_for(static_cast<std::int32_t>(g.row.size())) : nullptr;
-    g.rules.clear();
-    g.z.clear();
+    // The rules found for the layer before serve a new layer of its count.
+    if (g.rules_n != n) {
+      g.rules.clear();
+      g.z.clear();
+      g.rules_n = n;
+    }
   }
   const auto q = static_cast<std::int32_t>(counts_.size());
   if (sum == LayerSum::in_full) {
@@ -65,8 +69,7 @@ void LayerStack::offer_levels() {
     if (f.target != b.target || f.n != n_) fill_level(f, b);
     approximated_ = true;
     rows_whole_ = false;
-    far += interpolate(target_rule(b.size), f.values.data(),
-                       static_cast<double>(q - b.target * b.size));
+    far += interpolate(*f.rule, f.values.data(), static_cast<double>(q - b.target * b.size));
   }
   far_ += far;
 }
@@ -106,6 +109,7 @@ void LayerStack::fill_level(FarLevel& f, const LevelBlocks& b) {
     }
   }
   const TargetRule& targets = target_rule(b.size);
+  f.rule = &targets;
   const std::size_t count = level_a_.size();
   level_m_.resize(count);
   f.values.assign(targets.points.size(), 0.0);
@@ -145,10 +149,26 @@ void LayerStack::offer_layers() {
     coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), static_cast<int>(count),
                          short_m_.data());
     evaluations_ += static_cast<std::int64_t>(count);
+    // Added a run of layers of one group at a time, each element of the
+    // group's row kept in a register across the run: added into the row
+    // itself, each addition would wait on the one before through memory.
+    // The same additions, in the same order.
     std::size_t next = 0;
-    for (const std::int32_t p : direct_) {
-      std::vector<double>& row = groups_[group_index_[p]].row;
-      for (double& value : row) value += short_m_[next++];
+    for (std::size_t i = 0; i < direct_.size();) {
+      const std::size_t group = group_index_[direct_[i]];
+      std::size_t end = i + 1;
+      while (end < direct_.size() && group_index_[direct_[end]] == group) ++end;
+      std::vector<double>& row = groups_[group].row;
+      const std::size_t length = row.size();
+      for (std::size_t s = 0; s < length; ++s) {
+        double value = row[s];
+        for (std::size_t k = next + s; k < next + (end - i) * length; k += length) {
+          value += short_m_[k];
+        }
+        row[s] = value;
+      }
+      next += (end - i) * length;
+      i = end;
     }
     return;
   }
@@ -392,7 +412,26 @@ void LayerStack::accept() {
   const auto found =
       std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.n == n_; });
   group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
-  if (found == groups_.end()) groups_.push_back(Group{n_, {}, {}, {}, nullptr, {}, {}});
+  if (found == groups_.end()) groups_.push_back(Group{n_, {}, {}, {}, nullptr, {}, {}, -1});
+}
+
+void LayerStack::wind_to(std::int32_t q, std::int32_t n) {
+  if (q < depth()) {
+    counts_.resize(static_cast<std::size_t>(q));
+    group_index_.resize(static_cast<std::size_t>(q));
+    run_start_.resize(static_cast<std::size_t>(q));
+    return;
+  }
+  if (depth() == q) return;
+  // The first layer added finds its group, or makes it; the rest are of
+  // its group and its run.
+  n_ = n;
+  accept();
+  const std::size_t group = group_index_.back();
+  const std::int32_t run = run_start_.back();
+  counts_.resize(static_cast<std::size_t>(q), n);
+  group_index_.resize(static_cast<std::size_t>(q), group);
+  run_start_.resize(static_cast<std::size_t>(q), run);
 }
 
 // far_nodes for rows of this length at every distance of the finished

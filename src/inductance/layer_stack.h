@@ -84,6 +84,14 @@ class LayerStack {
 
   void accept();
 
+  // The finished layers become the first q: those beyond dropped, or
+  // layers of n turns added up to q, as if each had been offered and
+  // accepted. The layer offered before is then no longer: offer the next.
+  void wind_to(std::int32_t q, std::int32_t n);
+
+  // The finished layers.
+  std::int32_t depth() const { return static_cast<std::int32_t>(counts_.size()); }
+
   // The ring pairs evaluated by every offer so far, for the tests and the
   // benchmarks: what the blocks save.
   std::int64_t evaluations() const { return evaluations_; }
@@ -95,10 +103,11 @@ class LayerStack {
     std::vector<double> from_zero;  // from_zero[m]: row[0] + ... + row[m - 1]
     std::vector<double> from_one;   // from_one[m]: row[1] + ... + row[m]
     // For the offered layer: far_nodes by distance, and the rule for each
-    // point count, once found.
+    // point count, once found for new layers of rules_n turns.
     const std::vector<int>* nodes = nullptr;
     std::vector<const GaussRule*> rules;
     std::vector<std::vector<double>> z;  // each rule's points in metres
+    std::int32_t rules_n = -1;
   };
 
   // A level of the far field on both sides (inductance/far_blocks.h): its
@@ -108,6 +117,7 @@ class LayerStack {
     std::int32_t target = -1;
     std::int32_t n = 0;
     std::vector<double> values;
+    const TargetRule* rule = nullptr;  // target_rule of the level's size
   };
 
   void offer_layers();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "inductance/coaxial_rings.h"
+#include "inductance/deep_layers.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
 #include "inductance/summed_domain.h"
@@ -60,15 +61,36 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
   std::int32_t turns_done = 0;
-  for (;;) {
+  // The layers to the limit, the last among them, and the one the pass is
+  // at. From kFirstInterpolatedLayer on, the full layers' whole increments
+  // come a block [s, 2s) at a time from a few of them (deep_layers.h),
+  // ahead[q - ahead_first]; a layer left out there is offered itself.
+  const std::int32_t layers = (limit + per_layer - 1) / per_layer;
+  std::int32_t layer = 0;
+  std::vector<double> ahead;
+  std::int32_t ahead_first = 0;
+  for (;; ++layer) {
     const bool last = per_layer >= limit - turns_done;
     const std::int32_t n = last ? limit - turns_done : per_layer;
     double whole = 0;
     bool whole_approximated = false;
+    bool offered = false;
     if (!last) {
-      stack.offer(n, far);
-      whole = stack.whole_increment();
-      whole_approximated = stack.approximated();
+      if (!in_full && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+        interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
+        ahead_first = layer;
+      }
+      const auto at = static_cast<std::size_t>(layer - ahead_first);
+      if (!in_full && layer >= ahead_first && at < ahead.size() && !std::isnan(ahead[at])) {
+        whole = ahead[at];
+        whole_approximated = true;
+      } else {
+        stack.wind_to(layer, per_layer);
+        stack.offer(n, far);
+        whole = stack.whole_increment();
+        whole_approximated = stack.approximated();
+        offered = true;
+      }
     }
     // Turn by turn where the answer may lie in this layer, and always in
     // the last one, whose turns end at the limit; this layer's rows then
@@ -76,7 +98,10 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
     const bool search_here = searching && (last || (done + whole) * (1 + kLayerMargin) >= *L);
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
-      if (last || !stack.rows_whole()) stack.offer(n, rows);
+      if (last || !offered || !stack.rows_whole()) {
+        stack.wind_to(layer, per_layer);
+        stack.offer(n, rows);
+      }
       // The turns' sums: the layers below, and this layer's rows.
       const bool turns_approximated = approximated || stack.approximated();
       double sum = done;
@@ -104,7 +129,7 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
     approximated = approximated || whole_approximated;
     done = through_memory(done + whole);
     turns_done += n;
-    stack.accept();
+    if (offered) stack.accept();
   }
 }
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
+
+#include "extended/bit_cast.h"
 
 namespace aircoil {
 namespace {
@@ -143,6 +148,78 @@ TEST(AgmSteps, TableIsTheLeastModulusOfEachCount) {
   }
   for (double kp = 1; kp > 1e-300; kp *= 0.8) expect_the_means_count(kp);
   expect_the_means_count(0);
+}
+
+// The rows' bits are the program's bits: every machine, and each version
+// of the rows the program carries for the vector units of x86-64 (AVX2 and
+// the SSE2 baseline, which tests/CMakeLists.txt runs again under qemu's
+// baseline processor), must give the very bits x86-64 gave before the rows
+// were vectorised there, for rows, rows at given distances and pairs of
+// any radii, of every length across the chunks. The values come from
+// integers alone, so that no machine's rounding enters them, and their
+// bits are hashed (FNV-1a) against the record.
+class RingBits {
+ public:
+  // A double of random significand in [2^e, 2^(e + span)).
+  double draw(int e, int span) {
+    const std::uint64_t exponent = static_cast<std::uint64_t>(e + 1023 + next() % span);
+    return bit_cast<double>(exponent << 52 | next() >> 12);
+  }
+  std::uint64_t next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return state_;
+  }
+  void hash(const double* values, int count) {
+    for (int i = 0; i < count; ++i) hash_ = (hash_ ^ bit_cast<std::uint64_t>(values[i])) * kPrime;
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::uint64_t state_ = 0x9e3779b97f4a7c15;
+  std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+TEST(CoaxialMutualRow, BitsAsRecorded) {
+  RingBits bits;
+  std::vector<double> out(300);
+  std::vector<double> z(300);
+  std::vector<double> a(300);
+  for (int row = 0; row < 600; ++row) {
+    const int count = 1 + static_cast<int>(bits.next() % 150);
+    // Radii from 0.24 mm to 0.25 m; one row in four of equal radii.
+    const double A = bits.draw(-12, 10);
+    const double B = bits.next() % 4 == 0 ? A : bits.draw(-12, 10);
+    switch (row % 3) {
+      case 0: {
+        // Pitches from 1 um to 4 mm.
+        const double pitch = bits.draw(-20, 12);
+        const int first = (A == B ? 1 : 0) + static_cast<int>(bits.next() % 3);
+        coaxial_mutual_row(A, B, pitch, first, count, out.data());
+        break;
+      }
+      case 1:
+        // Distances from 1e-9 m to 1 m, ascending.
+        for (int i = 0; i < count; ++i) z[i] = bits.draw(-30, 30);
+        std::sort(z.begin(), z.begin() + count);
+        coaxial_mutual_at(A, A == B ? 2 * B : B, z.data(), count, out.data());
+        break;
+      default:
+        for (int i = 0; i < count; ++i) {
+          z[i] = bits.draw(-30, 30);
+          a[i] = bits.draw(-12, 10);
+          if (a[i] == B) a[i] = 2 * B;
+        }
+        coaxial_mutual_pairs(a.data(), B, z.data(), count, out.data());
+    }
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(out[i] > 0 && std::isfinite(out[i])) << row;
+    bits.hash(out.data(), count);
+  }
+  // 45441 values, hashed by the build before the vectorised steps, in
+  // both its SSE2 and its AVX2 version.
+  EXPECT_EQ(bits.hash(), 0x31deaca5acecd916U);
 }
 
 }  // namespace

@@ -66,6 +66,27 @@ TEST(DiscreteGaussRule, ExactForPolynomialsOfDegreeBelowTwiceItsPoints) {
   }
 }
 
+// The uniform measure's rule from its closed-form recurrence is the rule
+// the Stieltjes procedure finds for it, within rounding: the blocks' sizes
+// and counts, the level's 20 target points among them.
+TEST(UniformGaussRule, TheRuleOfEveryWeightOne) {
+  struct Case {
+    std::int32_t size;
+    int m;
+  };
+  for (const Case& c : {Case{32, 10}, Case{64, 20}, Case{128, 7}, Case{1024, 20}, Case{4096, 33}}) {
+    SCOPED_TRACE(testing::Message() << c.size << " " << c.m);
+    const GaussRule closed = uniform_gauss_rule(c.size, c.m);
+    const GaussRule stieltjes =
+        discrete_gauss_rule(std::vector<double>(static_cast<std::size_t>(c.size), 1.0), c.m);
+    ASSERT_EQ(closed.points.size(), static_cast<std::size_t>(c.m));
+    for (int k = 0; k < c.m; ++k) {
+      EXPECT_NEAR(closed.points[k], stieltjes.points[k], 1e-13 * c.size) << k;
+      EXPECT_NEAR(closed.weights[k] / stieltjes.weights[k], 1, 1e-12) << k;
+    }
+  }
+}
+
 TEST(FarNodes, OnlyWhereFewerPointsThanTheRow) {
   EXPECT_EQ(far_nodes(1, 60), 0);
   EXPECT_EQ(far_nodes(5, 60), 0);

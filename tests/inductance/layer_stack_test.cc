@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace aircoil {
 namespace {
@@ -106,6 +107,27 @@ TEST(LayerStack, NearLayersOnlyAreSummedInFull) {
       }
       stack.accept();
     }
+  }
+}
+
+// Wound back and forth, a stack gives a layer the very bits that it gets
+// offered after every layer below it: the deep layers' nodes are offered
+// so, out of order.
+TEST(LayerStack, WoundToADepthAsIfLayerByLayer) {
+  LayerStack by_layer(0.005, 0.0015, 0.00075);
+  std::vector<double> own;
+  for (std::int32_t q = 0; q < 200; ++q) {
+    by_layer.offer(3, LayerSum::whole);
+    own.push_back(by_layer.whole_increment());
+    by_layer.accept();
+  }
+  LayerStack wound(0.005, 0.0015, 0.00075);
+  for (const std::int32_t q : {150, 70, 199, 0, 64, 63, 128}) {
+    SCOPED_TRACE(q);
+    wound.wind_to(q, 3);
+    EXPECT_EQ(wound.depth(), q);
+    wound.offer(3, LayerSum::whole);
+    EXPECT_EQ(wound.whole_increment(), own[static_cast<std::size_t>(q)]);
   }
 }
 
