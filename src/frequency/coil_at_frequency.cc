@@ -1,0 +1,93 @@
+#include "frequency/coil_at_frequency.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "frequency/proximity.h"
+#include "frequency/round_wire.h"
+#include "frequency/self_capacitance.h"
+
+namespace aircoil {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A single layer's length: its turns side by side, each one pitch wide;
+// its diameter to the wires' centres.
+double single_length(const WoundWinding& w) { return w.layer_turns.front() * w.Cu; }
+double single_diameter(const WoundWinding& w) { return w.d + w.Cu; }
+
+void capacitance(const WoundWinding& w, double former_permittivity, CoilAtFrequency& c) {
+  if (w.layer_turns.size() == 1) {
+    c.capacitance_model = CapacitanceModel::single_layer;
+    c.self_capacitance = single_layer_capacitance(single_length(w), single_diameter(w), w.Cu,
+                                                  former_permittivity);
+    c.self_capacitance_low = c.self_capacitance;
+    return;
+  }
+  const double high = turn_to_turn_capacitance(w.copper, w.Cu, kEnamelPermittivityHigh);
+  const double low = turn_to_turn_capacitance(w.copper, w.Cu, kEnamelPermittivityLow);
+  if (std::isnan(high) || std::isnan(low)) {
+    c.capacitance_model = CapacitanceModel::unknown;
+    c.self_capacitance = kNaN;
+    c.self_capacitance_low = kNaN;
+    return;
+  }
+  c.capacitance_model = CapacitanceModel::layers;
+  c.self_capacitance = layered_capacitance(w.layer_turns, w.d, w.Cu, high);
+  c.self_capacitance_low = layered_capacitance(w.layer_turns, w.d, w.Cu, low);
+}
+
+double proximity(const WoundWinding& w, double delta, ProximityModel& model) {
+  const double x = w.copper / 2 / delta;
+  if (w.layer_turns.size() == 1) {
+    if (w.layer_turns.front() == 1) {
+      model = ProximityModel::none;
+      return 1;
+    }
+    model = ProximityModel::medhurst;
+    return single_layer_proximity(single_length(w) / single_diameter(w), w.Cu / w.copper, x);
+  }
+  model = ProximityModel::dowell;
+  const auto layers = static_cast<std::int32_t>(w.layer_turns.size());
+  return dowell_factor(layers, w.copper, w.Cu, delta) / skin_factor(x);
+}
+
+}  // namespace
+
+CoilAtFrequency coil_at_frequency(const WoundWinding& w, double former_permittivity,
+                                  std::optional<double> frequency) {
+  CoilAtFrequency c;
+  capacitance(w, former_permittivity, c);
+  c.self_resonance =
+      1 / (2 * std::numbers::pi * std::sqrt(w.inductance * c.self_capacitance));
+  // Which model answers the proximity, even without a frequency.
+  (void)proximity(w, 1, c.proximity_model);
+  if (!frequency) return c;
+
+  AtFrequency a;
+  a.at = *frequency;
+  a.skin_depth = skin_depth(*frequency);
+  a.skin_factor = skin_factor(w.copper / 2 / a.skin_depth);
+  a.proximity_factor = proximity(w, a.skin_depth, c.proximity_model);
+  a.ac_resistance = w.resistance * a.skin_factor * a.proximity_factor;
+  const double ratio = *frequency / c.self_resonance;
+  a.lumped = ratio < kLumpedUpTo;  // false for NaN too
+  if (a.lumped) {
+    // Hartshorn (1940): L / (1 - (f/f0)^2) and R / (1 - (f/f0)^2)^2.
+    const double shrink = 1 - (ratio * ratio);
+    a.apparent_inductance = w.inductance / shrink;
+    a.apparent_resistance = a.ac_resistance / (shrink * shrink);
+    a.q = 2 * std::numbers::pi * *frequency * a.apparent_inductance / a.apparent_resistance;
+  } else {
+    a.q = kNaN;
+    a.apparent_inductance = kNaN;
+    a.apparent_resistance = kNaN;
+  }
+  c.at = a;
+  return c;
+}
+
+}  // namespace aircoil
