@@ -235,6 +235,14 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::copper_with_gauge:
       return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
                 : " cannot go with a gauge, which gives its own copper diameter: ";
+    case Problem::unknown_frequency_unit:
+      return hu ? " mértékegysége Hz, kHz, MHz vagy GHz lehet: "
+                : " takes the units Hz, kHz, MHz or GHz: ";
+    case Problem::frequency_only:
+      return hu ? "csak a --report vagy a --turns mellé adható kapcsoló: "
+                : "option only with --report or --turns: ";
+    case Problem::permittivity_below_one:
+      return hu ? " legalább 1 legyen (a levegőé): " : " must be at least 1 (air's): ";
   }
   return "";
 }

@@ -21,9 +21,15 @@ double single_diameter(const WoundWinding& w) { return w.d + w.Cu; }
 
 void capacitance(const WoundWinding& w, double former_permittivity, CoilAtFrequency& c) {
   if (w.layer_turns.size() == 1) {
+    if (single_length(w) < kShortestSingleLayer * single_diameter(w)) {
+      c.capacitance_model = CapacitanceModel::too_short;
+      c.self_capacitance = kNaN;
+      c.self_capacitance_low = kNaN;
+      return;
+    }
     c.capacitance_model = CapacitanceModel::single_layer;
-    c.self_capacitance = single_layer_capacitance(single_length(w), single_diameter(w), w.Cu,
-                                                  former_permittivity);
+    c.self_capacitance =
+        single_layer_capacitance(single_length(w), single_diameter(w), w.Cu, former_permittivity);
     c.self_capacitance_low = c.self_capacitance;
     return;
   }
@@ -61,8 +67,7 @@ CoilAtFrequency coil_at_frequency(const WoundWinding& w, double former_permittiv
                                   std::optional<double> frequency) {
   CoilAtFrequency c;
   capacitance(w, former_permittivity, c);
-  c.self_resonance =
-      1 / (2 * std::numbers::pi * std::sqrt(w.inductance * c.self_capacitance));
+  c.self_resonance = 1 / (2 * std::numbers::pi * std::sqrt(w.inductance * c.self_capacitance));
   // Which model answers the proximity, even without a frequency.
   (void)proximity(w, 1, c.proximity_model);
   if (!frequency) return c;

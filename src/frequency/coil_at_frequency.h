@@ -24,12 +24,18 @@ enum class CapacitanceModel : std::uint8_t {
   single_layer,  // Knight's formula, fitted to Medhurst's measurements
   layers,        // the layer-to-layer energy estimate
   unknown,       // several layers of wire with no enamel known
+  too_short,     // a single layer shorter than Medhurst's shortest, l/D 0.1
 };
 
+// Medhurst measured single layers from l/D = 0.1 to 50. Knight's formula
+// has the long coil's limit, 4 eps0 l / pi, beyond 50; below 0.1 nothing
+// bounds it, and there is no figure.
+inline constexpr double kShortestSingleLayer = 0.1;
+
 enum class ProximityModel : std::uint8_t {
-  none,     // one turn: no other turn's field
-  medhurst, // a single layer: Medhurst's measured factor, joined toward DC
-  dowell,   // several layers: Dowell's 1-D formula
+  none,      // one turn: no other turn's field
+  medhurst,  // a single layer: Medhurst's measured factor, joined toward DC
+  dowell,    // several layers: Dowell's 1-D formula
 };
 
 // Past this part of the resonance the apparent values' formulas, and the
@@ -38,9 +44,9 @@ enum class ProximityModel : std::uint8_t {
 inline constexpr double kLumpedUpTo = 0.8;
 
 struct AtFrequency {
-  double at = 0;            // Hz
-  double skin_depth = 0;    // m
-  double skin_factor = 0;   // the isolated wire's R_ac / R_dc
+  double at = 0;           // Hz
+  double skin_depth = 0;   // m
+  double skin_factor = 0;  // the isolated wire's R_ac / R_dc
   double proximity_factor = 0;
   double ac_resistance = 0;  // R_dc * skin * proximity
   // Below kLumpedUpTo of the resonance; NaN from there on, or where the
