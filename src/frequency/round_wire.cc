@@ -13,9 +13,7 @@ double skin_depth(double frequency) {
   return std::sqrt(kCopperResistivity / (std::numbers::pi * frequency * kMu0));
 }
 
-double skin_factor(double x) {
-  return bessel_ratio(x).re / 2;
-}
+double skin_factor(double x) { return bessel_ratio(x).re / 2; }
 
 double transverse_field_kernel(double x) {
   // (j - 1) J1/J0 = (j - 1)(1 - j) x / q = 2j x / q: its real part.

@@ -163,8 +163,8 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
                                  : c->proximity_model == ProximityModel::dowell ? t.dowell
                                                                                 : t.none;
   const std::string not_given(not_computable_text(language));
-  const auto or_not = [&](double value, std::string text) {
-    return std::isfinite(value) ? std::move(text) : not_given;
+  const auto or_not = [&](double value, const std::string& text) {
+    return std::isfinite(value) ? text : not_given;
   };
   const std::vector<std::pair<std::string, std::string>> rows{
       {std::string(t.at), prefixed(a.at, "Hz", utf8)},
