@@ -46,19 +46,22 @@ void capacitance(const WoundWinding& w, double former_permittivity, CoilAtFreque
   c.self_capacitance_low = layered_capacitance(w.layer_turns, w.d, w.Cu, low);
 }
 
-double proximity(const WoundWinding& w, double delta, ProximityModel& model) {
+ProximityModel proximity_model(const WoundWinding& w) {
+  if (w.layer_turns.size() > 1) return ProximityModel::dowell;
+  return w.layer_turns.front() == 1 ? ProximityModel::none : ProximityModel::medhurst;
+}
+
+double proximity(const WoundWinding& w, double delta, ProximityModel model) {
   const double x = w.copper / 2 / delta;
-  if (w.layer_turns.size() == 1) {
-    if (w.layer_turns.front() == 1) {
-      model = ProximityModel::none;
-      return 1;
-    }
-    model = ProximityModel::medhurst;
-    return single_layer_proximity(single_length(w) / single_diameter(w), w.Cu / w.copper, x);
+  switch (model) {
+    case ProximityModel::none: return 1;
+    case ProximityModel::medhurst:
+      return single_layer_proximity(single_length(w) / single_diameter(w), w.Cu / w.copper, x);
+    case ProximityModel::dowell:
+      return dowell_factor(static_cast<std::int32_t>(w.layer_turns.size()), w.copper, w.Cu, delta) /
+             skin_factor(x);
   }
-  model = ProximityModel::dowell;
-  const auto layers = static_cast<std::int32_t>(w.layer_turns.size());
-  return dowell_factor(layers, w.copper, w.Cu, delta) / skin_factor(x);
+  return 1;
 }
 
 }  // namespace
@@ -68,8 +71,7 @@ CoilAtFrequency coil_at_frequency(const WoundWinding& w, double former_permittiv
   CoilAtFrequency c;
   capacitance(w, former_permittivity, c);
   c.self_resonance = 1 / (2 * std::numbers::pi * std::sqrt(w.inductance * c.self_capacitance));
-  // Which model answers the proximity, even without a frequency.
-  (void)proximity(w, 1, c.proximity_model);
+  c.proximity_model = proximity_model(w);
   if (!frequency) return c;
 
   AtFrequency a;

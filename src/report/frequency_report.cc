@@ -92,13 +92,17 @@ std::string replaced(std::string_view text, std::string_view mark, const std::st
   return out;
 }
 
-// A sentence in lines of at most 78 characters, broken at blanks.
+// A sentence in lines of at most 78 characters, broken at blanks, in one
+// pass: the width counted as it goes (characters, not bytes).
 void wrap(std::string& out, std::string_view text) {
   constexpr std::size_t kColumns = 78;
   while (width(text) > kColumns) {
     std::size_t cut = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns) cut = i;
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size() && columns <= kColumns; ++i) {
+      if (text[i] == ' ') cut = i;
+      // A UTF-8 continuation byte adds no character.
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++columns;
     }
     if (cut == 0) break;
     out += text.substr(0, cut);
