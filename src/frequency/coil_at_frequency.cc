@@ -7,6 +7,7 @@
 #include "frequency/proximity.h"
 #include "frequency/round_wire.h"
 #include "frequency/self_capacitance.h"
+#include "frequency/turn_field.h"
 
 namespace aircoil {
 
@@ -56,7 +57,12 @@ double proximity(const WoundWinding& w, double delta, ProximityModel model) {
   switch (model) {
     case ProximityModel::none: return 1;
     case ProximityModel::medhurst:
-      return single_layer_proximity(single_length(w) / single_diameter(w), w.Cu / w.copper, x);
+      // His factor for his coils, carried over to this one by the field on
+      // its turns against theirs (frequency/turn_field.h).
+      return 1 +
+             ((single_layer_proximity(single_length(w) / single_diameter(w), w.Cu / w.copper, x) -
+               1) *
+              medhurst_share(w));
     case ProximityModel::dowell:
       return dowell_factor(static_cast<std::int32_t>(w.layer_turns.size()), w.copper, w.Cu, delta) /
              skin_factor(x);
