@@ -29,6 +29,10 @@ std::string prefixed(double value, std::string_view unit, bool utf8) {
     scaled /= 1000;
     ++i;
   }
+  // Beyond the prefixes, the value itself in four digits: 1.000e-28 Hz.
+  if (std::fabs(scaled) < 0.99995 || std::fabs(scaled) >= 999.95) {
+    return four_digits(value) + " " + std::string(unit);
+  }
   const auto index = static_cast<std::size_t>(i);
   const std::string_view prefix = (index == 2 && !utf8) ? "u" : kPrefixes[index];
   return four_digits(scaled) + " " + std::string(prefix) + std::string(unit);
@@ -219,8 +223,10 @@ std::string frequency_json(const std::optional<CoilAtFrequency>& c) {
   out += model;
   if (c->at) {
     const AtFrequency& a = *c->at;
+    // The frequency as the float it was given as: 0.001, not its double's
+    // seventeen digits.
+    out += ",\"at\":" + json_number(static_cast<float>(a.at));
     const std::pair<std::string_view, double> figures[] = {
-        {"at", a.at},
         {"skin_depth", a.skin_depth},
         {"ac_resistance", a.ac_resistance},
         {"skin_factor", a.skin_factor},
