@@ -88,7 +88,7 @@ double mean_square_field(const WoundWinding& w, double pitch) {
       for (std::int32_t i = 0; i < np; ++i) {
         // j from 0 to nq - 1: s from i - (nq - 1) to i, k from i to i + nq - 1.
         const auto from = static_cast<std::size_t>(i);
-        const auto to = static_cast<std::size_t>(i + nq);
+        const std::size_t to = from + static_cast<std::size_t>(nq);
         hr[from] += fr[to] - fr[from];
         hz[from] += fz[to] - fz[from];
       }
@@ -108,8 +108,9 @@ double medhurst_share(const WoundWinding& w) {
   const double diameter = w.d + p;  // to the wires' centres
   const std::int32_t n = w.layer_turns.front();
   const double length_over_diameter = std::min(n * p / diameter, kLongestMeasured);
+  // lround is exact (an integer result): the same on every machine.
   const auto turns = std::max(
-      kManyTurns, static_cast<std::int32_t>((length_over_diameter * kMedhurstPitches) + 0.5));
+      kManyTurns, static_cast<std::int32_t>(std::lround(length_over_diameter * kMedhurstPitches)));
   if (n >= turns) return 1;
   // Medhurst's coil: `turns` at the same pitch, as long against its
   // diameter as this one.
