@@ -29,8 +29,9 @@ std::string prefixed(double value, std::string_view unit, bool utf8) {
     scaled /= 1000;
     ++i;
   }
-  // Beyond the prefixes, the value itself in four digits: 1.000e-28 Hz.
-  if (std::fabs(scaled) < 0.99995 || std::fabs(scaled) >= 999.95) {
+  // Far beyond the prefixes, the value itself in four digits: 1.000e-40 Hz
+  // (but 0.7636 pF).
+  if (std::fabs(scaled) < 0.001 || std::fabs(scaled) >= 9999.5) {
     return four_digits(value) + " " + std::string(unit);
   }
   const auto index = static_cast<std::size_t>(i);

@@ -7,15 +7,18 @@ are words, not numbers."""
 
 import json
 import math
+import shutil
 import subprocess
+import tempfile
 import unittest
 
-from aircoil_driver import COMMAND, TIMEOUT, env
+from aircoil_driver import COMMAND, SINGLE_BYTE_LOCALES, TIMEOUT, env, make_locale
 
 
-def run(*args, lang="C.UTF-8"):
+def run(*args, lang="C.UTF-8", **extra_env):
     p = subprocess.run(COMMAND + list(args), stdin=subprocess.DEVNULL, capture_output=True,
-                       env=env(LC_ALL=lang), start_new_session=True, timeout=TIMEOUT)
+                       env=env(LC_ALL=lang, **extra_env), start_new_session=True,
+                       timeout=TIMEOUT)
     return p.stdout, p.stderr, p.returncode
 
 
@@ -90,6 +93,52 @@ class Checks(unittest.TestCase):
         hollow = frequency("--turns", "30", "20", "40", "1.2")["self_capacitance"]
         solid = frequency("--turns", "30", "20", "40", "1.2", "--former-permittivity", "2.55")
         self.assertGreater(solid["self_capacitance"], hollow)
+
+
+# The table of a small single layer at 10 MHz, as the Hungarian reads it.
+HUNGARIAN_TABLE = """\
+frekvencia                   10.00 MHz
+behatolási mélység            20.90 µm
+szkinhatás szorzója              14.61
+közelségi szorzó (Medhurst)      3.894
+váltakozó áramú ellenállás     1.733 Ω
+jósági tényező (Q)               298.0
+látszólagos induktivitás      8.651 µH
+látszólagos ellenállás         1.824 Ω
+"""
+HUNGARIAN_TABLE_OHM = """\
+frekvencia                   10.00 MHz
+behatolási mélység            20.90 um
+szkinhatás szorzója              14.61
+közelségi szorzó (Medhurst)      3.894
+váltakozó áramú ellenállás   1.733 Ohm
+jósági tényező (Q)               298.0
+látszólagos induktivitás      8.651 uH
+látszólagos ellenállás       1.824 Ohm
+"""
+
+
+class Languages(unittest.TestCase):
+    ARGS = ["--turns", "30", "20", "40", "1.2", "--frequency", "10MHz"]
+
+    def test_hungarian(self):
+        out, err, rc = run(*self.ARGS, lang="hu_HU.UTF-8")
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertTrue(out.decode().endswith("\n" + HUNGARIAN_TABLE), out.decode())
+        self.assertIn("Saját kapacitás 0.7636 pF", out.decode())
+
+    # Without the micro and ohm signs in the charset: u and Ohm.
+    def test_single_byte_locales(self):
+        if shutil.which("localedef") is None:
+            self.skipTest("localedef is not installed")
+        table = HUNGARIAN_TABLE_OHM
+        with tempfile.TemporaryDirectory() as locales:
+            for name, charmap, codec in SINGLE_BYTE_LOCALES:
+                with self.subTest(charmap=charmap):
+                    self.assertIsNone(make_locale(locales, name, charmap))
+                    out, _, rc = run(*self.ARGS, lang=name, LOCPATH=locales)
+                    self.assertEqual(rc, 0)
+                    self.assertTrue(out.endswith(b"\n" + table.encode(codec)), out)
 
 
 class Refusals(unittest.TestCase):
