@@ -67,6 +67,15 @@ class Checks(unittest.TestCase):
         f = frequency("--turns", "1", "1000", "1", "0.1", "--frequency", "10MHz")
         self.assertLess(abs(f["proximity_factor"] - 1), 0.01)
 
+    # Medhurst's kind of coil, many turns and a diameter of 200 pitches, at
+    # d / delta = 24: his table's factor for touching turns, between the
+    # rows l/D = 0.8 (5.80) and 1 (5.55), to the floats' rounding.
+    def test_medhurst_coil_has_his_factor(self):
+        f = frequency("--turns", "200", "100", "100", "0.5", "--frequency", "10MHz")
+        l_over_d = 100 / 100.5
+        want = 5.80 + (5.55 - 5.80) * (l_over_d - 0.8) / 0.2
+        self.assertLess(abs(f["proximity_factor"] / want - 1), 1e-6)
+
     def test_toward_dc_the_dc_resistance(self):
         for form in (["--turns", "30", "20", "40", "1.2"], ["--report", "20", "30", "18awg", "1"]):
             out, _, _ = run(*form, "--json", "--frequency", "1")
