@@ -34,8 +34,11 @@ CheckedValue check_value(std::string_view text, Rule rule, Dimension dimension) 
       if (!unit_like || !number_argument(split.number)) {
         c.problem = with_decimal_point(text) ? Problem::decimal_comma : Problem::not_a_number;
       } else {
-        c.problem = dimension == Dimension::length ? Problem::unknown_length_unit
-                                                   : Problem::unknown_inductance_unit;
+        switch (dimension) {
+          case Dimension::length: c.problem = Problem::unknown_length_unit; break;
+          case Dimension::frequency: c.problem = Problem::unknown_frequency_unit; break;
+          default: c.problem = Problem::unknown_inductance_unit; break;
+        }
       }
       return c;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_line/argument_check.h"
+#include "command_line/frequency_options.h"
 #include "command_line/number_argument.h"
 #include "console/charset.h"
 #include "console/posix_io.h"
@@ -208,6 +209,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
   DesignTexts design_texts;
+  FrequencyTexts frequency_texts;
   Request mode = Request::calculate;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -234,6 +236,15 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         *slot = args[++i];
       }
       design_texts.first = design_texts.first.empty() ? arg : design_texts.first;
+    } else if (auto* at = frequency_option_slot(frequency_texts, arg)) {
+      if (arg.find('=') != std::string_view::npos) {
+        *at = arg.substr(arg.find('=') + 1);
+      } else if (i + 1 == args.size()) {
+        return wrong(c, Problem::missing_value, arg);
+      } else {
+        *at = args[++i];
+      }
+      if (frequency_texts.first.empty()) frequency_texts.first = arg;
     } else if (arg == "--report" || arg == "--turns") {
       if (!with_design) with_design = arg;
       const Request asked = arg == "--report" ? Request::report : Request::turns;
@@ -253,6 +264,9 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
+  if (!frequency_texts.first.empty() && (design || mode == Request::calculate)) {
+    return wrong(c, Problem::frequency_only, frequency_texts.first);
+  }
   if (design) return parse_design(c, values, copper, design_texts);
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
@@ -308,6 +322,9 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     }
     c.copper = bare;
   }
+  const FrequencyReading frequency = read_frequency_options(frequency_texts);
+  if (frequency.problem) return wrong(c, *frequency.problem, frequency.culprit, frequency.name);
+  c.frequency = frequency.ask;
   c.N = static_cast<std::int16_t>(n);
   c.request = mode;
   return c;
@@ -326,6 +343,7 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.copper = c.copper;
   coil.wire = c.wire;
   coil.design = c.design;
+  coil.frequency = c.frequency;
   coil.json = c.json;
   return coil;
 }

@@ -18,6 +18,7 @@
 #include "command_line/usage.h"
 #include "console/charset.h"
 #include "console/language.h"
+#include "frequency/frequency_ask.h"
 #include "report/answer.h"
 #include "report/design_report.h"
 #include "runtime/exit_status.h"
@@ -44,6 +45,7 @@ struct CommandLine {
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
   std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   DesignAsk design;               // --design's
+  FrequencyAsk frequency;         // --frequency and --former-permittivity
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...

@@ -36,6 +36,12 @@ std::optional<Scale> scale_of(std::string_view unit, Dimension dimension) {
         if (unit == micro) return Scale{false, -3};
       }
       return std::nullopt;
+    case Dimension::frequency:
+      if (unit == "Hz") return Scale{};
+      if (unit == "kHz") return Scale{false, 3};
+      if (unit == "MHz") return Scale{false, 6};
+      if (unit == "GHz") return Scale{false, 9};
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -130,6 +136,7 @@ std::string_view unit_list(Dimension dimension) {
     case Dimension::none: return "";
     case Dimension::length: return "mm, cm, in";
     case Dimension::inductance: return "nH, uH, µH, mH, H";
+    case Dimension::frequency: return "Hz, kHz, MHz, GHz";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 // Units after a value on the command line: the lengths in mm (the
-// default), cm or in, the inductance in nH, uH, µH, mH (the default) or H.
+// default), cm or in, the inductance in nH, uH, µH, mH (the default) or H,
+// a frequency in Hz (the default), kHz, MHz or GHz.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ enum class Dimension : std::uint8_t {
   none,        // N: a bare number
   length,      // D, L, CU, --copper: mm
   inductance,  // IND: mH
+  frequency,   // --frequency: Hz
 };
 
 // A value's text split before its unit: "1000" and "uH" for "1000uH". The

@@ -9,6 +9,7 @@ constexpr std::string_view kHelpEnglish =
     "       aircoil [--json] D L CU IND\n"
     "       aircoil --report [--json] [--copper MM] D L CU IND\n"
     "       aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "       (--report, --turns: [--frequency F] [--former-permittivity E])\n"
     "       aircoil --design [--json] IND --wire W | --max-ohm OHM [options]\n"
     "       aircoil --help | --version\n"
     "\n"
@@ -50,6 +51,14 @@ constexpr std::string_view kHelpEnglish =
     "  --help       show this text\n"
     "  --version    show the version and the licence\n"
     "\n"
+    "  With --report and --turns, always the self-capacitance and self-resonance\n"
+    "  of the coil as wound (one layer: Knight's formula from Medhurst's\n"
+    "  measurements; several layers: an estimate from the enamel), and:\n"
+    "    --frequency F             at F (Hz, kHz, MHz or GHz; a bare number is Hz):\n"
+    "                              skin depth, AC resistance with its skin and\n"
+    "                              proximity factors, Q, the apparent L and R\n"
+    "    --former-permittivity E   inside a single layer (default 1, hollow)\n"
+    "\n"
     "  --design IND   a coil designed for IND (mH), with its own options:\n"
     "    --wire W       the wire, as CU (a diameter or a gauge); alone, the Brooks\n"
     "                   coil: inner diameter 2c, length c, at most c deep, with c\n"
@@ -80,6 +89,7 @@ constexpr std::string_view kHelpHungarian =
     "           aircoil [--json] D L CU IND\n"
     "           aircoil --report [--json] [--copper MM] D L CU IND\n"
     "           aircoil --turns [--json] [--copper MM] N D L CU\n"
+    "           (--report, --turns: [--frequency F] [--former-permittivity E])\n"
     "           aircoil --design [--json] IND --wire W | --max-ohm OHM [kapcsolók]\n"
     "           aircoil --help | --version\n"
     "\n"
@@ -122,6 +132,15 @@ constexpr std::string_view kHelpHungarian =
     "  --           ami utána áll, érték, nem kapcsoló\n"
     "  --help       ez a szöveg\n"
     "  --version    a verziószám és a licenc\n"
+    "\n"
+    "  A --report és a --turns mindig megadja a feltekert tekercs saját\n"
+    "  kapacitását és rezonanciáját (egy réteg: Knight képlete Medhurst\n"
+    "  méréseiből; több réteg: becslés a zománcból), továbbá:\n"
+    "    --frequency F             F frekvencián (Hz, kHz, MHz vagy GHz; puszta\n"
+    "                              szám: Hz): behatolási mélység, váltakozó áramú\n"
+    "                              ellenállás a szkin- és közelségi szorzóval, Q,\n"
+    "                              a látszólagos L és R\n"
+    "    --former-permittivity E   egy rétegen belül (alapérték 1, üreges)\n"
     "\n"
     "  --design IND   tekercs tervezése IND-hez (mH), saját kapcsolóival:\n"
     "    --wire W       a vezeték, mint CU (átmérő vagy huzalszám); egyedül a\n"
@@ -235,6 +254,14 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::copper_with_gauge:
       return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
                 : " cannot go with a gauge, which gives its own copper diameter: ";
+    case Problem::unknown_frequency_unit:
+      return hu ? " mértékegysége Hz, kHz, MHz vagy GHz lehet: "
+                : " takes the units Hz, kHz, MHz or GHz: ";
+    case Problem::frequency_only:
+      return hu ? "csak a --report vagy a --turns mellé adható kapcsoló: "
+                : "option only with --report or --turns: ";
+    case Problem::permittivity_below_one:
+      return hu ? " legalább 1 legyen (a levegőé): " : " must be at least 1 (air's): ";
   }
   return "";
 }

@@ -44,6 +44,9 @@ enum class Problem : std::uint8_t {
   no_such_wire_size,        // CU: "0.51/g2"
   wrong_enamel,             // CU: "18awg/g2"
   copper_with_gauge,        // --copper beside a CU that names its copper
+  unknown_frequency_unit,   // --frequency
+  frequency_only,           // --frequency or --former-permittivity without --report or --turns
+  permittivity_below_one,   // --former-permittivity
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

@@ -6,6 +6,7 @@
 #include "console/float_text.h"
 #include "formula/winding.h"
 #include "report/coil_figures.h"
+#include "report/frequency_report.h"
 #include "report/json.h"
 #include "report/report.h"
 #include "runtime/exit_status.h"
@@ -49,19 +50,29 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   return result(encode_lines(text, charset));
 }
 
-Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
+// The coil to wind at its working frequency: the report's count to wind,
+// the given turns as wound.
+Answer report(const CoilValues& v, const FrequencyAsk& ask, bool json, Charset charset,
+              Language language) {
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  return result(json ? report_json(v, r)
-                     : encode_lines(report_text(v, r, language, charset), charset));
+  const auto at = frequency_figures(v, count_to_wind(v, r).side_by_side, ask);
+  return result(json ? report_json(v, r, frequency_json(at))
+                     : encode_lines(report_text(v, r, language, charset) +
+                                        frequency_text(at, ask, language, charset),
+                                    charset));
 }
 
-Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
+Answer turns(const CoilValues& v, std::int16_t N, const FrequencyAsk& ask, bool json,
+             Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
-  return result(json ? turns_json(v, t)
-                     : encode_lines(turns_text(v, t, language, charset), charset));
+  const auto at = frequency_figures(v, &t.summed, ask);
+  return result(json ? turns_json(v, t, frequency_json(at))
+                     : encode_lines(turns_text(v, t, language, charset) +
+                                        frequency_text(at, ask, language, charset),
+                                    charset));
 }
 
 Answer design(const DesignAsk& ask, bool json, Charset charset, Language language) {
@@ -82,10 +93,11 @@ Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language
       return calculate(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset,
                        language);
     case Form::report:
-      return report(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset, language);
+      return report(coil_values(coil.values, coil.copper, coil.wire), coil.frequency, coil.json,
+                    charset, language);
     case Form::turns:
-      return turns(coil_values(coil.values, coil.copper, coil.wire), coil.N, coil.json, charset,
-                   language);
+      return turns(coil_values(coil.values, coil.copper, coil.wire), coil.N, coil.frequency,
+                   coil.json, charset, language);
     case Form::design: return design(coil.design, coil.json, charset, language);
   }
   return {};

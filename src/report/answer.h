@@ -12,6 +12,7 @@
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
+#include "frequency/frequency_ask.h"
 #include "report/design_report.h"
 #include "wire/wire.h"
 
@@ -34,6 +35,7 @@ struct DescribedCoil {
   std::optional<float> copper;    // the bare copper's diameter, where given
   std::optional<Wire> wire;       // Cu named by gauge or nominal size and enamel
   DesignAsk design;               // for Form::design
+  FrequencyAsk frequency;         // for Form::report and Form::turns
   bool json = false;
 };
 

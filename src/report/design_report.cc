@@ -13,6 +13,7 @@
 #include "formula/milli.h"
 #include "report/coil_figures.h"
 #include "report/figure_text.h"
+#include "report/frequency_report.h"
 #include "report/json.h"
 #include "report/report.h"
 #include "runtime/exit_status.h"
@@ -410,7 +411,12 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
 
 std::string design_json(const Outcome& o, const DesignAsk& a) {
   const CoilDesign& design = o.chosen.design;
-  std::string coil = report_json(o.chosen.values, o.chosen.report);
+  // The coil as its own --report gives it, at its working frequency too.
+  const CoilValues& values = o.chosen.values;
+  const ReportFigures& report = o.chosen.report;
+  std::string coil = report_json(
+      values, report,
+      frequency_json(frequency_figures(values, count_to_wind(values, report).side_by_side, {})));
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
   std::string out = "{\"inductance_wanted\":" + json_number(from_milli(a.L));
   out += ",\"form\":" + json_string(form_key(design.form));

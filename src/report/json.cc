@@ -181,7 +181,7 @@ std::string plain_json(const CoilValues& v, const Winding& w) {
   return o.str() + "\n";
 }
 
-std::string report_json(const CoilValues& v, const ReportFigures& r) {
+std::string report_json(const CoilValues& v, const ReportFigures& r, std::string_view frequency) {
   Object o;
   given(o, v).number("inductance_wanted", v.L);
   o.raw("wind", wind(v, r));
@@ -194,10 +194,11 @@ std::string report_json(const CoilValues& v, const ReportFigures& r) {
                         {r.weak.deeper_than_long, "deeper_than_long"},
                         {r.weak.model_layer_overfull, "model_layer_overfull"},
                         {r.weak.tight_turns, "tight_turns"}}));
+  o.raw("frequency", frequency);
   return o.str() + "\n";
 }
 
-std::string turns_json(const CoilValues& v, const TurnsFigures& t) {
+std::string turns_json(const CoilValues& v, const TurnsFigures& t, std::string_view frequency) {
   const WindingFigures& s = t.summed;
   Object o;
   given(o, v).integer("turns", t.wound.winding.N);
@@ -207,6 +208,7 @@ std::string turns_json(const CoilValues& v, const TurnsFigures& t) {
   o.number("wire_length", s.wire_length).number("model_wire_length", t.wound.winding.M);
   o.number("resistance", s.resistance).number("mass", s.mass);
   o.raw("notes", notes({{t.tight_turns, "tight_turns"}}));
+  o.raw("frequency", frequency);
   return o.str() + "\n";
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formula/winding.h"
 #include "report/coil_figures.h"
@@ -17,7 +18,9 @@ std::string json_number(float value);
 
 // The two result lines: turns and wire length.
 std::string plain_json(const CoilValues& v, const Winding& w);
-std::string report_json(const CoilValues& v, const ReportFigures& r);
-std::string turns_json(const CoilValues& v, const TurnsFigures& t);
+std::string report_json(const CoilValues& v, const ReportFigures& r,
+                        std::string_view frequency = "null");
+std::string turns_json(const CoilValues& v, const TurnsFigures& t,
+                       std::string_view frequency = "null");
 
 }  // namespace aircoil

@@ -25,7 +25,8 @@ TIMEOUT = 1200
 
 
 def coils(path=COILS):
-    """(values, N, copper or None, tags) for each line of the table."""
+    """(values, N, options, tags) for each line of the table: options the
+    --copper and --frequency that --report and --turns take."""
     out = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -34,16 +35,19 @@ def coils(path=COILS):
                 continue
             if len(words) < 5:
                 raise ValueError(f"{path}:{number}: D L CU IND N expected")
-            copper = None
+            options = []
             tags = []
             for word in words[5:]:
                 if word.startswith("copper="):
-                    copper = word[len("copper="):]
+                    options += ["--copper", word[len("copper="):]]
+                elif word.startswith("frequency="):
+                    options += ["--frequency", word[len("frequency="):]]
                 elif re.fullmatch(r"[a-z]+", word):
                     tags.append(word)
                 else:
-                    raise ValueError(f"{path}:{number}: {word!r} is neither copper=MM nor a tag")
-            out.append((words[:4], words[4], copper, tags))
+                    raise ValueError(f"{path}:{number}: {word!r} is neither copper=MM, "
+                                     "frequency=F nor a tag")
+            out.append((words[:4], words[4], options, tags))
     return out
 
 
@@ -61,10 +65,10 @@ def command_lines(skipped_tags=()):
     for arguments in designs():
         out.append((arguments, []))
         out.append((arguments + ["--json"], []))
-    for values, turns, copper, tags in coils():
+    for values, turns, options, tags in coils():
         if set(tags) & set(skipped_tags):
             continue
-        with_copper = ["--copper", copper] if copper else []
+        with_copper = options
         for json in ([], ["--json"]):
             out.append((json + values, tags))
             out.append((["--report"] + json + with_copper + values, tags))

@@ -175,6 +175,21 @@ centre diameter. The formula's own length widens each layer by one CU instead
 of two.
 """
 
+# Several layers of a plain CU, no enamel known: no self-capacitance, and
+# the words that say what would give it.
+NO_ENAMEL_ENGLISH = """
+Self-capacitance: for several layers it needs the enamel's thickness; name the
+wire by gauge, or give --copper.
+"""
+NO_ENAMEL_HUNGARIAN = """
+Saját kapacitás: több rétegnél a zománc vastagsága kell hozzá; adja meg a
+vezetéket huzalszámmal, vagy adja meg a --copper értékét.
+"""
+REPORT_ENGLISH += NO_ENAMEL_ENGLISH
+REPORT_HUNGARIAN += NO_ENAMEL_HUNGARIAN
+REPORT_HUNGARIAN_OHM += NO_ENAMEL_HUNGARIAN
+TURNS_ENGLISH += NO_ENAMEL_ENGLISH
+
 # Coils of each kind the notes are about, the usual one among them.
 COILS = [
     # d     l      Cu     IND

@@ -67,6 +67,16 @@ const REFUSED = [
   ['20', '30', '99awg', '1'], ['20', '30', '0.5', '1kH'], ['20ft', '30', '0.5', '1'],
 ];
 
+// At a working frequency: a single layer's Q, several layers' estimate,
+// the words past the resonance, and the refusals of the options.
+const AT_FREQUENCY = [
+  ['--report', '20', '40', '1.2', '0.005', '--frequency', '10MHz'],
+  ['--report', '20', '30', '18awg', '1', '--frequency', '100kHz'],
+  ['--turns', '900', '100', '300', '0.3', '--frequency', '1MHz', '--former-permittivity', '2.55'],
+  ['--turns', '1', '1000', '1', '0.1', '--frequency', '10MHz'],
+  ['--turns', '30', '20', '40', '1.2', '--frequency', '10MF'],
+].flatMap((args) => [args, ['--json', ...args]]);
+
 // Where two texts part, with a little of each around it.
 function difference(got, want) {
   let i = 0;
@@ -86,7 +96,7 @@ require(path.resolve(modulePath))().then((module) => {
   const answer = module.cwrap('aircoil_answer', 'string', ['string', 'number']);
   let compared = 0;
   const failures = [];
-  const cases = COILS.flatMap(forms).concat(DESIGNS, REFUSED);
+  const cases = COILS.flatMap(forms).concat(DESIGNS, REFUSED, AT_FREQUENCY);
   for (const language of [0, 1]) {
     for (const args of cases) {
       const got = JSON.parse(answer(args.map((a) => a + '\n').join(''), language));
