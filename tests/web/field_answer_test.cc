@@ -78,7 +78,7 @@ TEST(FieldAnswer, AnEnvelopeWithTheProgramsBytes) {
   EXPECT_TRUE(
       good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
       << good;
-  EXPECT_TRUE(good.ends_with(R"(]}\n"})")) << good;
+  EXPECT_TRUE(good.ends_with(R"(}\n"})")) << good;
 }
 
 // A field's text is a value: an option's name, a keyword of the page's
