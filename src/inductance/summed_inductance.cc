@@ -8,6 +8,7 @@
 #include "inductance/coaxial_rings.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
+#include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"
 
@@ -43,8 +44,9 @@ struct Pass {
   double sum = 0;  // of sum_turns turns
 };
 
-Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
-                      std::int32_t sum_turns, bool in_full) {
+template <typename Stack>
+Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, double rho,
+                      const float* L, std::int32_t sum_turns, bool in_full) {
   Pass pass;
   bool searching = L != nullptr;
   bool summing = sum_turns > 0;
@@ -53,14 +55,20 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
   // limit. The last layer is offered with the turns it has up to the
   // limit, so that its rows are the same whichever of the two asks.
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
-  const std::int32_t per_layer = wound_layer_turns(l, Cu);
+  const bool square = laying.square_touching(Cu);
+  const std::int32_t per_even_layer = wound_layer_turns(l, Cu);
+  const std::int32_t per_layer_laid[2] = {laid_layer_turns(l, Cu, laying, 0),
+                                          laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
-  LayerStack stack(d, Cu, rho);
+  Stack stack = square ? Stack(WindingGeometry(d, Cu), rho)
+                       : Stack(WindingGeometry(d, Cu, laying), rho);
+  std::int32_t layer = 0;
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
   std::int32_t turns_done = 0;
-  for (;;) {
+  for (;; ++layer) {
+    const std::int32_t per_layer = square ? per_even_layer : per_layer_laid[layer % 2];
     const bool last = per_layer >= limit - turns_done;
     const std::int32_t n = last ? limit - turns_done : per_layer;
     double whole = 0;
@@ -112,54 +120,92 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
 
 namespace {
 
-// Whether the sum tells apart the layers of N turns as wound
+// Whether the sum tells apart the layers of N turns as laid
 // (inductance/summed_domain.h).
-bool sound(float d, float l, float Cu, std::int32_t N) {
-  return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+  if (laying.square_touching(Cu)) {
+    return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+  }
+  return summed_is_sound(WindingGeometry(d, Cu, laying),
+                         lay_wound_turns(l, Cu, laying, N).layer_turns.size());
+}
+
+Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, const float* L,
+          std::int32_t sum_turns, bool in_full) {
+  if (laying.orthocyclic) {
+    return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+  }
+  return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+}
+
+// The axial pitch and the insulation must be finite and not negative.
+bool laying_in_domain(const WindingLaying& laying) {
+  return std::isfinite(laying.pitch) && laying.pitch >= 0 && std::isfinite(laying.interlayer) &&
+         laying.interlayer >= 0;
 }
 
 }  // namespace
 
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
-  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
-  if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, false).sum;
+  return summed_inductance(d, l, Cu, WindingLaying{}, N, rho);
 }
 
 double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho) {
-  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
+  return summed_inductance_in_full(d, l, Cu, WindingLaying{}, N, rho);
+}
+
+double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                         double rho) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, true).sum;
+  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, false).sum;
+}
+
+double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
+                                 std::int32_t N, double rho) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
+  if (N <= 0) return 0;
+  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, true).sum;
 }
 
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
                                          double rho) {
+  return summed_search_and_sum(d, l, Cu, WindingLaying{}, L, N, rho);
+}
+
+SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const WindingLaying& laying,
+                                         float L, std::int32_t N, double rho) {
   SummedSearchAndSum both;
-  if (!in_domain(d, l, Cu, rho)) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) {
     both.search.stop = WindingStop::fault;
     both.sum = kNotANumber;
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
-  Pass pass = pass_over_layers(d, l, Cu, rho, &L, turns, false);
-  both.search = pass.search;
-  both.sum = pass.sum;
-  if (pass.close) {
+  Pass first = pass(d, l, Cu, laying, rho, &L, turns, false);
+  both.search = first.search;
+  both.sum = first.sum;
+  if (first.close) {
     // The target within the far pairs' bound of a turn's sum: that turn is
     // decided by the sums in full.
-    both.search = pass_over_layers(d, l, Cu, rho, &L, 0, true).search;
+    both.search = pass(d, l, Cu, laying, rho, &L, 0, true).search;
   }
   // Each sum the search compared is of the layers up to its answer's: sound
   // when that answer's winding is, whatever the layers beyond it would be.
-  if (!sound(d, l, Cu, both.search.N)) both.search = SummedSearch{WindingStop::fault};
-  if (turns > 0 && !sound(d, l, Cu, turns)) both.sum = kNotANumber;
+  if (!sound(d, l, Cu, laying, both.search.N)) both.search = SummedSearch{WindingStop::fault};
+  if (turns > 0 && !sound(d, l, Cu, laying, turns)) both.sum = kNotANumber;
   return both;
 }
 
 SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
   return summed_search_and_sum(d, l, Cu, L, 0, rho).search;
+}
+
+SummedSearch summed_search(float d, float l, float Cu, const WindingLaying& laying, float L,
+                           double rho) {
+  return summed_search_and_sum(d, l, Cu, laying, L, 0, rho).search;
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "inductance/winding_geometry.h"
+
 namespace aircoil {
 
 // The turns as the search lays them: side by side at pitch Cu from one end
@@ -51,5 +53,13 @@ std::int32_t whole_turns_that_fit(float l, float Cu);
 // a whole number; these never do.
 std::int32_t wound_layer_turns(float l, float Cu);
 TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N);
+
+// The whole turns layer j (from 0) holds as `laying` lays it
+// (inductance/winding_geometry.h), and at least one: at a pitch P above Cu,
+// floor((l - Cu) / P) + 1 within kWholeTurnsTolerance; an orthocyclic
+// winding's odd layers, shifted by Cu/2, one fewer where the last would
+// pass l (floor((l - Cu/2) / Cu) of them); otherwise wound_layer_turns.
+std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, std::int32_t j);
+TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N);
 
 }  // namespace aircoil

@@ -1,0 +1,116 @@
+#include "inductance/shifted_layer_stack.h"
+
+#include <algorithm>
+
+#include "inductance/coaxial_rings.h"
+#include "inductance/far_pairs.h"
+
+namespace aircoil {
+
+std::int64_t ShiftedLayerStack::pairs_at(std::int32_t n_p, std::int32_t n_q, int shift,
+                                         std::int64_t t) {
+  // s = k - i. Shifted forward, z = (s + 1/2) P: |z| = (t + 1/2) P at
+  // s = t and s = -t - 1; shifted back, z = (s - 1/2) P: at s = t + 1 and
+  // s = -t.
+  if (shift == 0) return turn_pairs_at_distance(n_p, n_q, t);
+  if (shift > 0) return turn_pairs_at(n_p, n_q, t) + turn_pairs_at(n_p, n_q, -t - 1);
+  return turn_pairs_at(n_p, n_q, t + 1) + turn_pairs_at(n_p, n_q, -t);
+}
+
+// The offered layer's shift against the group's layers.
+int ShiftedLayerStack::shift_of(const Group& g) const {
+  const bool offered = geometry_.shifted(static_cast<std::int32_t>(counts_.size()));
+  if (offered == g.shifted) return 0;
+  return offered ? 1 : -1;
+}
+
+void ShiftedLayerStack::offer(std::int32_t n, LayerSum /*sum*/) {
+  n_ = n;
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  a_ = geometry_.radius(static_cast<double>(q));
+  self_ = ring_self_inductance(a_, rho_);
+  const double pitch = geometry_.pitch();
+  for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+  for (std::int32_t p = 0; p < q; ++p) {
+    Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
+    const std::size_t length = g.row.size();
+    row_.resize(length);
+    if (shift_of(g) == 0) {
+      coaxial_mutual_row(geometry_.radius(p), a_, pitch, 0, static_cast<int>(length),
+                         row_.data());
+    } else {
+      z_.resize(length);
+      for (std::size_t t = 0; t < length; ++t) z_[t] = (static_cast<double>(t) + 0.5) * pitch;
+      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), static_cast<int>(length),
+                        row_.data());
+    }
+    evaluations_ += static_cast<std::int64_t>(length);
+    for (std::size_t t = 0; t < length; ++t) g.row[t] += row_[t];
+  }
+  within_.assign(static_cast<std::size_t>(n), 0.0);
+  if (n > 1) coaxial_mutual_row(a_, a_, pitch, 1, n - 1, within_.data() + 1);
+  if (n > 1) evaluations_ += n - 1;
+  prefixes_ready_ = false;
+}
+
+double ShiftedLayerStack::whole_increment() const {
+  double within = 0;
+  for (std::int32_t s = 1; s < n_; ++s) within += static_cast<double>(n_ - s) * within_[s];
+  double across = 0;
+  for (const Group& g : groups_) {
+    const int shift = shift_of(g);
+    for (std::size_t t = 0; t < g.row.size(); ++t) {
+      const auto count = pairs_at(g.n, n_, shift, static_cast<std::int64_t>(t));
+      across += static_cast<double>(count) * g.row[t];
+    }
+  }
+  return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * across);
+}
+
+double ShiftedLayerStack::turn_increment(std::int32_t k) {
+  if (!prefixes_ready_) {
+    for (Group& g : groups_) {
+      g.from_zero.assign(g.row.size() + 1, 0.0);
+      for (std::size_t t = 0; t < g.row.size(); ++t) g.from_zero[t + 1] = g.from_zero[t] + g.row[t];
+    }
+    prefixes_ready_ = true;
+  }
+  within_so_far_ = k == 0 ? 0 : within_so_far_ + within_[static_cast<std::size_t>(k)];
+  double across = 0;
+  for (const Group& g : groups_) {
+    const std::vector<double>& f = g.from_zero;
+    const std::int32_t n_p = g.n;
+    switch (shift_of(g)) {
+      case 0:
+        // Turns i <= k at distances k - min(k, n_p - 1) .. k, i > k at
+        // 1 .. n_p - 1 - k.
+        across += f[k + 1] - f[k - std::min(k, n_p - 1)];
+        if (n_p - 1 - k >= 1) across += f[n_p - 1 - k + 1] - f[1];
+        break;
+      case 1:
+        // z = (k - i + 1/2) P: i <= k at t = k - i, i > k at t = i - k - 1.
+        across += f[k + 1] - f[k - std::min(k, n_p - 1)];
+        if (n_p - 1 - k >= 1) across += f[n_p - 1 - k];
+        break;
+      default:
+        // z = (k - i - 1/2) P: i < k at t = k - i - 1, i >= k at t = i - k.
+        across += f[k] - f[k - std::min(k, n_p)];
+        if (k <= n_p - 1) across += f[n_p - k];
+        break;
+    }
+  }
+  return through_memory(self_ + 2 * across + 2 * within_so_far_);
+}
+
+void ShiftedLayerStack::accept() {
+  const auto p = static_cast<std::int32_t>(counts_.size());
+  const bool shifted = geometry_.shifted(p);
+  counts_.push_back(n_);
+  const auto found = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
+    return g.n == n_ && g.shifted == shifted;
+  });
+  group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
+  if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, {}});
+}
+
+}  // namespace aircoil

@@ -1,0 +1,132 @@
+// The windings laid at a pitch, with insulation between layers and
+// orthocyclic, against a plain double loop over every pair of turns at the
+// positions the kinds' definitions give, written out here from them alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "inductance/coaxial_rings.h"
+#include "inductance/summed_inductance.h"
+#include "inductance/turn_layout.h"
+#include "inductance/winding_geometry.h"
+
+namespace aircoil {
+namespace {
+
+struct Turn {
+  double a, z;
+};
+
+// The turns in metres: layer j's turns at pitch P from its first, touching
+// one end of the bobbin (z = Cu/2), odd orthocyclic layers Cu/2 further
+// along; each layer holds as many as fit with their whole wire inside l.
+std::vector<Turn> positions(double d, double l, double Cu, double P, double T, bool ortho,
+                            std::int32_t N) {
+  std::vector<Turn> turns;
+  for (std::int32_t j = 0; static_cast<std::int32_t>(turns.size()) < N; ++j) {
+    const double a =
+        ortho ? d / 2 + Cu / 2 + j * (std::sqrt(3.0) / 2) * Cu : d / 2 + Cu / 2 + j * (Cu + T);
+    const double first = Cu / 2 + (ortho && j % 2 == 1 ? Cu / 2 : 0);
+    for (std::int32_t i = 0; static_cast<std::int32_t>(turns.size()) < N; ++i) {
+      const double z = first + i * P;
+      if (i > 0 && z + Cu / 2 > l * (1 + 1e-6)) break;
+      turns.push_back({a, z});
+    }
+  }
+  return turns;
+}
+
+double direct_sum(const std::vector<Turn>& turns, double rho) {
+  double sum = 0;
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    sum += ring_self_inductance(turns[i].a, rho);
+    for (std::size_t k = 0; k < i; ++k) {
+      sum += 2 * coaxial_mutual(turns[i].a, turns[k].a, std::abs(turns[i].z - turns[k].z));
+    }
+  }
+  return sum;
+}
+
+struct Case {
+  const char* name;
+  float d, l, Cu;  // mm
+  float pitch, interlayer;
+  bool ortho;
+  std::int32_t N;
+};
+
+// Deep enough that the square winding's far rows and blocks come in (over
+// 64 layers, rows of eight turns and more), small enough for an emulator.
+const Case kCases[] = {
+    {"pitch_three_cu_single_layer", 20, 30, 0.5, 1.5, 0, false, 17},
+    {"pitch_three_cu_three_layers", 20, 30, 0.5, 1.5, 0, false, 50},
+    {"pitch_three_cu_deep", 2, 5, 0.1, 0.3, 0, false, 1400},
+    {"interlayer_part_filled", 20, 30, 0.5, 0, 0.1, false, 200},
+    {"interlayer_deep", 2, 1, 0.1, 0, 0.05, false, 900},
+    {"orthocyclic_two_layers", 20, 30, 0.5, 0, 0, true, 100},
+    {"orthocyclic_full_odd_layers", 20, 30.25, 0.5, 0, 0, true, 250},
+    {"orthocyclic_deep", 2, 1, 0.1, 0, 0, true, 1500},
+};
+
+class LaidWinding : public testing::TestWithParam<Case> {};
+
+TEST_P(LaidWinding, SumsAsEveryPairAtItsPosition) {
+  const Case& c = GetParam();
+  const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+  WindingLaying laying;
+  laying.pitch = c.pitch / 1000;
+  laying.interlayer = c.interlayer / 1000;
+  laying.orthocyclic = c.ortho;
+  const double rho = double{Cu} / 2;
+  const double P = laying.pitch > Cu ? double{laying.pitch} : double{Cu};
+  const std::vector<Turn> turns =
+      positions(d, l, Cu, P, double{laying.interlayer}, c.ortho, c.N);
+  const double want = direct_sum(turns, rho);
+  const double got = summed_inductance(d, l, Cu, laying, c.N, rho);
+  EXPECT_NEAR(got, want, 1e-12 * want);
+  // The layers as the layout counts them, against the positions'.
+  std::vector<std::int32_t> per_layer;
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    if (i == 0 || turns[i].a != turns[i - 1].a) per_layer.push_back(0);
+    ++per_layer.back();
+  }
+  EXPECT_EQ(lay_wound_turns(l, Cu, laying, c.N).layer_turns, per_layer);
+  // The search finds the fewest turns whose sum reaches what these reach.
+  const auto L = static_cast<float>(want * (1 - 1e-7));
+  const SummedSearch s = summed_search(d, l, Cu, laying, L, rho);
+  EXPECT_EQ(s.stop, WindingStop::reached);
+  EXPECT_EQ(s.N, c.N);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LaidWinding, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The default laying is the square winding to the bit, at depth too.
+TEST(LaidWindingDefault, IsTheSquareWindingToTheBit) {
+  for (const std::int32_t N : {1, 59, 298, 5000}) {
+    const double square = summed_inductance(0.002F, 0.001F, 0.0001F, N, 0.00005);
+    const double laid = summed_inductance(0.002F, 0.001F, 0.0001F, WindingLaying{}, N, 0.00005);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(square), std::bit_cast<std::uint64_t>(laid)) << N;
+  }
+}
+
+// m orthocyclic layers reach d + 2 Cu + (m - 1) sqrt(3) Cu across: the last
+// layer's radius plus half a wire, twice.
+TEST(LaidWindingGeometry, OrthocyclicOuterDiameter) {
+  WindingLaying laying;
+  laying.orthocyclic = true;
+  const double d = 0.02, Cu = 0.0005;
+  const WindingGeometry g(d, Cu, laying);
+  for (const int m : {1, 2, 7, 40}) {
+    const double outer = 2 * (g.radius(m - 1) + Cu / 2);
+    EXPECT_NEAR(outer, d + 2 * Cu + (m - 1) * std::sqrt(3.0) * Cu, 1e-15) << m;
+  }
+  EXPECT_EQ(laid_layer_turns(0.03F, 0.0005F, laying, 0), 60);
+  EXPECT_EQ(laid_layer_turns(0.03F, 0.0005F, laying, 1), 59);
+  EXPECT_EQ(laid_layer_turns(0.03025F, 0.0005F, laying, 1), 60);
+}
+
+}  // namespace
+}  // namespace aircoil
