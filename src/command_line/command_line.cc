@@ -12,6 +12,7 @@
 
 #include "command_line/argument_check.h"
 #include "command_line/number_argument.h"
+#include "command_line/winding_options.h"
 #include "console/charset.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
@@ -208,6 +209,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
   DesignTexts design_texts;
+  WindingTexts winding_texts;
   Request mode = Request::calculate;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -234,6 +236,15 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         *slot = args[++i];
       }
       design_texts.first = design_texts.first.empty() ? arg : design_texts.first;
+    } else if (auto* winding_slot = winding_option_slot(winding_texts, arg)) {
+      if (arg.find('=') != std::string_view::npos) {
+        *winding_slot = arg.substr(arg.find('=') + 1);
+      } else if (i + 1 == args.size()) {
+        return wrong(c, Problem::missing_value, arg);
+      } else {
+        *winding_slot = args[++i];
+      }
+      winding_texts.first = winding_texts.first.empty() ? arg : winding_texts.first;
     } else if (arg == "--report" || arg == "--turns") {
       if (!with_design) with_design = arg;
       const Request asked = arg == "--report" ? Request::report : Request::turns;
@@ -253,6 +264,9 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
+  if (!winding_texts.first.empty() && (design || mode == Request::calculate)) {
+    return wrong(c, Problem::winding_needs_report, winding_texts.first);
+  }
   if (design) return parse_design(c, values, copper, design_texts);
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
@@ -308,6 +322,9 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     }
     c.copper = bare;
   }
+  if (const auto problem = read_winding_options(winding_texts, c.values[2], c.winding)) {
+    return wrong(c, problem->problem, problem->culprit, problem->name);
+  }
   c.N = static_cast<std::int16_t>(n);
   c.request = mode;
   return c;
@@ -326,6 +343,7 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.copper = c.copper;
   coil.wire = c.wire;
   coil.design = c.design;
+  coil.winding = c.winding;
   coil.json = c.json;
   return coil;
 }

@@ -20,6 +20,7 @@
 #include "console/language.h"
 #include "report/answer.h"
 #include "report/design_report.h"
+#include "report/winding_choice.h"
 #include "runtime/exit_status.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -44,6 +45,7 @@ struct CommandLine {
   std::optional<float> copper;    // --copper: the bare copper's diameter, mm
   std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   DesignAsk design;               // --design's
+  WindingChoice winding;          // --pitch, --winding, ...
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...

@@ -169,6 +169,19 @@ std::string_view version_text() { return kVersion; }
 std::string_view problem_text(Problem problem, Language language) {
   const bool hu = language == Language::hungarian;
   switch (problem) {
+    case Problem::winding_needs_report:
+      return hu ? "a tekercselés módja csak a --report vagy a --turns mellett adható meg: "
+                : "how the coil is wound needs --report or --turns: ";
+    case Problem::pitch_below_wire:
+      return hu ? " nem lehet kisebb CU-nál: " : " must be at least CU: ";
+    case Problem::unknown_winding:
+      return hu ? " csak square vagy orthocyclic lehet: " : " must be square or orthocyclic: ";
+    case Problem::orthocyclic_pitch:
+      return hu ? " az ortociklikus tekercsnél csak CU lehet: "
+                : " must be CU for an orthocyclic winding: ";
+    case Problem::orthocyclic_interlayer:
+      return hu ? " nem adható meg ortociklikus tekercshez: "
+                : " cannot go with an orthocyclic winding: ";
     case Problem::unknown_option: return hu ? "ismeretlen kapcsoló: " : "unknown option: ";
     case Problem::argument_count:
       return hu ? "4 érték kell (D L CU IND), megadva: " : "4 values wanted (D L CU IND), given: ";

@@ -36,13 +36,11 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum /*sum*/) {
     const std::size_t length = g.row.size();
     row_.resize(length);
     if (shift_of(g) == 0) {
-      coaxial_mutual_row(geometry_.radius(p), a_, pitch, 0, static_cast<int>(length),
-                         row_.data());
+      coaxial_mutual_row(geometry_.radius(p), a_, pitch, 0, static_cast<int>(length), row_.data());
     } else {
       z_.resize(length);
       for (std::size_t t = 0; t < length; ++t) z_[t] = (static_cast<double>(t) + 0.5) * pitch;
-      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), static_cast<int>(length),
-                        row_.data());
+      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), static_cast<int>(length), row_.data());
     }
     evaluations_ += static_cast<std::int64_t>(length);
     for (std::size_t t = 0; t < length; ++t) g.row[t] += row_[t];

@@ -23,8 +23,7 @@ namespace aircoil {
 // the layers (inductance/summed_inductance.cc).
 class ShiftedLayerStack {
  public:
-  ShiftedLayerStack(const WindingGeometry& geometry, double rho)
-      : geometry_(geometry), rho_(rho) {}
+  ShiftedLayerStack(const WindingGeometry& geometry, double rho) : geometry_(geometry), rho_(rho) {}
 
   void offer(std::int32_t n, LayerSum sum);
   bool approximated() const { return false; }

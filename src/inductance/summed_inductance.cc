@@ -61,8 +61,8 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
                                           laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
-  Stack stack = square ? Stack(WindingGeometry(d, Cu), rho)
-                       : Stack(WindingGeometry(d, Cu, laying), rho);
+  Stack stack =
+      square ? Stack(WindingGeometry(d, Cu), rho) : Stack(WindingGeometry(d, Cu, laying), rho);
   std::int32_t layer = 0;
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;

@@ -8,6 +8,7 @@
 #include "report/coil_figures.h"
 #include "report/json.h"
 #include "report/report.h"
+#include "report/winding_report.h"
 #include "runtime/exit_status.h"
 
 namespace aircoil {
@@ -49,10 +50,19 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   return result(encode_lines(text, charset));
 }
 
+// A winding past its flange is refused like one out of reach.
+Answer past_flange(std::int32_t turns, Charset charset, Language language) {
+  Answer a;
+  a.err = "aircoil: " + encode_lines(flange_text(turns, language), charset) + "\n";
+  a.status = kExitTurnLimit;
+  return a;
+}
+
 Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
+  if (r.flange_turns) return past_flange(*r.flange_turns, charset, language);
   return result(json ? report_json(v, r)
                      : encode_lines(report_text(v, r, language, charset), charset));
 }
@@ -60,6 +70,7 @@ Answer report(const CoilValues& v, bool json, Charset charset, Language language
 Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
+  if (t.flange_turns) return past_flange(*t.flange_turns, charset, language);
   return result(json ? turns_json(v, t)
                      : encode_lines(turns_text(v, t, language, charset), charset));
 }
@@ -82,10 +93,11 @@ Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language
       return calculate(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset,
                        language);
     case Form::report:
-      return report(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset, language);
+      return report(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding),
+                    coil.json, charset, language);
     case Form::turns:
-      return turns(coil_values(coil.values, coil.copper, coil.wire), coil.N, coil.json, charset,
-                   language);
+      return turns(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding), coil.N,
+                   coil.json, charset, language);
     case Form::design: return design(coil.design, coil.json, charset, language);
   }
   return {};

@@ -13,6 +13,7 @@
 #include "console/language.h"
 #include "extended/extended.h"
 #include "report/design_report.h"
+#include "report/winding_choice.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -34,6 +35,7 @@ struct DescribedCoil {
   std::optional<float> copper;    // the bare copper's diameter, where given
   std::optional<Wire> wire;       // Cu named by gauge or nominal size and enamel
   DesignAsk design;               // for Form::design
+  WindingChoice winding;          // how it is wound, for Form::report and Form::turns
   bool json = false;
 };
 

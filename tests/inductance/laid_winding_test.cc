@@ -81,8 +81,7 @@ TEST_P(LaidWinding, SumsAsEveryPairAtItsPosition) {
   laying.orthocyclic = c.ortho;
   const double rho = double{Cu} / 2;
   const double P = laying.pitch > Cu ? double{laying.pitch} : double{Cu};
-  const std::vector<Turn> turns =
-      positions(d, l, Cu, P, double{laying.interlayer}, c.ortho, c.N);
+  const std::vector<Turn> turns = positions(d, l, Cu, P, double{laying.interlayer}, c.ortho, c.N);
   const double want = direct_sum(turns, rho);
   const double got = summed_inductance(d, l, Cu, laying, c.N, rho);
   EXPECT_NEAR(got, want, 1e-12 * want);
