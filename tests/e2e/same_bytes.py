@@ -25,7 +25,8 @@ TIMEOUT = 1200
 
 
 def coils(path=COILS):
-    """(values, N, copper or None, tags) for each line of the table."""
+    """(values, N, copper or None, tags, winding options) for each line of
+    the table."""
     out = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -36,14 +37,18 @@ def coils(path=COILS):
                 raise ValueError(f"{path}:{number}: D L CU IND N expected")
             copper = None
             tags = []
+            winding = []
             for word in words[5:]:
                 if word.startswith("copper="):
                     copper = word[len("copper="):]
+                elif word.startswith("winding="):
+                    winding = word[len("winding="):].split(",")
                 elif re.fullmatch(r"[a-z]+", word):
                     tags.append(word)
                 else:
-                    raise ValueError(f"{path}:{number}: {word!r} is neither copper=MM nor a tag")
-            out.append((words[:4], words[4], copper, tags))
+                    raise ValueError(f"{path}:{number}: {word!r} is neither copper=MM, "
+                                     "winding=OPTIONS nor a tag")
+            out.append((words[:4], words[4], copper, tags, winding))
     return out
 
 
@@ -61,12 +66,14 @@ def command_lines(skipped_tags=()):
     for arguments in designs():
         out.append((arguments, []))
         out.append((arguments + ["--json"], []))
-    for values, turns, copper, tags in coils():
+    for values, turns, copper, tags, winding in coils():
         if set(tags) & set(skipped_tags):
             continue
         with_copper = ["--copper", copper] if copper else []
+        with_copper += winding
         for json in ([], ["--json"]):
-            out.append((json + values, tags))
+            if not winding:
+                out.append((json + values, tags))
             out.append((["--report"] + json + with_copper + values, tags))
             out.append((["--turns"] + json + with_copper + [turns] + values[:3], tags))
     return out
