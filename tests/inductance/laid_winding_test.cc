@@ -3,7 +3,9 @@
 // positions the kinds' definitions give, written out here from them alone.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <vector>
 
@@ -125,6 +127,69 @@ TEST(LaidWindingGeometry, OrthocyclicOuterDiameter) {
   EXPECT_EQ(laid_layer_turns(0.03F, 0.0005F, laying, 0), 60);
   EXPECT_EQ(laid_layer_turns(0.03F, 0.0005F, laying, 1), 59);
   EXPECT_EQ(laid_layer_turns(0.03025F, 0.0005F, laying, 1), 60);
+}
+
+// Nagaoka's coefficient of a current sheet of radius a and length b, from
+// the complete elliptic integrals of k^2 = 4a^2 / (4a^2 + b^2) by the
+// arithmetic-geometric mean (Abramowitz and Stegun 17.6):
+// K = pi / (2 AGM(1, k')), E = K (1 - sum 2^(n-1) c_n^2), c_0 = k.
+double nagaoka(double a, double b) {
+  const double m = 4 * a * a / (4 * a * a + b * b);
+  double x = 1, y = std::sqrt(1 - m), c = std::sqrt(m);
+  double sum = m / 2, power = 0.5;
+  while (std::abs(c) > 1e-17) {
+    const double next = (x + y) / 2;
+    c = (x - y) / 2;
+    y = std::sqrt(x * y);
+    x = next;
+    power *= 2;
+    sum += power * c * c;
+  }
+  const double K = std::numbers::pi / (2 * x);
+  const double E = K * (1 - sum);
+  const double k = std::sqrt(m), kp = std::sqrt(1 - m);
+  return 4 / (3 * std::numbers::pi * kp) * ((1 - m) / m * (K - E) + E - k);
+}
+
+// Rosa's corrections of the sheet for round wire (Rosa and Grover 1912,
+// formulas (1) to (3) of the single layer): A = 5/4 - ln(2 p / w), a turn
+// against a strip one pitch p wide, and B, the turns' mutual inductances
+// against the strips', (2/N) sum (N - s) (ln s - <ln |s + u|>) over the
+// triangular distribution of u (B is 0.2664 for ten turns, his table).
+double rosa_b(std::int32_t N) {
+  const auto x2lnx = [](double x) { return x > 0 ? x * x * std::log(x) : 0.0; };
+  double sum = 0;
+  for (std::int32_t s = 1; s < N; ++s) {
+    const double mean_log = (x2lnx(s + 1) - 2 * x2lnx(s) + x2lnx(s - 1)) / 2 - 1.5;
+    sum += (N - s) * (std::log(static_cast<double>(s)) - mean_log);
+  }
+  return 2.0 / N * sum;
+}
+
+// A single layer wound at a pitch: the sheet of length N p with Rosa's
+// corrections, which hold to about 1e-3 for such coils (Rosa and Grover
+// give four figures; their own comparisons agree within it).
+TEST(LaidWindingSingleLayer, AgreesWithNagaokaAndRosaAtAPitch) {
+  struct Coil {
+    float d, l, Cu, pitch;  // mm
+    std::int32_t N;
+  };
+  for (const Coil& c : {Coil{19.5F, 40, 0.5F, 1, 40}, Coil{40, 30, 0.3F, 0.9F, 33},
+                        Coil{9.6F, 60, 0.4F, 1.2F, 50}}) {
+    const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+    WindingLaying laying;
+    laying.pitch = c.pitch / 1000;
+    ASSERT_EQ(lay_wound_turns(l, Cu, laying, c.N).layer_turns.size(), 1U);
+    const double a = double{d} / 2 + double{Cu} / 2;
+    const double p = laying.pitch;
+    const double b = c.N * p;
+    const double sheet = kMu0 * std::numbers::pi * a * a * c.N * c.N / b * nagaoka(a, b);
+    const double A = 1.25 - std::log(2 * p / double{Cu});
+    const double rosa = sheet - kMu0 * a * c.N * (A + rosa_b(c.N));
+    const double summed = summed_inductance(d, l, Cu, laying, c.N, double{Cu} / 2);
+    EXPECT_NEAR(summed / rosa, 1, 1e-3) << c.d << " " << c.pitch;
+  }
+  EXPECT_NEAR(rosa_b(10), 0.2664, 5e-5);
 }
 
 }  // namespace
