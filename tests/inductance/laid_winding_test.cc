@@ -5,8 +5,8 @@
 
 #include <bit>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "inductance/coaxial_rings.h"
