@@ -322,7 +322,8 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     }
     c.copper = bare;
   }
-  if (const auto problem = read_winding_options(winding_texts, c.values[2], c.winding)) {
+  if (const auto problem =
+          read_winding_options(winding_texts, c.values[1], c.values[2], c.winding)) {
     return wrong(c, problem->problem, problem->culprit, problem->name);
   }
   c.N = static_cast<std::int16_t>(n);

@@ -179,6 +179,10 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::orthocyclic_pitch:
       return hu ? " az ortociklikus tekercsnél csak CU lehet: "
                 : " must be CU for an orthocyclic winding: ";
+    case Problem::sections_too_short:
+      return hu ? " mellett egy szekció rövidebb CU-nál: " : " leaves a section shorter than CU: ";
+    case Problem::gap_needs_sections:
+      return hu ? " csak a --sections mellett adható meg: " : " needs --sections: ";
     case Problem::orthocyclic_interlayer:
       return hu ? " nem adható meg ortociklikus tekercshez: "
                 : " cannot go with an orthocyclic winding: ";

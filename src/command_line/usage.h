@@ -49,6 +49,8 @@ enum class Problem : std::uint8_t {
   unknown_winding,          // --winding neither square nor orthocyclic
   orthocyclic_pitch,        // --winding orthocyclic with a pitch other than CU
   orthocyclic_interlayer,   // --winding orthocyclic with --interlayer
+  sections_too_short,       // --sections: a section shorter than CU
+  gap_needs_sections,       // --section-gap without --sections
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

@@ -8,6 +8,7 @@
 #include "inductance/coaxial_rings.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
+#include "inductance/sectioned_winding.h"
 #include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"
@@ -141,7 +142,8 @@ Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, c
 // The axial pitch and the insulation must be finite and not negative.
 bool laying_in_domain(const WindingLaying& laying) {
   return std::isfinite(laying.pitch) && laying.pitch >= 0 && std::isfinite(laying.interlayer) &&
-         laying.interlayer >= 0;
+         laying.interlayer >= 0 && laying.sections >= 1 && std::isfinite(laying.section_gap) &&
+         laying.section_gap >= 0;
 }
 
 }  // namespace
@@ -157,6 +159,7 @@ double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, dou
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
                          double rho) {
   if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
+  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, false).sum;
@@ -165,6 +168,7 @@ double summed_inductance(float d, float l, float Cu, const WindingLaying& laying
 double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
                                  std::int32_t N, double rho) {
   if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
+  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, true).sum;
@@ -184,6 +188,11 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const Windi
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
+  if (laying.sections > 1) {
+    both.search = sectioned_search(d, l, Cu, laying, L, rho);
+    both.sum = sectioned_inductance(d, l, Cu, laying, turns, rho);
+    return both;
+  }
   Pass first = pass(d, l, Cu, laying, rho, &L, turns, false);
   both.search = first.search;
   both.sum = first.sum;

@@ -95,6 +95,8 @@ std::int32_t whole_part(double ratio) {
 }  // namespace
 
 std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, std::int32_t j) {
+  if (laying.sections > 1)
+    return laid_layer_turns(section_length(l, laying), Cu, one_section(laying), j);
   if (laying.pitch > Cu) {
     // 30 mm at a pitch of 1.5 mm of 0.5 mm wire: (30 - 0.5) / 1.5 = 19.67,
     // 20 turns, the last one's centre at 0.25 + 19 * 1.5 = 28.75 mm.
@@ -113,6 +115,10 @@ std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, st
 }
 
 TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+  if (laying.sections > 1) {
+    return lay_wound_turns(section_length(l, laying), Cu, one_section(laying),
+                           section_turns(N, laying.sections, 0));
+  }
   if (laying.square_touching(Cu) || (!laying.orthocyclic && !(laying.pitch > Cu))) {
     return lay_wound_turns(l, Cu, N);
   }
@@ -124,6 +130,23 @@ TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::
     left -= n;
   }
   return layout;
+}
+
+float section_length(float l, const WindingLaying& laying) {
+  const auto K = static_cast<double>(laying.sections);
+  const volatile double room = static_cast<double>(l) - (K - 1) * double{laying.section_gap};
+  const volatile double each = room / K;
+  return static_cast<float>(each);
+}
+
+std::int32_t section_turns(std::int32_t N, std::int32_t K, std::int32_t k) {
+  return N / K + (k < N % K ? 1 : 0);
+}
+
+WindingLaying one_section(WindingLaying laying) {
+  laying.sections = 1;
+  laying.section_gap = 0;
+  return laying;
 }
 
 }  // namespace aircoil

@@ -30,8 +30,15 @@ struct WindingLaying {
   float pitch = 0;       // the axial distance of neighbouring turns; Cu where not above it
   float interlayer = 0;  // insulation between layers
   bool orthocyclic = false;
+  // The bobbin's length split into `sections` equal ones with gaps of
+  // section_gap between them, each wound as a bobbin of its own
+  // (inductance/sectioned_winding.h).
+  std::int32_t sections = 1;
+  float section_gap = 0;
   // Whether the turns lie as the square winding of touching turns lays them.
-  bool square_touching(float Cu) const { return !(pitch > Cu) && interlayer == 0 && !orthocyclic; }
+  bool square_touching(float Cu) const {
+    return !(pitch > Cu) && interlayer == 0 && !orthocyclic && sections <= 1;
+  }
 };
 
 // sqrt(3)/2 as the double nearest it, sqrt(3) / 2: 0.8660254037844386

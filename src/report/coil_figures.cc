@@ -50,11 +50,21 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   } else {
     // Laid otherwise (inductance/winding_geometry.h): each layer at its own
     // radius, the outer diameter over the last layer's wire.
+    // In sections, the first section's layers are shown, and the wire is
+    // every section's.
     const WindingGeometry g(v.d, v.Cu, v.laying);
     f.outer_diameter = 2 * (g.radius(layers - 1) + double{v.Cu} / 2);
     f.thickness = (f.outer_diameter - double{v.d}) / 2;
-    for (std::size_t j = 0; j < shown.size(); ++j) {
-      f.wire_length += shown[j] * std::numbers::pi * (2 * g.radius(static_cast<double>(j)));
+    const std::int32_t K = v.laying.sections;
+    for (std::int32_t k = 0; k < K; ++k) {
+      const std::vector<std::int32_t> laid =
+          K > 1 ? lay_wound_turns(section_length(v.l, v.laying), v.Cu, one_section(v.laying),
+                                  section_turns(N, K, k))
+                      .layer_turns
+                : shown;
+      for (std::size_t j = 0; j < laid.size(); ++j) {
+        f.wire_length += laid[j] * std::numbers::pi * (2 * g.radius(static_cast<double>(j)));
+      }
     }
   }
   if (v.winding.leads) f.wire_length += double{v.leads};
@@ -85,7 +95,7 @@ std::optional<std::int32_t> flange_turns(const CoilValues& v, const WindingFigur
   for (std::int32_t j = 0; 2 * (g.radius(j) + double{v.Cu} / 2) <= double{*v.max_outer}; ++j) {
     turns += laid_layer_turns(v.l, v.Cu, v.laying, j);
   }
-  return turns;
+  return turns * std::max<std::int32_t>(1, v.laying.sections);
 }
 
 }  // namespace

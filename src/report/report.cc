@@ -163,11 +163,17 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
   const std::string how = pitch.empty() ? (hu ? "szorosan egymás mellé " : "side by side ")
                           : hu          ? pitch + " mm menetemelkedéssel "
                                         : "at a pitch of " + pitch + " mm ";
-  std::string out = hu ? "Tekerjen " + count(f.N) + " menetet " + how +
-                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
-                             " vezeték, " + s.ohms(f.resistance)
-                       : "Wind " + count(f.N) + " turns " + how + layers_phrase(f, s.language) +
-                             ": " + metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
+  std::string how_laid = how;
+  if (v.laying.sections > 1) {
+    // The layers phrase is the first section's.
+    const std::string k = count(v.laying.sections);
+    how_laid += hu ? k + " szekcióban, az elsőt " : "in " + k + " sections, the first ";
+  }
+  std::string out =
+      hu ? "Tekerjen " + count(f.N) + " menetet " + how_laid + layers_phrase(f, s.language) + ": " +
+               metres(f.wire_length) + " vezeték, " + s.ohms(f.resistance)
+         : "Wind " + count(f.N) + " turns " + how_laid + layers_phrase(f, s.language) + ": " +
+               metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
     const WindingFigures& e = *c.spread;
     out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +

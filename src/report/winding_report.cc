@@ -17,6 +17,12 @@ std::string winding_given_text(const CoilValues& v, Language language) {
   if (w.interlayer) {
     out += (hu ? ", rétegszigetelés " : ", interlayer ") + shortest(*w.interlayer) + " mm";
   }
+  if (w.sections) {
+    out += ", " + std::to_string(*w.sections) + (hu ? " szekció" : " sections");
+    if (w.section_gap) {
+      out += " " + shortest(*w.section_gap) + (hu ? " mm közzel" : " mm apart");
+    }
+  }
   if (w.leads) out += (hu ? ", kivezetések " : ", leads ") + shortest(*w.leads) + " mm";
   if (w.max_outer) {
     out += (hu ? ", legfeljebb " : ", at most ") + shortest(*w.max_outer) +
@@ -35,7 +41,8 @@ std::string winding_json(const CoilValues& v) {
   out += ",\"kind\":";
   out += w.orthocyclic ? "\"orthocyclic\"" : "\"square\"";
   out += ",\"interlayer\":" + metres(w.interlayer);
-  out += ",\"sections\":null,\"section_gap\":null";
+  out += ",\"sections\":" + (w.sections ? std::to_string(*w.sections) : std::string("null"));
+  out += ",\"section_gap\":" + metres(w.section_gap);
   out += ",\"leads\":" + metres(w.leads);
   out += ",\"max_outer\":" + metres(w.max_outer);
   return out + "}";

@@ -17,7 +17,7 @@ std::string winding_given_text(const CoilValues& v, Language language);
 
 // {"pitch":...,"kind":...,"interlayer":...,"sections":...,"section_gap":...,
 // "leads":...,"max_outer":...}: metres, null where not given; the kind
-// "square" or "orthocyclic"; sections are not wound yet: 1 and null.
+// "square" or "orthocyclic".
 std::string winding_json(const CoilValues& v);
 
 // The refusal of a winding that passes the flange, with the turns that

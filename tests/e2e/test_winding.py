@@ -96,6 +96,33 @@ class Laid(unittest.TestCase):
         self.assertEqual((err, rc), (b"", 0))
 
 
+class Sections(unittest.TestCase):
+    def test_turns_shared_out_and_the_wire_of_every_section(self):
+        # (30 - 2 * 1) / 3 = 9.33 mm a section, 18 turns a layer; 100 turns
+        # go 34, 33, 33: the first section's layers are shown.
+        t = answer_json("--turns", "--sections", "3", "--section-gap", "1", "100", "20", "30",
+                        "0.5")
+        self.assertEqual(t["layer_turns"], [18, 16])
+        self.assertEqual((t["winding"]["sections"], t["winding"]["section_gap"] > 0), (3, True))
+        layer = [math.pi * (0.02 + (2 * j + 1) * 0.0005) for j in range(2)]
+        wire = layer[0] * 18 * 3 + layer[1] * (16 + 15 + 15)
+        self.assertAlmostEqual(t["wire_length"], wire, delta=1e-6)
+        # Apart, the sections couple less than the same turns side by side.
+        one = answer_json("--turns", "100", "20", "30", "0.5")
+        self.assertLess(t["summed_inductance"], one["summed_inductance"])
+
+    def test_report_in_both_languages(self):
+        args = ["--report", "--sections", "3", "--section-gap", "1", "20", "30", "0.5", "0.5"]
+        out, err, rc = run_english(*args)
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertEqual(out.decode().splitlines()[0],
+                         "D 20 mm, L 30 mm, CU 0.5 mm, 3 sections 1 mm apart, IND 0.5 mH")
+        self.assertIn("in 3 sections, the first in 4 layers", " ".join(out.decode().split()))
+        out, err, rc = run_hungarian(*args)
+        self.assertEqual((err, rc), (b"", 0))
+        self.assertIn("3 szekcióban, az elsőt 4 rétegben", " ".join(out.decode().split()))
+
+
 class Refused(unittest.TestCase):
     def test_values_the_options_refuse(self):
         for args, line in [
@@ -113,6 +140,12 @@ class Refused(unittest.TestCase):
              "--leads must not be negative: '-1'"),
             (["--report", "20", "30", "0.5", "1", "--max-outer"],
              "option needs a value: '--max-outer'"),
+            (["--report", "--sections", "70", "20", "30", "0.5", "1"],
+             "--sections leaves a section shorter than CU: '70'"),
+            (["--report", "--section-gap", "1", "20", "30", "0.5", "1"],
+             "--section-gap needs --sections: '1'"),
+            (["--report", "--sections", "2.5", "20", "30", "0.5", "1"],
+             "--sections must be a whole number from 1 to 32767: '2.5'"),
             (["--design", "1", "--wire", "0.5", "--pitch", "1"],
              "how the coil is wound needs --report or --turns: '--pitch'"),
         ]:

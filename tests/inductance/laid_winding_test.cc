@@ -104,6 +104,57 @@ TEST_P(LaidWinding, SumsAsEveryPairAtItsPosition) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LaidWinding, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// Sections: section k's turns as a bobbin of its own of length
+// (l - (K - 1) G) / K, k (that length + G) along; N turns ceil(N / K) to the
+// first N mod K sections, floor(N / K) to the rest.
+struct SectionCase {
+  const char* name;
+  float d, l, Cu, pitch, gap;  // mm
+  bool ortho;
+  std::int32_t K, N;
+};
+
+const SectionCase kSectionCases[] = {
+    {"part_filled_last_section", 20, 30, 0.5, 0, 1, false, 3, 100},
+    {"fewer_turns_than_sections", 20, 30, 0.5, 0, 2, false, 4, 3},
+    {"orthocyclic_pies", 10, 12, 0.2, 0, 0.5, true, 4, 310},
+    {"pitch_in_sections", 20, 30, 0.3, 0.9, 3, false, 2, 41},
+};
+
+class SectionedWinding : public testing::TestWithParam<SectionCase> {};
+
+TEST_P(SectionedWinding, SumsAsEveryPairAtItsPosition) {
+  const SectionCase& c = GetParam();
+  const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+  WindingLaying laying;
+  laying.pitch = c.pitch / 1000;
+  laying.orthocyclic = c.ortho;
+  laying.sections = c.K;
+  laying.section_gap = c.gap / 1000;
+  const double rho = double{Cu} / 2;
+  const double P = laying.pitch > Cu ? double{laying.pitch} : double{Cu};
+  const auto ls = static_cast<float>((double{l} - (c.K - 1) * double{laying.section_gap}) / c.K);
+  std::vector<Turn> turns;
+  for (std::int32_t k = 0; k < c.K; ++k) {
+    const std::int32_t n = c.N / c.K + (k < c.N % c.K ? 1 : 0);
+    const double along = k * (double{ls} + double{laying.section_gap});
+    for (const Turn& t : positions(d, ls, Cu, P, 0, c.ortho, n)) {
+      turns.push_back({t.a, t.z + along});
+    }
+  }
+  const double want = direct_sum(turns, rho);
+  EXPECT_NEAR(summed_inductance(d, l, Cu, laying, c.N, rho), want, 1e-12 * want);
+  const auto L = static_cast<float>(want * (1 - 1e-7));
+  const SummedSearch s = summed_search(d, l, Cu, laying, L, rho);
+  EXPECT_EQ(s.stop, WindingStop::reached);
+  EXPECT_EQ(s.N, c.N);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionedWinding, testing::ValuesIn(kSectionCases),
+                         [](const testing::TestParamInfo<SectionCase>& info) {
+                           return info.param.name;
+                         });
+
 // The default laying is the square winding to the bit, at depth too.
 TEST(LaidWindingDefault, IsTheSquareWindingToTheBit) {
   for (const std::int32_t N : {1, 59, 298, 5000}) {
