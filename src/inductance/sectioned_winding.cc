@@ -18,8 +18,8 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // The mutual inductance of a section of n_a turns and
 // one of n_b turns `offset` further along the axis.
-double across_sections(float d, float ls, float Cu, const WindingLaying& laying,
-                       std::int32_t n_a, std::int32_t n_b, double offset) {
+double across_sections(float d, float ls, float Cu, const WindingLaying& laying, std::int32_t n_a,
+                       std::int32_t n_b, double offset) {
   if (n_a <= 0 || n_b <= 0) return 0;
   const WindingGeometry g(d, Cu, laying);
   const std::vector<std::int32_t> a = lay_wound_turns(ls, Cu, laying, n_a).layer_turns;
@@ -53,8 +53,8 @@ double across_sections(float d, float ls, float Cu, const WindingLaying& laying,
 
 }  // namespace
 
-double sectioned_inductance(float d, float l, float Cu, const WindingLaying& laying,
-                            std::int32_t N, double rho) {
+double sectioned_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                            double rho) {
   const float ls = section_length(l, laying);
   if (!(ls >= Cu)) return kNotANumber;
   if (N <= 0) return 0;

@@ -27,8 +27,8 @@ namespace aircoil {
 // The summed inductance of N turns in sections (laying.sections > 1); not
 // a number outside summed_inductance's domain or where a section is
 // shorter than a wire.
-double sectioned_inductance(float d, float l, float Cu, const WindingLaying& laying,
-                            std::int32_t N, double rho);
+double sectioned_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                            double rho);
 
 // The fewest turns whose sectioned sum reaches L. Each further turn adds
 // its own inductance and positive mutual ones, so the sum grows with N:
