@@ -21,6 +21,15 @@ struct Turn {
   double a, z;
 };
 
+// Millimetres to metres as a float in memory: where floats are evaluated
+// wider (i386's x87 unit), a float kept in a register would hold more bits
+// than the one the sum is handed, and the positions below would lie
+// elsewhere by a few parts in 1e8.
+float metres(float mm) {
+  const volatile float m = mm / 1000;
+  return m;
+}
+
 // The turns in metres: layer j's turns at pitch P from its first, touching
 // one end of the bobbin (z = Cu/2), odd orthocyclic layers Cu/2 further
 // along; each layer holds as many as fit with their whole wire inside l.
@@ -76,10 +85,10 @@ class LaidWinding : public testing::TestWithParam<Case> {};
 
 TEST_P(LaidWinding, SumsAsEveryPairAtItsPosition) {
   const Case& c = GetParam();
-  const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+  const float d = metres(c.d), l = metres(c.l), Cu = metres(c.Cu);
   WindingLaying laying;
-  laying.pitch = c.pitch / 1000;
-  laying.interlayer = c.interlayer / 1000;
+  laying.pitch = metres(c.pitch);
+  laying.interlayer = metres(c.interlayer);
   laying.orthocyclic = c.ortho;
   const double rho = double{Cu} / 2;
   const double P = laying.pitch > Cu ? double{laying.pitch} : double{Cu};
@@ -125,15 +134,19 @@ class SectionedWinding : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionedWinding, SumsAsEveryPairAtItsPosition) {
   const SectionCase& c = GetParam();
-  const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+  const float d = metres(c.d), l = metres(c.l), Cu = metres(c.Cu);
   WindingLaying laying;
-  laying.pitch = c.pitch / 1000;
+  laying.pitch = metres(c.pitch);
   laying.orthocyclic = c.ortho;
   laying.sections = c.K;
-  laying.section_gap = c.gap / 1000;
+  laying.section_gap = metres(c.gap);
   const double rho = double{Cu} / 2;
   const double P = laying.pitch > Cu ? double{laying.pitch} : double{Cu};
-  const auto ls = static_cast<float>((double{l} - (c.K - 1) * double{laying.section_gap}) / c.K);
+  // Each step in memory, as above.
+  const volatile double room = double{l} - (c.K - 1) * double{laying.section_gap};
+  const volatile double each = room / c.K;
+  const volatile float section = static_cast<float>(each);
+  const float ls = section;
   std::vector<Turn> turns;
   for (std::int32_t k = 0; k < c.K; ++k) {
     const std::int32_t n = c.N / c.K + (k < c.N % c.K ? 1 : 0);
@@ -227,9 +240,9 @@ TEST(LaidWindingSingleLayer, AgreesWithNagaokaAndRosaAtAPitch) {
   };
   for (const Coil& c : {Coil{19.5F, 40, 0.5F, 1, 40}, Coil{40, 30, 0.3F, 0.9F, 33},
                         Coil{9.6F, 60, 0.4F, 1.2F, 50}}) {
-    const float d = c.d / 1000, l = c.l / 1000, Cu = c.Cu / 1000;
+    const float d = metres(c.d), l = metres(c.l), Cu = metres(c.Cu);
     WindingLaying laying;
-    laying.pitch = c.pitch / 1000;
+    laying.pitch = metres(c.pitch);
     ASSERT_EQ(lay_wound_turns(l, Cu, laying, c.N).layer_turns.size(), 1U);
     const double a = double{d} / 2 + double{Cu} / 2;
     const double p = laying.pitch;
