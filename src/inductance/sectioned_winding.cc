@@ -25,11 +25,13 @@ double across_sections(float d, float ls, float Cu, const WindingLaying& laying,
   const std::vector<std::int32_t> a = lay_wound_turns(ls, Cu, laying, n_a).layer_turns;
   const std::vector<std::int32_t> b = lay_wound_turns(ls, Cu, laying, n_b).layer_turns;
   const double pitch = g.pitch();
-  std::vector<double> z, m;
+  std::vector<double> z;
+  std::vector<double> m;
   double sum = 0;
   for (std::size_t p = 0; p < a.size(); ++p) {
     for (std::size_t q = 0; q < b.size(); ++q) {
-      const std::int32_t n_p = a[p], n_q = b[q];
+      const std::int32_t n_p = a[p];
+      const std::int32_t n_q = b[q];
       const double base = offset + g.axial_offset(static_cast<std::int32_t>(q)) -
                           g.axial_offset(static_cast<std::int32_t>(p));
       const auto count = static_cast<std::size_t>(n_p + n_q - 1);
@@ -70,7 +72,8 @@ double last_turn_against(float d, float ls, float Cu, const WindingLaying& layin
   // `offset` further.
   const double z_turn =
       (first ? 0 : offset) + g.axial_offset(p) + static_cast<double>(mine.back() - 1) * pitch;
-  std::vector<double> z, m;
+  std::vector<double> z;
+  std::vector<double> m;
   double sum = 0;
   for (std::size_t q = 0; q < other.size(); ++q) {
     const auto n_q = static_cast<std::size_t>(other[q]);
@@ -101,7 +104,9 @@ double sectioned_inductance(float d, float l, float Cu, const WindingLaying& lay
   if (N <= 0) return 0;
   const WindingLaying one = one_section(laying);
   const std::int32_t K = laying.sections;
-  const std::int32_t big = N / K + 1, small = N / K, r = N % K;
+  const std::int32_t big = N / K + 1;
+  const std::int32_t small = N / K;
+  const std::int32_t r = N % K;
   // The sections' own sums, by count.
   const double own_big = r > 0 ? summed_inductance(d, ls, Cu, one, big, rho) : 0;
   const double own_small = small > 0 ? summed_inductance(d, ls, Cu, one, small, rho) : 0;
@@ -118,7 +123,8 @@ double sectioned_inductance(float d, float l, float Cu, const WindingLaying& lay
     // adds the big one's last turn against the small one, and two big ones
     // the second's last turn against the first: each a row of one turn.
     const double small_small = across_sections(d, ls, Cu, one, small, small, offset);
-    double big_small = 0, big_big = 0;
+    double big_small = 0;
+    double big_big = 0;
     if (bb > 0 || bs > 0) {
       big_small = small_small + last_turn_against(d, ls, Cu, one, big, small, offset, true);
     }
@@ -161,8 +167,10 @@ SummedSearch sectioned_search(float d, float l, float Cu, const WindingLaying& l
   // bracket's ends reaches L, the end kept twice counted at half its
   // distance from L (the Illinois rule), and bisection where that does not
   // halve the bracket.
-  std::int32_t lo = 0, hi = kMaxTurns + 1;
-  double at_lo = 0, at_hi = 0;
+  std::int32_t lo = 0;
+  std::int32_t hi = kMaxTurns + 1;
+  double at_lo = 0;
+  double at_hi = 0;
   int kept = 0;  // > 0: hi kept, < 0: lo kept, the steps in a row
   const auto tried = [&](std::int32_t N) {
     const double v = at(N);
@@ -199,7 +207,8 @@ SummedSearch sectioned_search(float d, float l, float Cu, const WindingLaying& l
       n = std::min<std::int32_t>(kMaxTurns, lo + std::max(1, lo / 4));
     } else {
       const double target = static_cast<double>(L);
-      double below = target - at_lo, above = at_hi - target;
+      double below = target - at_lo;
+      double above = at_hi - target;
       if (kept >= 2) below /= 2;
       if (kept <= -2) above /= 2;
       const double toward = lo + (hi - lo) * below / (below + above);

@@ -26,8 +26,8 @@ class ShiftedLayerStack {
   ShiftedLayerStack(const WindingGeometry& geometry, double rho) : geometry_(geometry), rho_(rho) {}
 
   void offer(std::int32_t n, LayerSum sum);
-  bool approximated() const { return false; }
-  bool rows_whole() const { return true; }
+  static bool approximated() { return false; }
+  static bool rows_whole() { return true; }
   double whole_increment() const;
   double turn_increment(std::int32_t k);
   void accept();

@@ -95,8 +95,9 @@ std::int32_t whole_part(double ratio) {
 }  // namespace
 
 std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, std::int32_t j) {
-  if (laying.sections > 1)
+  if (laying.sections > 1) {
     return laid_layer_turns(section_length(l, laying), Cu, one_section(laying), j);
+  }
   if (laying.pitch > Cu) {
     // 30 mm at a pitch of 1.5 mm of 0.5 mm wire: (30 - 0.5) / 1.5 = 19.67,
     // 20 turns, the last one's centre at 0.25 + 19 * 1.5 = 28.75 mm.
