@@ -1,9 +1,12 @@
 #include "inductance/shifted_layer_stack.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "inductance/coaxial_rings.h"
-#include "inductance/far_pairs.h"
 
 namespace aircoil {
 
@@ -24,22 +27,39 @@ int ShiftedLayerStack::shift_of(const Group& g) const {
   return offered ? 1 : -1;
 }
 
-void ShiftedLayerStack::offer(std::int32_t n, LayerSum /*sum*/) {
+void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   n_ = n;
   const auto q = static_cast<std::int32_t>(counts_.size());
   a_ = geometry_.radius(static_cast<double>(q));
   self_ = ring_self_inductance(a_, rho_);
+  far_ = 0;
+  approximated_ = false;
   const double pitch = geometry_.pitch();
   for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
   for (std::int32_t p = 0; p < q; ++p) {
     Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
     const std::size_t length = g.row.size();
+    const int shift = shift_of(g);
+    const double half = shift == 0 ? 0.0 : 0.5;
+    if (const int m = sum == LayerSum::whole ? far_points(q - p, length) : 0; m > 0) {
+      const GaussRule& rule = rule_for(g.n, n, shift, m);
+      z_.resize(static_cast<std::size_t>(m));
+      row_.resize(static_cast<std::size_t>(m));
+      for (int k = 0; k < m; ++k) z_[k] = (rule.points[k] + half) * pitch;
+      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), m, row_.data());
+      evaluations_ += m;
+      double pair = 0;
+      for (int k = 0; k < m; ++k) pair += rule.weights[k] * row_[k];
+      far_ += pair;
+      approximated_ = true;
+      continue;
+    }
     row_.resize(length);
-    if (shift_of(g) == 0) {
+    if (shift == 0) {
       coaxial_mutual_row(geometry_.radius(p), a_, pitch, 0, static_cast<int>(length), row_.data());
     } else {
       z_.resize(length);
-      for (std::size_t t = 0; t < length; ++t) z_[t] = (static_cast<double>(t) + 0.5) * pitch;
+      for (std::size_t t = 0; t < length; ++t) z_[t] = (static_cast<double>(t) + half) * pitch;
       coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), static_cast<int>(length), row_.data());
     }
     evaluations_ += static_cast<std::int64_t>(length);
@@ -49,6 +69,39 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum /*sum*/) {
   if (n > 1) coaxial_mutual_row(a_, a_, pitch, 1, n - 1, within_.data() + 1);
   if (n > 1) evaluations_ += n - 1;
   prefixes_ready_ = false;
+}
+
+// far_nodes for layers `distance` apart, counted in pitches, and a row of
+// `length`, with room for the rule: more than twice its points among the
+// row's nonzero weights (the half grid's last may be 0). Remembered for
+// the thread: each takes a square root and logarithms.
+int ShiftedLayerStack::far_points(std::int32_t distance, std::size_t length) const {
+  const double scale = std::min(1.0, geometry_.radial_step() / geometry_.pitch());
+  thread_local std::map<std::pair<std::size_t, double>, std::vector<int>> nodes;
+  std::vector<int>& by_distance = nodes[{length, scale}];
+  while (by_distance.size() <= static_cast<std::size_t>(distance)) {
+    const auto layers = static_cast<double>(by_distance.size());
+    const auto pitches = static_cast<std::int32_t>(std::floor(layers * scale));
+    const int m = far_nodes(pitches, static_cast<std::int32_t>(length));
+    by_distance.push_back(2 * static_cast<std::size_t>(m) + 2 < length ? m : 0);
+  }
+  return by_distance[static_cast<std::size_t>(distance)];
+}
+
+// The m-point rule of the pairs' weights on the whole or the half grid,
+// made once for each pattern in a thread.
+const GaussRule& ShiftedLayerStack::rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m) {
+  thread_local std::map<std::tuple<std::int32_t, std::int32_t, int, int>, GaussRule> rules;
+  const auto key = std::make_tuple(n_p, n_q, shift, m);
+  auto found = rules.find(key);
+  if (found == rules.end()) {
+    std::vector<double> weight(static_cast<std::size_t>(std::max(n_p, n_q)));
+    for (std::size_t t = 0; t < weight.size(); ++t) {
+      weight[t] = static_cast<double>(pairs_at(n_p, n_q, shift, static_cast<std::int64_t>(t)));
+    }
+    found = rules.emplace(key, discrete_gauss_rule(weight, m)).first;
+  }
+  return found->second;
 }
 
 double ShiftedLayerStack::whole_increment() const {
@@ -62,7 +115,7 @@ double ShiftedLayerStack::whole_increment() const {
       across += static_cast<double>(count) * g.row[t];
     }
   }
-  return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * across);
+  return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * (across + far_));
 }
 
 double ShiftedLayerStack::turn_increment(std::int32_t k) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
 #include "inductance/winding_geometry.h"
 
@@ -18,16 +19,20 @@ namespace aircoil {
 // another is still one row, on the whole or the half grid, each element
 // counted with the turn pairs at that distance, and rows of layers with
 // the same count and parity add into one before they are weighed, as in
-// LayerStack. Every pair of layers is summed in full (LayerSum is taken
-// and ignored): the same interface as LayerStack, for the same pass over
-// the layers (inductance/summed_inductance.cc).
+// LayerStack. For a layer's whole increment (LayerSum::whole) a far pair's
+// row is summed by its own Gauss rule (inductance/far_pairs.h), the
+// layers' distance counted in pitches ((q - p) (sqrt(3)/2) rounded down;
+// on the half grid the row's singularity lies half a pitch further from
+// it, so the rule of the whole grid holds there too); otherwise every pair
+// in full. The same interface as LayerStack, for the same pass over the
+// layers (inductance/summed_inductance.cc).
 class ShiftedLayerStack {
  public:
   ShiftedLayerStack(const WindingGeometry& geometry, double rho) : geometry_(geometry), rho_(rho) {}
 
   void offer(std::int32_t n, LayerSum sum);
-  static bool approximated() { return false; }
-  static bool rows_whole() { return true; }
+  bool approximated() const { return approximated_; }
+  bool rows_whole() const { return !approximated_; }
   double whole_increment() const;
   double turn_increment(std::int32_t k);
   void accept();
@@ -47,6 +52,8 @@ class ShiftedLayerStack {
     std::vector<double> from_zero;
   };
   int shift_of(const Group& g) const;
+  int far_points(std::int32_t distance, std::size_t length) const;
+  static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m);
 
   WindingGeometry geometry_;
   double rho_;
@@ -57,6 +64,8 @@ class ShiftedLayerStack {
   double a_ = 0;
   double self_ = 0;
   std::vector<double> within_;
+  double far_ = 0;  // the far pairs by their rules, weighted
+  bool approximated_ = false;
   std::vector<double> z_, row_;
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
