@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -130,7 +131,8 @@ std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_
 
 // --design IND with its options, after the options were gathered.
 CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& values,
-                         std::optional<std::string_view> copper, const DesignTexts& t) {
+                         std::optional<std::string_view> copper, const DesignTexts& t,
+                         const WindingTexts& winding) {
   c.count = values.size();
   if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
   DesignAsk& a = c.design;
@@ -193,6 +195,17 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
     if (bare > a.wire->pitch) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
     a.wire->copper = bare;
+  }
+  // How it is wound, but in sections: a design's bobbin is one piece.
+  if (winding.sections || winding.gap) {
+    return wrong(c, Problem::sections_not_in_design,
+                 winding.sections ? *winding.sections : *winding.gap,
+                 winding.sections ? "--sections" : "--section-gap");
+  }
+  const float longest = std::numeric_limits<float>::max();
+  if (const auto problem =
+          read_winding_options(winding, longest, a.wire ? a.wire->pitch : 0.0F, a.winding)) {
+    return wrong(c, problem->problem, problem->culprit, problem->name);
   }
   c.request = Request::design;
   return c;
@@ -264,10 +277,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
-  if (!winding_texts.first.empty() && (design || mode == Request::calculate)) {
+  if (!winding_texts.first.empty() && !design && mode == Request::calculate) {
     return wrong(c, Problem::winding_needs_report, winding_texts.first);
   }
-  if (design) return parse_design(c, values, copper, design_texts);
+  if (design) return parse_design(c, values, copper, design_texts, winding_texts);
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
   }

@@ -66,7 +66,8 @@ constexpr std::string_view kHelpEnglish =
     "  For example, aircoil --design 1 --wire 0.5 winds 224 turns on a bobbin of\n"
     "  15.6 mm inner diameter and 7.8 mm length: 16.23 m of wire, 1.425 Ohm.\n"
     "\n"
-    "  How it is wound, with --report and --turns (lengths in mm or with a unit):\n"
+    "  How it is wound, with --report, --turns and --design (lengths in mm or with\n"
+    "  a unit; --design winds its bobbin in one piece, without sections):\n"
     "    --pitch P          turns P apart centre to centre (at least CU): a layer\n"
     "                       holds (L - CU) / P + 1 of them, the whole part\n"
     "    --winding KIND     square (turns on turns, the default) or orthocyclic\n"
@@ -156,7 +157,8 @@ constexpr std::string_view kHelpHungarian =
     "  Például az aircoil --design 1 --wire 0.5 224 menetet tekercsel egy 15.6 mm\n"
     "  belső átmérőjű, 7.8 mm hosszú csévetestre: 16.23 m vezeték, 1.425 Ohm.\n"
     "\n"
-    "  A tekercselés módja, a --report és a --turns mellett (mm, vagy egységgel):\n"
+    "  A tekercselés módja, a --report, a --turns és a --design mellett (mm, vagy\n"
+    "  egységgel; a --design egy darabban tekercsel, szekciók nélkül):\n"
     "    --pitch P          a menetek P távolságra egymástól (legalább CU): egy\n"
     "                       réteg (L - CU) / P + 1 menet egész részét tartja\n"
     "    --winding MÓD      square (menet a meneten, az alapértelmezés) vagy\n"
@@ -204,8 +206,9 @@ std::string_view problem_text(Problem problem, Language language) {
   const bool hu = language == Language::hungarian;
   switch (problem) {
     case Problem::winding_needs_report:
-      return hu ? "a tekercselés módja csak a --report vagy a --turns mellett adható meg: "
-                : "how the coil is wound needs --report or --turns: ";
+      return hu ? "a tekercselés módja csak a --report, a --turns vagy a --design mellett adható "
+                  "meg: "
+                : "how the coil is wound needs --report, --turns or --design: ";
     case Problem::pitch_below_wire:
       return hu ? " nem lehet kisebb CU-nál: " : " must be at least CU: ";
     case Problem::unknown_winding:
@@ -215,6 +218,8 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " must be CU for an orthocyclic winding: ";
     case Problem::sections_too_short:
       return hu ? " mellett egy szekció rövidebb CU-nál: " : " leaves a section shorter than CU: ";
+    case Problem::sections_not_in_design:
+      return hu ? " nem adható meg a --design mellé: " : " cannot go with --design: ";
     case Problem::gap_needs_sections:
       return hu ? " csak a --sections mellett adható meg: " : " needs --sections: ";
     case Problem::orthocyclic_interlayer:

@@ -123,11 +123,36 @@ class Sections(unittest.TestCase):
         self.assertIn("3 szekcióban, az elsőt 4 rétegben", " ".join(out.decode().split()))
 
 
+class Design(unittest.TestCase):
+    def test_design_winds_as_asked_and_says_how_to_report_it(self):
+        out, err, rc = run_english("--design", "1", "--wire", "0.5", "--winding", "orthocyclic",
+                                   "--leads", "100")
+        self.assertEqual((err, rc), (b"", 0))
+        last = out.decode().splitlines()[-1]
+        self.assertEqual(last, "The whole winding: aircoil --report --winding orthocyclic "
+                               "--leads 100 15.8 7.9 0.5 1")
+        # The report it names winds the design's turns.
+        report = answer_json("--report", "--winding", "orthocyclic", "--leads", "100", "15.8",
+                             "7.9", "0.5", "1")
+        self.assertIn("\nturns                   225, 15 layers\n", out.decode())
+        self.assertEqual(report["summed"]["turns"], 225)
+        design = parse_json(run_english("--design", "1", "--json", "--wire", "0.5", "--winding",
+                                        "orthocyclic", "--leads", "100")[0])
+        self.assertEqual(design["coil"]["summed"], report["summed"])
+        self.assertEqual(design["coil"]["winding"]["kind"], "orthocyclic")
+
+    def test_design_past_the_flange_is_refused(self):
+        out, err, rc = run_english("--design", "1", "--wire", "0.5", "--max-outer", "20")
+        self.assertEqual((out, rc), (b"", 1))
+        self.assertEqual(err, b"aircoil: the winding passes the outer diameter allowed "
+                              b"(--max-outer); 60 turns fit within it\n")
+
+
 class Refused(unittest.TestCase):
     def test_values_the_options_refuse(self):
         for args, line in [
             (["--pitch", "1", "20", "30", "0.5", "1"],
-             "how the coil is wound needs --report or --turns: '--pitch'"),
+             "how the coil is wound needs --report, --turns or --design: '--pitch'"),
             (["--report", "--pitch", "0.4", "20", "30", "0.5", "1"],
              "--pitch must be at least CU: '0.4'"),
             (["--report", "--winding", "ortho", "20", "30", "0.5", "1"],
@@ -146,8 +171,10 @@ class Refused(unittest.TestCase):
              "--section-gap needs --sections: '1'"),
             (["--report", "--sections", "2.5", "20", "30", "0.5", "1"],
              "--sections must be a whole number from 1 to 32767: '2.5'"),
-            (["--design", "1", "--wire", "0.5", "--pitch", "1"],
-             "how the coil is wound needs --report or --turns: '--pitch'"),
+            (["--design", "1", "--wire", "0.5", "--sections", "2"],
+             "--sections cannot go with --design: '2'"),
+            (["--design", "1", "--wire", "0.5", "--pitch", "0.4"],
+             "--pitch must be at least CU: '0.4'"),
         ]:
             with self.subTest(args=args):
                 out, err, rc = run_english(*args)
