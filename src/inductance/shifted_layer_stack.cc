@@ -35,14 +35,20 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   far_ = 0;
   approximated_ = false;
   const double pitch = geometry_.pitch();
-  for (Group& g : groups_) g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+  for (Group& g : groups_) {
+    g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+    g.nodes = sum == LayerSum::whole ? &far_points(g.row.size()) : nullptr;
+    g.rules.clear();
+  }
   for (std::int32_t p = 0; p < q; ++p) {
     Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
     const std::size_t length = g.row.size();
     const int shift = shift_of(g);
     const double half = shift == 0 ? 0.0 : 0.5;
-    if (const int m = sum == LayerSum::whole ? far_points(q - p, length) : 0; m > 0) {
-      const GaussRule& rule = rule_for(g.n, n, shift, m);
+    if (const int m = g.nodes != nullptr ? (*g.nodes)[static_cast<std::size_t>(q - p)] : 0; m > 0) {
+      if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
+      if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.n, n, shift, m);
+      const GaussRule& rule = *g.rules[m];
       z_.resize(static_cast<std::size_t>(m));
       row_.resize(static_cast<std::size_t>(m));
       for (int k = 0; k < m; ++k) z_[k] = (rule.points[k] + half) * pitch;
@@ -71,21 +77,21 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   prefixes_ready_ = false;
 }
 
-// far_nodes for layers `distance` apart, counted in pitches, and a row of
-// `length`, with room for the rule: more than twice its points among the
-// row's nonzero weights (the half grid's last may be 0). Remembered for
-// the thread: each takes a square root and logarithms.
-int ShiftedLayerStack::far_points(std::int32_t distance, std::size_t length) const {
+// far_nodes for rows of `length` at every distance of the finished layers,
+// counted in pitches, with room for the rule: more than twice its points
+// among the row's nonzero weights (the half grid's last may be 0).
+// Remembered for the thread: each takes a square root and logarithms.
+const std::vector<int>& ShiftedLayerStack::far_points(std::size_t length) const {
   const double scale = std::min(1.0, geometry_.radial_step() / geometry_.pitch());
   thread_local std::map<std::pair<std::size_t, double>, std::vector<int>> nodes;
   std::vector<int>& by_distance = nodes[{length, scale}];
-  while (by_distance.size() <= static_cast<std::size_t>(distance)) {
+  while (by_distance.size() <= counts_.size()) {
     const auto layers = static_cast<double>(by_distance.size());
     const auto pitches = static_cast<std::int32_t>(std::floor(layers * scale));
     const int m = far_nodes(pitches, static_cast<std::int32_t>(length));
     by_distance.push_back(2 * static_cast<std::size_t>(m) + 2 < length ? m : 0);
   }
-  return by_distance[static_cast<std::size_t>(distance)];
+  return by_distance;
 }
 
 // The m-point rule of the pairs' weights on the whole or the half grid,
@@ -161,7 +167,7 @@ void ShiftedLayerStack::accept() {
     return g.n == n_ && g.shifted == shifted;
   });
   group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
-  if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, {}});
+  if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, nullptr, {}, {}});
 }
 
 }  // namespace aircoil

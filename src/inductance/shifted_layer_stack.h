@@ -49,10 +49,14 @@ class ShiftedLayerStack {
     std::int32_t n;
     bool shifted;
     std::vector<double> row;
+    // For the offered layer: the rule's points by distance, and each
+    // rule, once found.
+    const std::vector<int>* nodes = nullptr;
+    std::vector<const GaussRule*> rules;
     std::vector<double> from_zero;
   };
   int shift_of(const Group& g) const;
-  int far_points(std::int32_t distance, std::size_t length) const;
+  const std::vector<int>& far_points(std::size_t length) const;
   static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m);
 
   WindingGeometry geometry_;
