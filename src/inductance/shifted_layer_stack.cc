@@ -40,6 +40,12 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
     g.nodes = sum == LayerSum::whole ? &far_points(g.row.size()) : nullptr;
     g.rules.clear();
   }
+  // The far pairs' points gathered into one list and evaluated together,
+  // as LayerStack does: alone, a rule of a few points would take a whole
+  // vector's work, and a call's.
+  far_a_.clear();
+  far_z_.clear();
+  far_w_.clear();
   for (std::int32_t p = 0; p < q; ++p) {
     Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
     const std::size_t length = g.row.size();
@@ -49,15 +55,12 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
       if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
       if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.n, n, shift, m);
       const GaussRule& rule = *g.rules[m];
-      z_.resize(static_cast<std::size_t>(m));
-      row_.resize(static_cast<std::size_t>(m));
-      for (int k = 0; k < m; ++k) z_[k] = (rule.points[k] + half) * pitch;
-      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), m, row_.data());
-      evaluations_ += m;
-      double pair = 0;
-      for (int k = 0; k < m; ++k) pair += rule.weights[k] * row_[k];
-      far_ += pair;
-      approximated_ = true;
+      const double a_p = geometry_.radius(p);
+      for (int k = 0; k < m; ++k) {
+        far_a_.push_back(a_p);
+        far_z_.push_back((rule.points[k] + half) * pitch);
+        far_w_.push_back(rule.weights[k]);
+      }
       continue;
     }
     row_.resize(length);
@@ -70,6 +73,14 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
     }
     evaluations_ += static_cast<std::int64_t>(length);
     for (std::size_t t = 0; t < length; ++t) g.row[t] += row_[t];
+  }
+  if (!far_a_.empty()) {
+    const auto count = static_cast<int>(far_a_.size());
+    far_m_.resize(far_a_.size());
+    coaxial_mutual_pairs(far_a_.data(), a_, far_z_.data(), count, far_m_.data());
+    evaluations_ += count;
+    for (std::size_t i = 0; i < far_a_.size(); ++i) far_ += far_w_[i] * far_m_[i];
+    approximated_ = true;
   }
   within_.assign(static_cast<std::size_t>(n), 0.0);
   if (n > 1) coaxial_mutual_row(a_, a_, pitch, 1, n - 1, within_.data() + 1);

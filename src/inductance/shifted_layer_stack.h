@@ -71,6 +71,7 @@ class ShiftedLayerStack {
   double far_ = 0;  // the far pairs by their rules, weighted
   bool approximated_ = false;
   std::vector<double> z_, row_;
+  std::vector<double> far_a_, far_z_, far_w_, far_m_;  // the far pairs' points
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;
