@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "command_line/argument_check.h"
 #include "command_line/frequency_options.h"
 #include "command_line/number_argument.h"
+#include "command_line/winding_options.h"
 #include "console/charset.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
@@ -130,7 +132,8 @@ std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_
 
 // --design IND with its options, after the options were gathered.
 CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& values,
-                         std::optional<std::string_view> copper, const DesignTexts& t) {
+                         std::optional<std::string_view> copper, const DesignTexts& t,
+                         const WindingTexts& winding) {
   c.count = values.size();
   if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
   DesignAsk& a = c.design;
@@ -194,6 +197,17 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     if (bare > a.wire->pitch) return wrong(c, Problem::copper_too_thick, *copper, "--copper");
     a.wire->copper = bare;
   }
+  // How it is wound, but in sections: a design's bobbin is one piece.
+  if (winding.sections || winding.gap) {
+    return wrong(c, Problem::sections_not_in_design,
+                 winding.sections ? *winding.sections : *winding.gap,
+                 winding.sections ? "--sections" : "--section-gap");
+  }
+  const float longest = std::numeric_limits<float>::max();
+  if (const auto problem =
+          read_winding_options(winding, longest, a.wire ? a.wire->pitch : 0.0F, a.winding)) {
+    return wrong(c, problem->problem, problem->culprit, problem->name);
+  }
   c.request = Request::design;
   return c;
 }
@@ -210,6 +224,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   bool design = false;
   DesignTexts design_texts;
   FrequencyTexts frequency_texts;
+  WindingTexts winding_texts;
   Request mode = Request::calculate;
   bool options_end = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -245,6 +260,15 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         *at = args[++i];
       }
       if (frequency_texts.first.empty()) frequency_texts.first = arg;
+    } else if (auto* winding_slot = winding_option_slot(winding_texts, arg)) {
+      if (arg.find('=') != std::string_view::npos) {
+        *winding_slot = arg.substr(arg.find('=') + 1);
+      } else if (i + 1 == args.size()) {
+        return wrong(c, Problem::missing_value, arg);
+      } else {
+        *winding_slot = args[++i];
+      }
+      winding_texts.first = winding_texts.first.empty() ? arg : winding_texts.first;
     } else if (arg == "--report" || arg == "--turns") {
       if (!with_design) with_design = arg;
       const Request asked = arg == "--report" ? Request::report : Request::turns;
@@ -267,7 +291,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (!frequency_texts.first.empty() && (design || mode == Request::calculate)) {
     return wrong(c, Problem::frequency_only, frequency_texts.first);
   }
-  if (design) return parse_design(c, values, copper, design_texts);
+  if (!winding_texts.first.empty() && !design && mode == Request::calculate) {
+    return wrong(c, Problem::winding_needs_report, winding_texts.first);
+  }
+  if (design) return parse_design(c, values, copper, design_texts, winding_texts);
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
   }
@@ -325,6 +352,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   const FrequencyReading frequency = read_frequency_options(frequency_texts);
   if (frequency.problem) return wrong(c, *frequency.problem, frequency.culprit, frequency.name);
   c.frequency = frequency.ask;
+  if (const auto problem =
+          read_winding_options(winding_texts, c.values[1], c.values[2], c.winding)) {
+    return wrong(c, problem->problem, problem->culprit, problem->name);
+  }
   c.N = static_cast<std::int16_t>(n);
   c.request = mode;
   return c;
@@ -344,6 +375,7 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.wire = c.wire;
   coil.design = c.design;
   coil.frequency = c.frequency;
+  coil.winding = c.winding;
   coil.json = c.json;
   return coil;
 }

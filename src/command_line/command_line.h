@@ -21,6 +21,7 @@
 #include "frequency/frequency_ask.h"
 #include "report/answer.h"
 #include "report/design_report.h"
+#include "report/winding_choice.h"
 #include "runtime/exit_status.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -46,6 +47,7 @@ struct CommandLine {
   std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   DesignAsk design;               // --design's
   FrequencyAsk frequency;         // --frequency and --former-permittivity
+  WindingChoice winding;          // --pitch, --winding, ...
   bool json = false;
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...

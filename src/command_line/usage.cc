@@ -75,6 +75,23 @@ constexpr std::string_view kHelpEnglish =
     "  For example, aircoil --design 1 --wire 0.5 winds 224 turns on a bobbin of\n"
     "  15.6 mm inner diameter and 7.8 mm length: 16.23 m of wire, 1.425 Ohm.\n"
     "\n"
+    "  How it is wound, with --report, --turns and --design (lengths in mm or with\n"
+    "  a unit; --design winds its bobbin in one piece, without sections):\n"
+    "    --pitch P          turns P apart centre to centre (at least CU): a layer\n"
+    "                       holds (L - CU) / P + 1 of them, the whole part\n"
+    "    --winding KIND     square (turns on turns, the default) or orthocyclic\n"
+    "                       (each layer in the grooves of the one below, sqrt(3)/2\n"
+    "                       CU further out, the odd layers CU/2 along and one turn\n"
+    "                       shorter where the last would pass L)\n"
+    "    --interlayer T     insulation T thick between layers (not orthocyclic)\n"
+    "    --sections K       L in K equal sections, each wound as a bobbin of its\n"
+    "                       own; the turns go to them one at a time in turn\n"
+    "    --section-gap G    the gap between neighbouring sections\n"
+    "    --leads LEN        both leads together: wire, resistance and mass\n"
+    "    --max-outer D2     the flange: a winding wider is refused (status 1) with\n"
+    "                       the turns that fit\n"
+    "  For example, aircoil --report --winding orthocyclic 20 30 0.5 1.\n"
+    "\n"
     "Exit status: 0 done; 1 the inductance is out of reach of 32767 turns;\n"
     "2 a wrong command line; 3 a floating-point error; 4 output lost (a write\n"
     "error, such as a full disk); 128+n ended by signal n.\n"
@@ -159,6 +176,25 @@ constexpr std::string_view kHelpHungarian =
     "  Például az aircoil --design 1 --wire 0.5 224 menetet tekercsel egy 15.6 mm\n"
     "  belső átmérőjű, 7.8 mm hosszú csévetestre: 16.23 m vezeték, 1.425 Ohm.\n"
     "\n"
+    "  A tekercselés módja, a --report, a --turns és a --design mellett (mm, vagy\n"
+    "  egységgel; a --design egy darabban tekercsel, szekciók nélkül):\n"
+    "    --pitch P          a menetek P távolságra egymástól (legalább CU): egy\n"
+    "                       réteg (L - CU) / P + 1 menet egész részét tartja\n"
+    "    --winding MÓD      square (menet a meneten, az alapértelmezés) vagy\n"
+    "                       orthocyclic (minden réteg az alatta lévő hornyaiban,\n"
+    "                       sqrt(3)/2 CU-val kijjebb, a páratlan rétegek CU/2-vel\n"
+    "                       eltolva, eggyel kevesebb menettel, ha az utolsó\n"
+    "                       túllógna)\n"
+    "    --interlayer T     T vastag szigetelés a rétegek között (nem ortociklikus)\n"
+    "    --sections K       L K egyenlő szekcióra osztva, mindegyik külön\n"
+    "                       csévetestként tekercselve; a menetek sorra jutnak\n"
+    "                       beléjük\n"
+    "    --section-gap G    a szomszédos szekciók közti rés\n"
+    "    --leads LEN        a két kivezetés együtt: vezeték, ellenállás és tömeg\n"
+    "    --max-outer D2     a perem: a szélesebb tekercset elutasítja (kilépési\n"
+    "                       kód 1), megadva, hány menet fér el\n"
+    "  Például: aircoil --report --winding orthocyclic 20 30 0.5 1.\n"
+    "\n"
     "Kilépési kód: 0 kész; 1 a kívánt induktivitás 32767 menettel sem érhető el;\n"
     "2 hibás parancssor; 3 lebegőpontos hiba; 4 a kimenet elveszett (írási hiba,\n"
     "például megtelt a lemez); 128+n az n-edik jelzés vetett véget a futásnak.\n"
@@ -188,6 +224,26 @@ std::string_view version_text() { return kVersion; }
 std::string_view problem_text(Problem problem, Language language) {
   const bool hu = language == Language::hungarian;
   switch (problem) {
+    case Problem::winding_needs_report:
+      return hu ? "a tekercselés módja csak a --report, a --turns vagy a --design mellett adható "
+                  "meg: "
+                : "how the coil is wound needs --report, --turns or --design: ";
+    case Problem::pitch_below_wire:
+      return hu ? " nem lehet kisebb CU-nál: " : " must be at least CU: ";
+    case Problem::unknown_winding:
+      return hu ? " csak square vagy orthocyclic lehet: " : " must be square or orthocyclic: ";
+    case Problem::orthocyclic_pitch:
+      return hu ? " az ortociklikus tekercsnél csak CU lehet: "
+                : " must be CU for an orthocyclic winding: ";
+    case Problem::sections_too_short:
+      return hu ? " mellett egy szekció rövidebb CU-nál: " : " leaves a section shorter than CU: ";
+    case Problem::sections_not_in_design:
+      return hu ? " nem adható meg a --design mellé: " : " cannot go with --design: ";
+    case Problem::gap_needs_sections:
+      return hu ? " csak a --sections mellett adható meg: " : " needs --sections: ";
+    case Problem::orthocyclic_interlayer:
+      return hu ? " nem adható meg ortociklikus tekercshez: "
+                : " cannot go with an orthocyclic winding: ";
     case Problem::unknown_option: return hu ? "ismeretlen kapcsoló: " : "unknown option: ";
     case Problem::argument_count:
       return hu ? "4 érték kell (D L CU IND), megadva: " : "4 values wanted (D L CU IND), given: ";

@@ -47,6 +47,14 @@ enum class Problem : std::uint8_t {
   unknown_frequency_unit,   // --frequency
   frequency_only,           // --frequency or --former-permittivity without --report or --turns
   permittivity_below_one,   // --former-permittivity
+  winding_needs_report,     // --pitch ... without --report, --turns or --design
+  pitch_below_wire,         // --pitch under CU
+  unknown_winding,          // --winding neither square nor orthocyclic
+  orthocyclic_pitch,        // --winding orthocyclic with a pitch other than CU
+  orthocyclic_interlayer,   // --winding orthocyclic with --interlayer
+  sections_too_short,       // --sections: a section shorter than CU
+  gap_needs_sections,       // --section-gap without --sections
+  sections_not_in_design,   // --sections or --section-gap with --design
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

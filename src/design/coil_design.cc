@@ -52,7 +52,7 @@ std::int64_t full_winding(Tenths c, const DesignWire& wire) {
 bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
   const std::int64_t full = full_winding(c, wire);
   if (full > kLargestFullWinding) return true;
-  return summed_inductance(tenths_metres(2 * c), tenths_metres(c), wire.Cu,
+  return summed_inductance(tenths_metres(2 * c), tenths_metres(c), wire.Cu, wire.laying,
                            static_cast<std::int32_t>(full), double{wire.copper} / 2) >= L;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formula/winding.h"
+#include "inductance/winding_geometry.h"
 
 namespace aircoil {
 
@@ -15,6 +16,10 @@ namespace aircoil {
 struct DesignWire {
   float Cu = 0;
   float copper = 0;
+  // How it is wound (inductance/winding_geometry.h, not in sections), and
+  // the leads' wire, in metres.
+  WindingLaying laying{};
+  float leads = 0;
 };
 
 struct WoundCoil {
@@ -34,5 +39,10 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L);
 // The wire as laid: turn by turn at its layer's centre diameter,
 // sum over layers j of n_j pi (d + (2j + 1) Cu), in metres.
 double laid_length(float d, float Cu, const std::vector<std::int32_t>& layer_turns);
+
+// The same laid as `wire` says, with its leads; and the outer diameter
+// over the last layer's wire.
+double laid_length(float d, const DesignWire& wire, const std::vector<std::int32_t>& layer_turns);
+double wound_outer_diameter(float d, const DesignWire& wire, std::size_t layers);
 
 }  // namespace aircoil

@@ -1,8 +1,10 @@
 #include "inductance/layer_stack.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "inductance/coaxial_rings.h"
@@ -437,12 +439,21 @@ void LayerStack::wind_to(std::int32_t q, std::int32_t n) {
 // far_nodes for rows of this length at every distance of the finished
 // layers, remembered for the thread: it takes a complex square root and
 // a logarithm, and a deep winding would ask for it once for every pair of
-// layers.
+// layers. far_nodes counts the layers' distance in pitches: where the
+// turns' pitch exceeds the layers' radial step, layers q - p apart are
+// only (q - p) step / pitch pitches apart, rounded down so that the rule
+// has at least the points it needs (a pitch of 3 Cu: layers ten apart get
+// the rule of three). Layers further apart than a pitch per layer keep
+// the rule of their count, which holds a nearer singularity.
 const std::vector<int>& LayerStack::nodes_for(std::int32_t length) const {
-  thread_local std::map<std::int32_t, std::vector<int>> nodes;
-  std::vector<int>& by_distance = nodes[length];
+  const double scale = std::min(1.0, geometry_.radial_step() / geometry_.pitch());
+  thread_local std::map<std::pair<std::int32_t, double>, std::vector<int>> nodes;
+  std::vector<int>& by_distance = nodes[{length, scale}];
   while (by_distance.size() <= counts_.size()) {
-    by_distance.push_back(far_nodes(static_cast<std::int32_t>(by_distance.size()), length));
+    const auto distance = static_cast<double>(by_distance.size());
+    const auto pitches = scale == 1.0 ? static_cast<std::int32_t>(by_distance.size())
+                                      : static_cast<std::int32_t>(std::floor(distance * scale));
+    by_distance.push_back(far_nodes(pitches, length));
   }
   return by_distance;
 }

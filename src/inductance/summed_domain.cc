@@ -26,8 +26,11 @@ double radius(const WindingGeometry& geometry, std::int32_t j) {
 }  // namespace
 
 std::int32_t resolved_layers(float d, float Cu, std::int32_t limit) {
-  const WindingGeometry geometry(d, Cu);
-  const double pitch = geometry.pitch();
+  return resolved_layers(WindingGeometry(d, Cu), limit);
+}
+
+std::int32_t resolved_layers(const WindingGeometry& geometry, std::int32_t limit) {
+  const double pitch = geometry.radial_step();
   double inner = radius(geometry, 0);
   for (std::int32_t j = 1; j < limit; ++j) {
     const double outer = radius(geometry, j);
@@ -41,9 +44,13 @@ std::int32_t resolved_layers(float d, float Cu, std::int32_t limit) {
 }
 
 bool summed_is_sound(float d, float Cu, std::size_t layers) {
+  return summed_is_sound(WindingGeometry(d, Cu), layers);
+}
+
+bool summed_is_sound(const WindingGeometry& geometry, std::size_t layers) {
   if (layers <= 1) return true;
   const auto wanted = static_cast<std::int32_t>(layers);
-  return resolved_layers(d, Cu, wanted) >= wanted;
+  return resolved_layers(geometry, wanted) >= wanted;
 }
 
 }  // namespace aircoil

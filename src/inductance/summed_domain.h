@@ -31,6 +31,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "inductance/winding_geometry.h"
+
 namespace aircoil {
 
 // The relative error within which each neighbouring layers' radii must
@@ -45,5 +47,10 @@ std::int32_t resolved_layers(float d, float Cu, std::int32_t limit);
 // Whether a winding of `layers` layers on that bobbin is inside the
 // domain: every layer up to its last resolved.
 bool summed_is_sound(float d, float Cu, std::size_t layers);
+
+// The same for layers laid as `geometry` lays them: each neighbouring
+// radii's difference its radial step within kRadialTolerance.
+std::int32_t resolved_layers(const WindingGeometry& geometry, std::int32_t limit);
+bool summed_is_sound(const WindingGeometry& geometry, std::size_t layers);
 
 }  // namespace aircoil

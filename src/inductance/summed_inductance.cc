@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "inductance/coaxial_rings.h"
 #include "inductance/deep_layers.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
+#include "inductance/sectioned_winding.h"
+#include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"
 
@@ -44,8 +47,16 @@ struct Pass {
   double sum = 0;  // of sum_turns turns
 };
 
-Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
-                      std::int32_t sum_turns, bool in_full) {
+// Back to, or on to, layer q of n-turn layers, where the pass left some
+// out (deep_layers.h); a stack that interpolates none is always there.
+template <typename Stack>
+void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n) {
+  if constexpr (std::is_same_v<Stack, LayerStack>) stack.wind_to(q, n);
+}
+
+template <typename Stack>
+Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, double rho,
+                      const float* L, std::int32_t sum_turns, bool in_full) {
   Pass pass;
   bool searching = L != nullptr;
   bool summing = sum_turns > 0;
@@ -54,38 +65,51 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
   // limit. The last layer is offered with the turns it has up to the
   // limit, so that its rows are the same whichever of the two asks.
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
-  const std::int32_t per_layer = wound_layer_turns(l, Cu);
+  const bool square = laying.square_touching(Cu);
+  const std::int32_t per_even_layer = wound_layer_turns(l, Cu);
+  const std::int32_t per_layer_laid[2] = {laid_layer_turns(l, Cu, laying, 0),
+                                          laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
-  LayerStack stack(d, Cu, rho);
+  Stack stack =
+      square ? Stack(WindingGeometry(d, Cu), rho) : Stack(WindingGeometry(d, Cu, laying), rho);
+  std::int32_t layer = 0;
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
   std::int32_t turns_done = 0;
   // The layers to the limit, the last among them, and the one the pass is
   // at. From kFirstInterpolatedLayer on, the full layers' whole increments
   // come a block [s, 2s) at a time from a few of them (deep_layers.h),
-  // ahead[q - ahead_first]; a layer left out there is offered itself.
-  const std::int32_t layers = (limit + per_layer - 1) / per_layer;
-  std::int32_t layer = 0;
+  // ahead[q - ahead_first]; a layer left out there is offered itself. That
+  // needs layers of one count whose increments are smooth in the layer's
+  // index: not the orthocyclic winding's, whose odd layers lie otherwise
+  // than its even ones.
+  const std::int32_t first_count = square ? per_even_layer : per_layer_laid[0];
+  const bool interpolating = std::is_same_v<Stack, LayerStack> && !in_full &&
+                             (square || per_layer_laid[0] == per_layer_laid[1]);
+  const std::int32_t layers = (limit + first_count - 1) / first_count;
   std::vector<double> ahead;
   std::int32_t ahead_first = 0;
   for (;; ++layer) {
+    const std::int32_t per_layer = square ? per_even_layer : per_layer_laid[layer % 2];
     const bool last = per_layer >= limit - turns_done;
     const std::int32_t n = last ? limit - turns_done : per_layer;
     double whole = 0;
     bool whole_approximated = false;
     bool offered = false;
     if (!last) {
-      if (!in_full && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
-        interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
-        ahead_first = layer;
+      if constexpr (std::is_same_v<Stack, LayerStack>) {
+        if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+          interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
+          ahead_first = layer;
+        }
       }
       const auto at = static_cast<std::size_t>(layer - ahead_first);
-      if (!in_full && layer >= ahead_first && at < ahead.size() && !std::isnan(ahead[at])) {
+      if (interpolating && layer >= ahead_first && at < ahead.size() && !std::isnan(ahead[at])) {
         whole = ahead[at];
         whole_approximated = true;
       } else {
-        stack.wind_to(layer, per_layer);
+        wind_stack_to(stack, layer, per_layer);
         stack.offer(n, far);
         whole = stack.whole_increment();
         whole_approximated = stack.approximated();
@@ -99,7 +123,7 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
       if (last || !offered || !stack.rows_whole()) {
-        stack.wind_to(layer, per_layer);
+        wind_stack_to(stack, layer, per_layer);
         stack.offer(n, rows);
       }
       // The turns' sums: the layers below, and this layer's rows.
@@ -137,54 +161,100 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
 
 namespace {
 
-// Whether the sum tells apart the layers of N turns as wound
+// Whether the sum tells apart the layers of N turns as laid
 // (inductance/summed_domain.h).
-bool sound(float d, float l, float Cu, std::int32_t N) {
-  return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+  if (laying.square_touching(Cu)) {
+    return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+  }
+  return summed_is_sound(WindingGeometry(d, Cu, laying),
+                         lay_wound_turns(l, Cu, laying, N).layer_turns.size());
+}
+
+Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, const float* L,
+          std::int32_t sum_turns, bool in_full) {
+  if (laying.orthocyclic) {
+    return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+  }
+  return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+}
+
+// The axial pitch and the insulation must be finite and not negative.
+bool laying_in_domain(const WindingLaying& laying) {
+  return std::isfinite(laying.pitch) && laying.pitch >= 0 && std::isfinite(laying.interlayer) &&
+         laying.interlayer >= 0 && laying.sections >= 1 && std::isfinite(laying.section_gap) &&
+         laying.section_gap >= 0;
 }
 
 }  // namespace
 
 double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
-  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
-  if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, false).sum;
+  return summed_inductance(d, l, Cu, WindingLaying{}, N, rho);
 }
 
 double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho) {
-  if (!in_domain(d, l, Cu, rho)) return kNotANumber;
+  return summed_inductance_in_full(d, l, Cu, WindingLaying{}, N, rho);
+}
+
+double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                         double rho) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
+  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, true).sum;
+  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, false).sum;
+}
+
+double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
+                                 std::int32_t N, double rho) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
+  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
+  if (N <= 0) return 0;
+  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, true).sum;
 }
 
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
                                          double rho) {
+  return summed_search_and_sum(d, l, Cu, WindingLaying{}, L, N, rho);
+}
+
+SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const WindingLaying& laying,
+                                         float L, std::int32_t N, double rho) {
   SummedSearchAndSum both;
-  if (!in_domain(d, l, Cu, rho)) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) {
     both.search.stop = WindingStop::fault;
     both.sum = kNotANumber;
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
-  Pass pass = pass_over_layers(d, l, Cu, rho, &L, turns, false);
-  both.search = pass.search;
-  both.sum = pass.sum;
-  if (pass.close) {
+  if (laying.sections > 1) {
+    both.search = sectioned_search(d, l, Cu, laying, L, rho);
+    both.sum = sectioned_inductance(d, l, Cu, laying, turns, rho);
+    return both;
+  }
+  Pass first = pass(d, l, Cu, laying, rho, &L, turns, false);
+  both.search = first.search;
+  both.sum = first.sum;
+  if (first.close) {
     // The target within the far pairs' bound of a turn's sum: that turn is
     // decided by the sums in full.
-    both.search = pass_over_layers(d, l, Cu, rho, &L, 0, true).search;
+    both.search = pass(d, l, Cu, laying, rho, &L, 0, true).search;
   }
   // Each sum the search compared is of the layers up to its answer's: sound
   // when that answer's winding is, whatever the layers beyond it would be.
-  if (!sound(d, l, Cu, both.search.N)) both.search = SummedSearch{WindingStop::fault};
-  if (turns > 0 && !sound(d, l, Cu, turns)) both.sum = kNotANumber;
+  if (!sound(d, l, Cu, laying, both.search.N)) both.search = SummedSearch{WindingStop::fault};
+  if (turns > 0 && !sound(d, l, Cu, laying, turns)) both.sum = kNotANumber;
   return both;
 }
 
 SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
   return summed_search_and_sum(d, l, Cu, L, 0, rho).search;
+}
+
+SummedSearch summed_search(float d, float l, float Cu, const WindingLaying& laying, float L,
+                           double rho) {
+  return summed_search_and_sum(d, l, Cu, laying, L, 0, rho).search;
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {

@@ -78,6 +78,24 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, st
 // Outside the domain of summed_inductance the inductance is not a number,
 // and the search's stop is fault.
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho);
+
+// The same four for turns laid as `laying` says (inductance/winding_geometry.h:
+// a pitch, insulation between layers, the orthocyclic winding), each layer
+// holding laid_layer_turns (inductance/turn_layout.h). With the default
+// laying, the same bits as above. Layers at a pitch or with insulation go
+// through the same blocks and far rules, which take the layers' radial step
+// and the pitch from the geometry; the orthocyclic winding's layers, shifted
+// against each other, are summed in full (inductance/shifted_layer_stack.h).
+// The pitch and the insulation finite and not negative; otherwise not a
+// number, and a fault.
+double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                         double rho);
+double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
+                                 std::int32_t N, double rho);
+SummedSearch summed_search(float d, float l, float Cu, const WindingLaying& laying, float L,
+                           double rho);
+SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const WindingLaying& laying,
+                                         float L, std::int32_t N, double rho);
 SummedSearch spread_search(float d, float l, float Cu, float L, double rho);
 
 }  // namespace aircoil

@@ -81,4 +81,73 @@ TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N) {
   return layout;
 }
 
+namespace {
+
+// floor(ratio) within kWholeTurnsTolerance, as whole_turns_that_fit has
+// it; 0 below 0.
+std::int32_t whole_part(double ratio) {
+  if (!(ratio > 0)) return 0;
+  const volatile double widened = ratio * (1 + kWholeTurnsTolerance);
+  const double whole = std::floor(widened);
+  return whole >= kMaxWholeTurns ? kMaxWholeTurns : static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
+
+std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, std::int32_t j) {
+  if (laying.sections > 1) {
+    return laid_layer_turns(section_length(l, laying), Cu, one_section(laying), j);
+  }
+  if (laying.pitch > Cu) {
+    // 30 mm at a pitch of 1.5 mm of 0.5 mm wire: (30 - 0.5) / 1.5 = 19.67,
+    // 20 turns, the last one's centre at 0.25 + 19 * 1.5 = 28.75 mm.
+    const volatile double room = static_cast<double>(l) - static_cast<double>(Cu);
+    const volatile double ratio = room / static_cast<double>(laying.pitch);
+    const std::int32_t spaces = whole_part(ratio);
+    return spaces >= kMaxWholeTurns ? kMaxWholeTurns : spaces + 1;
+  }
+  const std::int32_t even = wound_layer_turns(l, Cu);
+  if (!laying.orthocyclic || j % 2 == 0) return even;
+  // Shifted by Cu/2: 30 mm of 0.5 mm wire holds 60 turns, and 59 shifted
+  // (29.5 mm over 0.5 mm); 30.25 mm holds 60 either way.
+  const volatile double room = static_cast<double>(l) - 0.5 * static_cast<double>(Cu);
+  const volatile double ratio = room / static_cast<double>(Cu);
+  return std::max<std::int32_t>(1, std::min(even, whole_part(ratio)));
+}
+
+TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+  if (laying.sections > 1) {
+    return lay_wound_turns(section_length(l, laying), Cu, one_section(laying),
+                           section_turns(N, laying.sections, 0));
+  }
+  if (laying.square_touching(Cu) || (!laying.orthocyclic && !(laying.pitch > Cu))) {
+    return lay_wound_turns(l, Cu, N);
+  }
+  TurnLayout layout;
+  std::int32_t left = N;
+  for (std::int32_t j = 0; left > 0; ++j) {
+    const std::int32_t n = std::min(left, laid_layer_turns(l, Cu, laying, j));
+    layout.layer_turns.push_back(n);
+    left -= n;
+  }
+  return layout;
+}
+
+float section_length(float l, const WindingLaying& laying) {
+  const auto K = static_cast<double>(laying.sections);
+  const volatile double room = static_cast<double>(l) - (K - 1) * double{laying.section_gap};
+  const volatile double each = room / K;
+  return static_cast<float>(each);
+}
+
+std::int32_t section_turns(std::int32_t N, std::int32_t K, std::int32_t k) {
+  return N / K + (k < N % K ? 1 : 0);
+}
+
+WindingLaying one_section(WindingLaying laying) {
+  laying.sections = 1;
+  laying.section_gap = 0;
+  return laying;
+}
+
 }  // namespace aircoil

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "inductance/winding_geometry.h"
+
 namespace aircoil {
 
 // The turns as the search lays them: side by side at pitch Cu from one end
@@ -51,5 +53,24 @@ std::int32_t whole_turns_that_fit(float l, float Cu);
 // a whole number; these never do.
 std::int32_t wound_layer_turns(float l, float Cu);
 TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N);
+
+// The whole turns layer j (from 0) holds as `laying` lays it
+// (inductance/winding_geometry.h), and at least one: at a pitch P above Cu,
+// floor((l - Cu) / P) + 1 within kWholeTurnsTolerance; an orthocyclic
+// winding's odd layers, shifted by Cu/2, one fewer where the last would
+// pass l (floor((l - Cu/2) / Cu) of them); otherwise wound_layer_turns.
+// In sections (laying.sections > 1), those of the first section, which
+// holds the most turns, on its own length.
+std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, std::int32_t j);
+TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N);
+
+// A winding in sections (inductance/sectioned_winding.h): the length of
+// each, (l - (K - 1) G) / K in doubles rounded once to a float (not above 0
+// where the gaps take the whole length); the turns of section k of N,
+// ceil(N / K) for the first N mod K, floor(N / K) for the rest; the laying
+// within a section.
+float section_length(float l, const WindingLaying& laying);
+std::int32_t section_turns(std::int32_t N, std::int32_t K, std::int32_t k);
+WindingLaying one_section(WindingLaying laying);
 
 }  // namespace aircoil

@@ -9,6 +9,7 @@
 #include "report/frequency_report.h"
 #include "report/json.h"
 #include "report/report.h"
+#include "report/winding_report.h"
 #include "runtime/exit_status.h"
 
 namespace aircoil {
@@ -50,6 +51,14 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   return result(encode_lines(text, charset));
 }
 
+// A winding past its flange is refused like one out of reach.
+Answer past_flange(std::int32_t turns, Charset charset, Language language) {
+  Answer a;
+  a.err = "aircoil: " + encode_lines(flange_text(turns, language), charset) + "\n";
+  a.status = kExitTurnLimit;
+  return a;
+}
+
 // The coil to wind at its working frequency: the report's count to wind,
 // the given turns as wound.
 Answer report(const CoilValues& v, const FrequencyAsk& ask, bool json, Charset charset,
@@ -57,6 +66,7 @@ Answer report(const CoilValues& v, const FrequencyAsk& ask, bool json, Charset c
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
+  if (r.flange_turns) return past_flange(*r.flange_turns, charset, language);
   const auto at = frequency_figures(v, count_to_wind(v, r).side_by_side, ask);
   return result(json ? report_json(v, r, frequency_json(at))
                      : encode_lines(report_text(v, r, language, charset) +
@@ -68,6 +78,7 @@ Answer turns(const CoilValues& v, std::int16_t N, const FrequencyAsk& ask, bool 
              Charset charset, Language language) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
+  if (t.flange_turns) return past_flange(*t.flange_turns, charset, language);
   const auto at = frequency_figures(v, &t.summed, ask);
   return result(json ? turns_json(v, t, frequency_json(at))
                      : encode_lines(turns_text(v, t, language, charset) +
@@ -93,10 +104,11 @@ Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language
       return calculate(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset,
                        language);
     case Form::report:
-      return report(coil_values(coil.values, coil.copper, coil.wire), coil.frequency, coil.json,
-                    charset, language);
+      return report(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding),
+                    coil.frequency, coil.json, charset, language);
     case Form::turns:
-      return turns(coil_values(coil.values, coil.copper, coil.wire), coil.N, coil.frequency,
+      return turns(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding), coil.N,
+                   coil.frequency,
                    coil.json, charset, language);
     case Form::design: return design(coil.design, coil.json, charset, language);
   }

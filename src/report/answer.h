@@ -14,6 +14,7 @@
 #include "extended/extended.h"
 #include "frequency/frequency_ask.h"
 #include "report/design_report.h"
+#include "report/winding_choice.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -36,6 +37,7 @@ struct DescribedCoil {
   std::optional<Wire> wire;       // Cu named by gauge or nominal size and enamel
   DesignAsk design;               // for Form::design
   FrequencyAsk frequency;         // for Form::report and Form::turns
+  WindingChoice winding;          // how it is wound, for Form::report and Form::turns
   bool json = false;
 };
 

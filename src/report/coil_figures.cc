@@ -34,16 +34,40 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   WindingFigures f;
   f.N = N;
   f.model_layers = model_layers;
-  f.capacity = model_layers ? layer_capacity(v.l, v.Cu) : wound_capacity(v.l, v.Cu);
+  f.capacity = model_layers                     ? layer_capacity(v.l, v.Cu)
+               : v.laying.square_touching(v.Cu) ? wound_capacity(v.l, v.Cu)
+                                                : laid_layer_turns(v.l, v.Cu, v.laying, 0);
   f.last_fill = shown.back() / f.capacity;
   const auto layers = static_cast<double>(shown.size());
-  f.thickness = layers * v.Cu;
-  f.outer_diameter = double{v.d} + 2 * f.thickness;
-  const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N).layer_turns;
-  for (std::size_t j = 0; j < laid.size(); ++j) {
-    const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
-    f.wire_length += laid[j] * std::numbers::pi * diameter;
+  if (model_layers || v.laying.square_touching(v.Cu)) {
+    f.thickness = layers * v.Cu;
+    f.outer_diameter = double{v.d} + 2 * f.thickness;
+    const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N).layer_turns;
+    for (std::size_t j = 0; j < laid.size(); ++j) {
+      const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
+      f.wire_length += laid[j] * std::numbers::pi * diameter;
+    }
+  } else {
+    // Laid otherwise (inductance/winding_geometry.h): each layer at its own
+    // radius, the outer diameter over the last layer's wire.
+    // In sections, the first section's layers are shown, and the wire is
+    // every section's.
+    const WindingGeometry g(v.d, v.Cu, v.laying);
+    f.outer_diameter = 2 * (g.radius(layers - 1) + double{v.Cu} / 2);
+    f.thickness = (f.outer_diameter - double{v.d}) / 2;
+    const std::int32_t K = v.laying.sections;
+    for (std::int32_t k = 0; k < K; ++k) {
+      const std::vector<std::int32_t> laid =
+          K > 1 ? lay_wound_turns(section_length(v.l, v.laying), v.Cu, one_section(v.laying),
+                                  section_turns(N, K, k))
+                      .layer_turns
+                : shown;
+      for (std::size_t j = 0; j < laid.size(); ++j) {
+        f.wire_length += laid[j] * std::numbers::pi * (2 * g.radius(static_cast<double>(j)));
+      }
+    }
   }
+  if (v.winding.leads) f.wire_length += double{v.leads};
   f.resistance = wire_resistance(f.wire_length, v.copper_diameter);
   f.mass = wire_mass(f.wire_length, v.copper_diameter);
   f.layer_turns = std::move(shown);
@@ -61,7 +85,28 @@ bool tight(const CoilValues& v) {
   return a < 5 * (double{v.copper_diameter} / 2);
 }
 
+// Where the winding passes the flange, the turns of the layers that stay
+// within it (the whole layers: a part-filled one is as wide as a full one).
+std::optional<std::int32_t> flange_turns(const CoilValues& v, const WindingFigures& f) {
+  if (!v.max_outer || !(f.outer_diameter > double{*v.max_outer})) return std::nullopt;
+  const WindingGeometry g = v.laying.square_touching(v.Cu) ? WindingGeometry(v.d, v.Cu)
+                                                           : WindingGeometry(v.d, v.Cu, v.laying);
+  std::int32_t turns = 0;
+  for (std::int32_t j = 0; 2 * (g.radius(j) + double{v.Cu} / 2) <= double{*v.max_outer}; ++j) {
+    turns += laid_layer_turns(v.l, v.Cu, v.laying, j);
+  }
+  return turns * std::max<std::int32_t>(1, v.laying.sections);
+}
+
 }  // namespace
+
+CoilValues wound_as(CoilValues v, const WindingChoice& winding) {
+  v.winding = winding;
+  v.laying = winding_laying(winding);
+  if (winding.leads) v.leads = from_milli(*winding.leads);
+  if (winding.max_outer) v.max_outer = from_milli(*winding.max_outer);
+  return v;
+}
 
 double layer_capacity(float l, float Cu) {
   Fpu x;
@@ -100,7 +145,7 @@ ReportFigures report_figures(const CoilValues& v) {
   // The formula's turns summed and the summed search in one pass over the
   // layers: the same values as summed_inductance and summed_search.
   const std::int16_t N = r.search.N;
-  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.L, N, rho);
+  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.laying, v.L, N, rho);
   r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true, both.sum);
   r.formula.model_length = r.search.M;
   r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
@@ -111,8 +156,9 @@ ReportFigures report_figures(const CoilValues& v) {
   // values' checks.)
   r.summed_computable = summed.stop != WindingStop::fault;
   if (r.summed_computable) {
-    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, false,
-                       summed.inductance);
+    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, v.laying, summed.N).layer_turns,
+                       false, summed.inductance);
+    r.flange_turns = flange_turns(v, r.summed);
   }
 
   const WindingFigures& f = r.formula;
@@ -125,7 +171,7 @@ ReportFigures report_figures(const CoilValues& v) {
                                             [&](std::int32_t n) { return n > r.whole_turns; });
   r.weak.tight_turns = tight(v);
 
-  if (r.weak.part_filled_layer) {
+  if (r.weak.part_filled_layer && v.laying.square_touching(v.Cu)) {
     const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho);
     if (spread.stop == WindingStop::reached) {
       r.spread = figures(v, spread.N, {spread.N}, false, spread.inductance);
@@ -152,8 +198,9 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N).layer_turns, false,
-                     summed_inductance(v.d, v.l, v.Cu, N, rho));
+  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, v.laying, N).layer_turns, false,
+                     summed_inductance(v.d, v.l, v.Cu, v.laying, N, rho));
+  t.flange_turns = flange_turns(v, t.summed);
   t.summed.model_length = t.wound.winding.M;
   t.summed.formula_inductance = t.wound.Lpr;
   t.tight_turns = tight(v);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "formula/winding.h"
+#include "inductance/winding_geometry.h"
+#include "report/winding_choice.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -23,7 +25,15 @@ struct CoilValues {
   Wire wire;                     // CU's wire: a plain diameter or a named one, mm
   float d = 0, l = 0, Cu = 0, L = 0;
   float copper_diameter = 0;  // metres: the copper's, or Cu
+  // How it is wound (report/winding_choice.h), and in metres: the turns'
+  // laying, the leads' length added to the wire, the flange.
+  WindingChoice winding;
+  WindingLaying laying;
+  float leads = 0;
+  std::optional<float> max_outer;
 };
+// The same values wound as `winding` says.
+CoilValues wound_as(CoilValues v, const WindingChoice& winding);
 // `wire`: CU named by gauge (its pitch is given[2]); otherwise a plain
 // diameter, with `copper` as its copper where given.
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
@@ -92,6 +102,8 @@ struct ReportFigures {
   bool spread_out_of_reach = false;
   std::int32_t whole_turns = 0;  // the turns a layer of the coil as wound holds
   Weaknesses weak;
+  // The turns within the flange, where the coil as wound would pass it.
+  std::optional<std::int32_t> flange_turns;
 };
 ReportFigures report_figures(const CoilValues& v);
 
@@ -111,6 +123,7 @@ struct TurnsFigures {
   WoundTurns wound;       // the rest only when it did not fault
   WindingFigures summed;  // the coil as wound, with the formula's M and Lpr
   bool tight_turns = false;
+  std::optional<std::int32_t> flange_turns;  // as for a report
 };
 TurnsFigures turns_figures(const CoilValues& v, std::int16_t N);
 

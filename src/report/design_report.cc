@@ -16,6 +16,7 @@
 #include "report/frequency_report.h"
 #include "report/json.h"
 #include "report/report.h"
+#include "report/winding_report.h"
 #include "runtime/exit_status.h"
 #include "wire/copper.h"
 #include "wire/gauges.h"
@@ -160,7 +161,24 @@ std::string wire_argument(const Wire& wire) {
   return {};
 }
 
-DesignWire in_metres(const Wire& wire) { return {from_milli(wire.pitch), from_milli(wire.copper)}; }
+// The wire in metres, wound as asked.
+DesignWire in_metres(const Wire& wire, const WindingChoice& winding) {
+  DesignWire w{from_milli(wire.pitch), from_milli(wire.copper)};
+  w.laying = winding_laying(winding);
+  if (winding.leads) w.leads = from_milli(*winding.leads);
+  return w;
+}
+
+// The options of how it is wound, as --report takes them back.
+std::string winding_arguments(const WindingChoice& c) {
+  std::string out;
+  if (c.pitch) out += " --pitch " + shortest(*c.pitch);
+  if (c.kind_given) out += c.orthocyclic ? " --winding orthocyclic" : " --winding square";
+  if (c.interlayer) out += " --interlayer " + shortest(*c.interlayer);
+  if (c.leads) out += " --leads " + shortest(*c.leads);
+  if (c.max_outer) out += " --max-outer " + shortest(*c.max_outer);
+  return out;
+}
 
 std::string_view form_words(DesignForm form, const Words& w) {
   switch (form) {
@@ -224,8 +242,9 @@ std::string bobbin_words(const CoilDesign& d, const Words& w) {
 }
 
 // The command that gives the whole winding of the design.
-std::string report_command(const CoilDesign& d, const Wire& wire, float L) {
-  std::string out = "aircoil --report";
+std::string report_command(const CoilDesign& d, const Wire& wire, float L,
+                           const WindingChoice& winding) {
+  std::string out = "aircoil --report" + winding_arguments(winding);
   if (wire.system == GaugeSystem::diameter && wire.copper != wire.pitch) {
     out += " --copper " + shortest(wire.copper);
   }
@@ -241,7 +260,7 @@ struct Chosen {
 };
 
 // The report of the design's coil, as --report makes it of the same values.
-Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
+Chosen chosen(const Wire& wire, const CoilDesign& design, float L, const WindingChoice& winding) {
   Chosen c{wire, design, {}, {}};
   const std::array<float, 4> given{design.inner, design.length, wire.pitch, L};
   if (wire.system != GaugeSystem::diameter) {
@@ -250,6 +269,7 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
     c.values = coil_values(
         given, wire.copper != wire.pitch ? std::optional<float>(wire.copper) : std::nullopt);
   }
+  c.values = wound_as(c.values, winding);
   c.report = report_figures(c.values);
   return c;
 }
@@ -278,7 +298,7 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, bool o
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
-                            const Words& w, bool omega) {
+                            const WindingChoice& winding, const Words& w, bool omega) {
   std::vector<std::vector<std::string>> rows{
       {"", std::string(w.wire), std::string(w.bobbin), std::string(w.short_turns),
        std::string(w.short_resistance), std::string(w.short_mass), std::string(w.outer)}};
@@ -287,13 +307,13 @@ std::string candidates_text(const std::vector<WireCandidate>& candidates,
     std::vector<std::string> row{c.index == chosen_index ? ">" : "",
                                  wire_argument(family[c.index])};
     if (coil.stop == WindingStop::reached) {
-      const double thickness =
-          static_cast<double>(coil.layer_turns.size()) * double{from_milli(family[c.index].pitch)};
+      const double outer = wound_outer_diameter(coil.d, in_metres(family[c.index], winding),
+                                                coil.layer_turns.size());
       row.push_back(shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
       row.push_back(std::to_string(coil.N));
       row.push_back(ohms(coil.resistance, omega));
       row.push_back(mass(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
-      row.push_back(millimetres(double{coil.d} + 2 * thickness));
+      row.push_back(millimetres(outer));
     } else {
       row.insert(row.end(), {"-", "-", "-", "-", "-"});
     }
@@ -326,7 +346,8 @@ std::string bobbin_json(const CoilDesign& d) {
 }
 
 std::string candidates_json(const std::vector<WireCandidate>& candidates,
-                            const std::vector<Wire>& family, std::size_t chosen_index) {
+                            const std::vector<Wire>& family, std::size_t chosen_index,
+                            const WindingChoice& winding) {
   std::string out = "[";
   for (const WireCandidate& c : candidates) {
     if (out.size() > 1) out += ',';
@@ -338,13 +359,13 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
     out += ",\"meets\":";
     out += c.meets ? "true" : "false";
     if (coil.stop == WindingStop::reached) {
-      const double thickness =
-          static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
+      const double outer =
+          wound_outer_diameter(coil.d, in_metres(wire, winding), coil.layer_turns.size());
       out += ",\"bobbin\":" + bobbin_json(c.design);
       out += ",\"turns\":" + std::to_string(coil.N);
       out += ",\"resistance\":" + json_number(coil.resistance);
       out += ",\"mass\":" + json_number(wire_mass(coil.wire_length, from_milli(wire.copper)));
-      out += ",\"outer_diameter\":" + json_number(double{coil.d} + 2 * thickness);
+      out += ",\"outer_diameter\":" + json_number(outer);
     } else {
       out +=
           ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
@@ -374,7 +395,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   Outcome o;
   std::optional<CoilDesign> design;
   if (a.wire) {
-    design = design_coil(L, in_metres(*a.wire), bobbin);
+    design = design_coil(L, in_metres(*a.wire, a.winding), bobbin);
     if (design->coil.stop != WindingStop::reached) return turn_limit;
     if (a.max_ohm) o.meets = meets(*design, *a.max_ohm);
   }
@@ -383,7 +404,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   if (a.max_ohm && (!a.wire || !*o.meets)) {
     o.family = wire_family(a.family);
     std::vector<DesignWire> metres;
-    for (const Wire& f : o.family) metres.push_back(in_metres(f));
+    for (const Wire& f : o.family) metres.push_back(in_metres(f, a.winding));
     o.choice = choose_wire(L, metres, bobbin, *a.max_ohm);
   }
   Wire wire;
@@ -401,11 +422,16 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
       if (candidate.index == *o.choice.chosen) design = candidate.design;
     }
   }
-  o.chosen = chosen(wire, *design, a.L);
+  o.chosen = chosen(wire, *design, a.L, a.winding);
   if (o.chosen.report.search.stop == WindingStop::fault) {
     return DesignAnswer{kExitAbnormal, "", "", o.chosen.report.search.condition};
   }
   if (o.chosen.report.search.stop != WindingStop::reached) return turn_limit;
+  // The design's coil past the flange: refused, as --report refuses it.
+  if (o.chosen.report.flange_turns) {
+    return DesignAnswer{kExitTurnLimit, "", flange_text(*o.chosen.report.flange_turns, language),
+                        std::nullopt};
+  }
   return o;
 }
 
@@ -430,8 +456,9 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   const bool named = !o.family_search && o.choice.chosen;
   out += named ? wire_json(o.family[*o.choice.chosen]) : "null";
   out += ",\"candidates\":";
-  out +=
-      o.family_search ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen) : "null";
+  out += o.family_search
+             ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen, a.winding)
+             : "null";
   return out + "}\n";
 }
 
@@ -463,11 +490,11 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     out += ": ";
     out += w.candidates;
     out += "\n";
-    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, w, omega);
+    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, a.winding, w, omega);
   }
   out += "\n";
   out += w.whole;
-  out += " " + report_command(o.chosen.design, o.chosen.wire, a.L) + "\n";
+  out += " " + report_command(o.chosen.design, o.chosen.wire, a.L, a.winding) + "\n";
   return out;
 }
 

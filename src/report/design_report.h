@@ -8,6 +8,7 @@
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
+#include "report/winding_choice.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
 
@@ -22,6 +23,7 @@ struct DesignAsk {
   std::optional<float> length;                  // the bobbin's length, fixed
   std::optional<float> max_ohm;                 // the resistance allowed at 20 °C
   WireFamily family = WireFamily::iec_grade_2;  // the family searched, else the given gauge's
+  WindingChoice winding;                        // how it is wound (not in sections)
 };
 
 // What a request writes and the status it ends with: `out` for standard

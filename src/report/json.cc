@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/float_chars.h"
+#include "report/winding_report.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -108,7 +109,9 @@ std::string wire(const CoilValues& v) {
 
 Object& given(Object& o, const CoilValues& v) {
   o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);
-  return o.number("copper_diameter", v.copper_diameter).raw("wire", wire(v));
+  o.number("copper_diameter", v.copper_diameter).raw("wire", wire(v));
+  if (v.winding.any()) o.raw("winding", winding_json(v));
+  return o;
 }
 
 std::string winding(const WindingFigures& f) {

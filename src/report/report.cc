@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/figure_text.h"
+#include "report/winding_report.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -92,6 +93,7 @@ std::string given_line(const CoilValues& v, Language language) {
     out += language == Language::hungarian ? " (réz " : " (copper ";
     out += shortest(*v.copper) + " mm)";
   }
+  out += winding_given_text(v, language);
   return out;
 }
 
@@ -133,6 +135,13 @@ std::string layers_phrase(const WindingFigures& f, Language language) {
   const std::size_t n = turns.size();
   if (n == 1) return hu ? "egy rétegben" : "in one layer";
   const std::string layers = count(static_cast<std::int64_t>(n));
+  if (turns[1] != turns[0] && n > 2) {
+    // Orthocyclic, the shifted layers one turn shorter.
+    return hu ? layers + " rétegben, felváltva " + count(turns[0]) + " és " + count(turns[1]) +
+                    " menettel, az utolsó " + count(turns.back()) + " menettel"
+              : "in " + layers + " layers of " + count(turns[0]) + " and " + count(turns[1]) +
+                    " turns in turn, the last of " + count(turns.back());
+  }
   if (turns.back() == turns.front()) {
     return hu ? layers + " rétegben, rétegenként " + count(turns.front()) + " menet"
               : "in " + layers + " layers of " + count(turns.front()) + " turns";
@@ -150,12 +159,21 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
   const CountToWind c = count_to_wind(v, r);
   if (c.side_by_side == nullptr) return "";
   const WindingFigures& f = *c.side_by_side;
-  std::string out = hu ? "Tekerjen " + count(f.N) + " menetet szorosan egymás mellé " +
-                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
-                             " vezeték, " + s.ohms(f.resistance)
-                       : "Wind " + count(f.N) + " turns side by side " +
-                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
-                             " of wire, " + s.ohms(f.resistance);
+  const std::string pitch = v.laying.pitch > v.Cu ? shortest(*v.winding.pitch) : "";
+  const std::string how = pitch.empty() ? (hu ? "szorosan egymás mellé " : "side by side ")
+                          : hu          ? pitch + " mm menetemelkedéssel "
+                                        : "at a pitch of " + pitch + " mm ";
+  std::string how_laid = how;
+  if (v.laying.sections > 1) {
+    // The layers phrase is the first section's.
+    const std::string k = count(v.laying.sections);
+    how_laid += hu ? k + " szekcióban, az elsőt " : "in " + k + " sections, the first ";
+  }
+  std::string out =
+      hu ? "Tekerjen " + count(f.N) + " menetet " + how_laid + layers_phrase(f, s.language) + ": " +
+               metres(f.wire_length) + " vezeték, " + s.ohms(f.resistance)
+         : "Wind " + count(f.N) + " turns " + how_laid + layers_phrase(f, s.language) + ": " +
+               metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
     const WindingFigures& e = *c.spread;
     out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +

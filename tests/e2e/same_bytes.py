@@ -25,8 +25,9 @@ TIMEOUT = 1200
 
 
 def coils(path=COILS):
-    """(values, N, options, tags) for each line of the table: options the
-    --copper and --frequency that --report and --turns take."""
+    """(values, N, options, tags, winding) for each line of the table:
+    options the --copper and --frequency that --report and --turns take,
+    winding the options of how it is wound, which they alone take."""
     out = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -37,17 +38,20 @@ def coils(path=COILS):
                 raise ValueError(f"{path}:{number}: D L CU IND N expected")
             options = []
             tags = []
+            winding = []
             for word in words[5:]:
                 if word.startswith("copper="):
                     options += ["--copper", word[len("copper="):]]
                 elif word.startswith("frequency="):
                     options += ["--frequency", word[len("frequency="):]]
+                elif word.startswith("winding="):
+                    winding = word[len("winding="):].split(",")
                 elif re.fullmatch(r"[a-z]+", word):
                     tags.append(word)
                 else:
                     raise ValueError(f"{path}:{number}: {word!r} is neither copper=MM, "
-                                     "frequency=F nor a tag")
-            out.append((words[:4], words[4], options, tags))
+                                     "frequency=F, winding=OPTIONS nor a tag")
+            out.append((words[:4], words[4], options, tags, winding))
     return out
 
 
@@ -65,12 +69,13 @@ def command_lines(skipped_tags=()):
     for arguments in designs():
         out.append((arguments, []))
         out.append((arguments + ["--json"], []))
-    for values, turns, options, tags in coils():
+    for values, turns, options, tags, winding in coils():
         if set(tags) & set(skipped_tags):
             continue
-        with_copper = options
+        with_copper = options + winding
         for json in ([], ["--json"]):
-            out.append((json + values, tags))
+            if not winding:
+                out.append((json + values, tags))
             out.append((["--report"] + json + with_copper + values, tags))
             out.append((["--turns"] + json + with_copper + [turns] + values[:3], tags))
     return out

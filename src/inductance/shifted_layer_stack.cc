@@ -1,0 +1,184 @@
+#include "inductance/shifted_layer_stack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "inductance/coaxial_rings.h"
+
+namespace aircoil {
+
+std::int64_t ShiftedLayerStack::pairs_at(std::int32_t n_p, std::int32_t n_q, int shift,
+                                         std::int64_t t) {
+  // s = k - i. Shifted forward, z = (s + 1/2) P: |z| = (t + 1/2) P at
+  // s = t and s = -t - 1; shifted back, z = (s - 1/2) P: at s = t + 1 and
+  // s = -t.
+  if (shift == 0) return turn_pairs_at_distance(n_p, n_q, t);
+  if (shift > 0) return turn_pairs_at(n_p, n_q, t) + turn_pairs_at(n_p, n_q, -t - 1);
+  return turn_pairs_at(n_p, n_q, t + 1) + turn_pairs_at(n_p, n_q, -t);
+}
+
+// The offered layer's shift against the group's layers.
+int ShiftedLayerStack::shift_of(const Group& g) const {
+  const bool offered = geometry_.shifted(static_cast<std::int32_t>(counts_.size()));
+  if (offered == g.shifted) return 0;
+  return offered ? 1 : -1;
+}
+
+void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
+  n_ = n;
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  a_ = geometry_.radius(static_cast<double>(q));
+  self_ = ring_self_inductance(a_, rho_);
+  far_ = 0;
+  approximated_ = false;
+  const double pitch = geometry_.pitch();
+  for (Group& g : groups_) {
+    g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
+    g.nodes = sum == LayerSum::whole ? &far_points(g.row.size()) : nullptr;
+    g.rules.clear();
+  }
+  // The far pairs' points gathered into one list and evaluated together,
+  // as LayerStack does: alone, a rule of a few points would take a whole
+  // vector's work, and a call's.
+  far_a_.clear();
+  far_z_.clear();
+  far_w_.clear();
+  for (std::int32_t p = 0; p < q; ++p) {
+    Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
+    const std::size_t length = g.row.size();
+    const int shift = shift_of(g);
+    const double half = shift == 0 ? 0.0 : 0.5;
+    if (const int m = g.nodes != nullptr ? (*g.nodes)[static_cast<std::size_t>(q - p)] : 0; m > 0) {
+      if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
+      if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.n, n, shift, m);
+      const GaussRule& rule = *g.rules[m];
+      const double a_p = geometry_.radius(p);
+      for (int k = 0; k < m; ++k) {
+        far_a_.push_back(a_p);
+        far_z_.push_back((rule.points[k] + half) * pitch);
+        far_w_.push_back(rule.weights[k]);
+      }
+      continue;
+    }
+    row_.resize(length);
+    if (shift == 0) {
+      coaxial_mutual_row(geometry_.radius(p), a_, pitch, 0, static_cast<int>(length), row_.data());
+    } else {
+      z_.resize(length);
+      for (std::size_t t = 0; t < length; ++t) z_[t] = (static_cast<double>(t) + half) * pitch;
+      coaxial_mutual_at(geometry_.radius(p), a_, z_.data(), static_cast<int>(length), row_.data());
+    }
+    evaluations_ += static_cast<std::int64_t>(length);
+    for (std::size_t t = 0; t < length; ++t) g.row[t] += row_[t];
+  }
+  if (!far_a_.empty()) {
+    const auto count = static_cast<int>(far_a_.size());
+    far_m_.resize(far_a_.size());
+    coaxial_mutual_pairs(far_a_.data(), a_, far_z_.data(), count, far_m_.data());
+    evaluations_ += count;
+    for (std::size_t i = 0; i < far_a_.size(); ++i) far_ += far_w_[i] * far_m_[i];
+    approximated_ = true;
+  }
+  within_.assign(static_cast<std::size_t>(n), 0.0);
+  if (n > 1) coaxial_mutual_row(a_, a_, pitch, 1, n - 1, within_.data() + 1);
+  if (n > 1) evaluations_ += n - 1;
+  prefixes_ready_ = false;
+}
+
+// far_nodes for rows of `length` at every distance of the finished layers,
+// counted in pitches, with room for the rule: more than twice its points
+// among the row's nonzero weights (the half grid's last may be 0).
+// Remembered for the thread: each takes a square root and logarithms.
+const std::vector<int>& ShiftedLayerStack::far_points(std::size_t length) const {
+  const double scale = std::min(1.0, geometry_.radial_step() / geometry_.pitch());
+  thread_local std::map<std::pair<std::size_t, double>, std::vector<int>> nodes;
+  std::vector<int>& by_distance = nodes[{length, scale}];
+  while (by_distance.size() <= counts_.size()) {
+    const auto layers = static_cast<double>(by_distance.size());
+    const auto pitches = static_cast<std::int32_t>(std::floor(layers * scale));
+    const int m = far_nodes(pitches, static_cast<std::int32_t>(length));
+    by_distance.push_back(2 * static_cast<std::size_t>(m) + 2 < length ? m : 0);
+  }
+  return by_distance;
+}
+
+// The m-point rule of the pairs' weights on the whole or the half grid,
+// made once for each pattern in a thread.
+const GaussRule& ShiftedLayerStack::rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m) {
+  thread_local std::map<std::tuple<std::int32_t, std::int32_t, int, int>, GaussRule> rules;
+  const auto key = std::make_tuple(n_p, n_q, shift, m);
+  auto found = rules.find(key);
+  if (found == rules.end()) {
+    std::vector<double> weight(static_cast<std::size_t>(std::max(n_p, n_q)));
+    for (std::size_t t = 0; t < weight.size(); ++t) {
+      weight[t] = static_cast<double>(pairs_at(n_p, n_q, shift, static_cast<std::int64_t>(t)));
+    }
+    found = rules.emplace(key, discrete_gauss_rule(weight, m)).first;
+  }
+  return found->second;
+}
+
+double ShiftedLayerStack::whole_increment() const {
+  double within = 0;
+  for (std::int32_t s = 1; s < n_; ++s) within += static_cast<double>(n_ - s) * within_[s];
+  double across = 0;
+  for (const Group& g : groups_) {
+    const int shift = shift_of(g);
+    for (std::size_t t = 0; t < g.row.size(); ++t) {
+      const auto count = pairs_at(g.n, n_, shift, static_cast<std::int64_t>(t));
+      across += static_cast<double>(count) * g.row[t];
+    }
+  }
+  return through_memory(static_cast<double>(n_) * self_ + 2 * within + 2 * (across + far_));
+}
+
+double ShiftedLayerStack::turn_increment(std::int32_t k) {
+  if (!prefixes_ready_) {
+    for (Group& g : groups_) {
+      g.from_zero.assign(g.row.size() + 1, 0.0);
+      for (std::size_t t = 0; t < g.row.size(); ++t) g.from_zero[t + 1] = g.from_zero[t] + g.row[t];
+    }
+    prefixes_ready_ = true;
+  }
+  within_so_far_ = k == 0 ? 0 : within_so_far_ + within_[static_cast<std::size_t>(k)];
+  double across = 0;
+  for (const Group& g : groups_) {
+    const std::vector<double>& f = g.from_zero;
+    const std::int32_t n_p = g.n;
+    switch (shift_of(g)) {
+      case 0:
+        // Turns i <= k at distances k - min(k, n_p - 1) .. k, i > k at
+        // 1 .. n_p - 1 - k.
+        across += f[k + 1] - f[k - std::min(k, n_p - 1)];
+        if (n_p - 1 - k >= 1) across += f[n_p - 1 - k + 1] - f[1];
+        break;
+      case 1:
+        // z = (k - i + 1/2) P: i <= k at t = k - i, i > k at t = i - k - 1.
+        across += f[k + 1] - f[k - std::min(k, n_p - 1)];
+        if (n_p - 1 - k >= 1) across += f[n_p - 1 - k];
+        break;
+      default:
+        // z = (k - i - 1/2) P: i < k at t = k - i - 1, i >= k at t = i - k.
+        across += f[k] - f[k - std::min(k, n_p)];
+        if (k <= n_p - 1) across += f[n_p - k];
+        break;
+    }
+  }
+  return through_memory(self_ + 2 * across + 2 * within_so_far_);
+}
+
+void ShiftedLayerStack::accept() {
+  const auto p = static_cast<std::int32_t>(counts_.size());
+  const bool shifted = geometry_.shifted(p);
+  counts_.push_back(n_);
+  const auto found = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
+    return g.n == n_ && g.shifted == shifted;
+  });
+  group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
+  if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, nullptr, {}, {}});
+}
+
+}  // namespace aircoil

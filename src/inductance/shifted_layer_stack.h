@@ -1,0 +1,80 @@
+// The winding summed one layer at a time where layers' turns are shifted
+// along the axis against each other: the orthocyclic winding, whose odd
+// layers lie half a pitch along (inductance/winding_geometry.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "inductance/far_pairs.h"
+#include "inductance/layer_stack.h"
+#include "inductance/winding_geometry.h"
+
+namespace aircoil {
+
+// Turn i of layer p lies at o_p + i P, turn k of layer q at o_q + k P, so
+// their axial distance is (k - i) P + (o_q - o_p). With the offsets 0 and
+// P/2 of the orthocyclic winding, |z| is t P for layers of one parity and
+// (t + 1/2) P for layers of the two, t = 0, 1, ...: a layer against
+// another is still one row, on the whole or the half grid, each element
+// counted with the turn pairs at that distance, and rows of layers with
+// the same count and parity add into one before they are weighed, as in
+// LayerStack. For a layer's whole increment (LayerSum::whole) a far pair's
+// row is summed by its own Gauss rule (inductance/far_pairs.h), the
+// layers' distance counted in pitches ((q - p) (sqrt(3)/2) rounded down;
+// on the half grid the row's singularity lies half a pitch further from
+// it, so the rule of the whole grid holds there too); otherwise every pair
+// in full. The same interface as LayerStack, for the same pass over the
+// layers (inductance/summed_inductance.cc).
+class ShiftedLayerStack {
+ public:
+  ShiftedLayerStack(const WindingGeometry& geometry, double rho) : geometry_(geometry), rho_(rho) {}
+
+  void offer(std::int32_t n, LayerSum sum);
+  bool approximated() const { return approximated_; }
+  bool rows_whole() const { return !approximated_; }
+  double whole_increment() const;
+  double turn_increment(std::int32_t k);
+  void accept();
+  std::int64_t evaluations() const { return evaluations_; }
+
+  // The pairs of turn i (from 0) of a layer of n_p turns and turn k of
+  // one of n_q turns whose distance is t pitches, and t + 1/2 where the
+  // second lies half a pitch further along (shift +1) or back (shift -1)
+  // than the first.
+  static std::int64_t pairs_at(std::int32_t n_p, std::int32_t n_q, int shift, std::int64_t t);
+
+ private:
+  struct Group {
+    std::int32_t n;
+    bool shifted;
+    std::vector<double> row;
+    // For the offered layer: the rule's points by distance, and each
+    // rule, once found.
+    const std::vector<int>* nodes = nullptr;
+    std::vector<const GaussRule*> rules;
+    std::vector<double> from_zero;
+  };
+  int shift_of(const Group& g) const;
+  const std::vector<int>& far_points(std::size_t length) const;
+  static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m);
+
+  WindingGeometry geometry_;
+  double rho_;
+  std::vector<std::int32_t> counts_;
+  std::vector<std::size_t> group_index_;
+  std::vector<Group> groups_;
+  std::int32_t n_ = 0;
+  double a_ = 0;
+  double self_ = 0;
+  std::vector<double> within_;
+  double far_ = 0;  // the far pairs by their rules, weighted
+  bool approximated_ = false;
+  std::vector<double> z_, row_;
+  std::vector<double> far_a_, far_z_, far_w_, far_m_;  // the far pairs' points
+  double within_so_far_ = 0;
+  bool prefixes_ready_ = false;
+  std::int64_t evaluations_ = 0;
+};
+
+}  // namespace aircoil
