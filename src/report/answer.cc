@@ -108,8 +108,7 @@ Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language
                     coil.frequency, coil.json, charset, language);
     case Form::turns:
       return turns(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding), coil.N,
-                   coil.frequency,
-                   coil.json, charset, language);
+                   coil.frequency, coil.json, charset, language);
     case Form::design: return design(coil.design, coil.json, charset, language);
   }
   return {};
