@@ -12,6 +12,8 @@
 
 #include "command_line/argument_check.h"
 #include "command_line/number_argument.h"
+#include "command_line/typed_lengths.h"
+#include "console/float_chars.h"
 #include "console/charset.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
@@ -81,6 +83,8 @@ Problem wire_problem(WireProblem problem) {
     case WireProblem::no_such_gauge: return Problem::no_such_gauge;
     case WireProblem::no_such_size: return Problem::no_such_wire_size;
     case WireProblem::wrong_enamel: return Problem::wrong_enamel;
+    case WireProblem::number_after_system: return Problem::number_after_system;
+    case WireProblem::size_with_unit: return Problem::size_with_unit;
   }
   return Problem::no_such_gauge;
 }
@@ -204,6 +208,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return c;
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
+  std::string_view copper_option;  // "--copper", where given
   std::optional<std::string_view> exclusive;    // the second of --report and --turns
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
@@ -216,7 +221,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       values.push_back(arg);
     } else if (arg == "--") {
       options_end = true;
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       c.request = Request::help;
       return c;
     } else if (arg == "--version") {
@@ -225,10 +230,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     } else if (arg == "--design") {
       design = true;
     } else if (auto* slot = design_option_slot(design_texts, arg)) {
-      // As getopt does, the next argument is the value whatever it is.
+      // An option after it is no value of it: "--inner --json" lacks one.
       if (arg.find('=') != std::string_view::npos) {
         *slot = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 == args.size()) {
+      } else if (i + 1 == args.size() || is_option(args[i + 1])) {
         return wrong(c, Problem::missing_value, arg);
       } else {
         *slot = args[++i];
@@ -241,12 +246,20 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       mode = asked;
     } else if (arg == "--json") {
       c.json = true;
-    } else if (arg == "--copper") {
-      // As getopt does, the next argument is the value whatever it is.
-      if (i + 1 == args.size()) return wrong(c, Problem::missing_value, arg);
-      copper = args[++i];
-    } else if (arg.starts_with("--copper=")) {
-      copper = arg.substr(std::string_view("--copper=").size());
+    } else if (arg == "--copper" || arg.starts_with("--copper=")) {
+      // An option after it is no value of it, and each value is checked as
+      // it is read: a later --copper must not hide an earlier one's fault.
+      if (arg == "--copper") {
+        if (i + 1 == args.size() || is_option(args[i + 1])) {
+          return wrong(c, Problem::missing_value, arg);
+        }
+        copper = args[++i];
+      } else {
+        copper = arg.substr(std::string_view("--copper=").size());
+      }
+      float bare = 0;
+      if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
+      copper_option = arg.substr(0, std::string_view("--copper").size());
     } else {
       return wrong(c, Problem::unknown_option, arg);
     }
@@ -295,9 +308,18 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     }
     if (!read_value(c, values[i], slot.name, slot.rule, slot.dimension, *slot.value)) return c;
   }
+  const std::string_view l_text = values[by_turns ? 2 : 1];
+  const std::string_view Cu_text = values[by_turns ? 3 : 2];
+  // A named wire's pitch is its table's decimal, as the report writes it.
+  const std::string pitch_text = c.wire ? shortest_text(c.wire->pitch) : std::string();
+  c.typed = typed_lengths(l_text, c.wire ? std::string_view(pitch_text) : Cu_text);
   // The wire must fit the bobbin: a turn no wider than the layer.
   if (c.values[2] > c.values[1]) {
     return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
+  }
+  // The two result lines have no copper to take.
+  if (copper && mode == Request::calculate) {
+    return wrong(c, Problem::copper_without_report, copper_option);
   }
   if (copper) {
     if (c.wire) return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
@@ -327,6 +349,7 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.wire = c.wire;
   coil.design = c.design;
   coil.json = c.json;
+  coil.typed = c.typed;
   return coil;
 }
 

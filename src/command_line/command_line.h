@@ -45,6 +45,7 @@ struct CommandLine {
   std::optional<Wire> wire;       // CU named by gauge or nominal size and enamel
   DesignAsk design;               // --design's
   bool json = false;
+  std::optional<TypedLengths> typed;          // L and CU as typed, in mm
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
   std::string_view culprit;                   // the option or argument at fault

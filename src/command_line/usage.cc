@@ -232,6 +232,15 @@ std::string_view problem_text(Problem problem, Language language) {
                   "/g2 vagy /g3 lehet: "
                 : " takes /single, /heavy or /triple with AWG, /g1, /g2 or /g3 with SWG and "
                   "IEC: ";
+    case Problem::number_after_system:
+      return hu ? " huzalszámában a szám áll elöl, például 22awg vagy 24swg/g1: "
+                : " puts the gauge's number first, as in 22awg or 24swg/g1: ";
+    case Problem::size_with_unit:
+      return hu ? " IEC 60317 mérete mértékegység nélküli mm, például 0.5/g2: "
+                : " gives an IEC 60317 size in mm without a unit, as in 0.5/g2: ";
+    case Problem::copper_without_report:
+      return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
+                : "option only for --report, --turns or --design: ";
     case Problem::copper_with_gauge:
       return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
                 : " cannot go with a gauge, which gives its own copper diameter: ";

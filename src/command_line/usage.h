@@ -44,6 +44,9 @@ enum class Problem : std::uint8_t {
   no_such_wire_size,        // CU: "0.51/g2"
   wrong_enamel,             // CU: "18awg/g2"
   copper_with_gauge,        // --copper beside a CU that names its copper
+  number_after_system,      // CU: "awg22"
+  size_with_unit,           // CU: "0.5mm/g2"
+  copper_without_report,    // --copper in the plain form, which has no copper
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

@@ -44,7 +44,7 @@ struct Pass {
 };
 
 Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
-                      std::int32_t sum_turns, bool in_full) {
+                      std::int32_t sum_turns, bool in_full, const std::optional<TypedLengths>& typed) {
   Pass pass;
   bool searching = L != nullptr;
   bool summing = sum_turns > 0;
@@ -53,7 +53,7 @@ Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
   // limit. The last layer is offered with the turns it has up to the
   // limit, so that its rows are the same whichever of the two asks.
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
-  const std::int32_t per_layer = wound_layer_turns(l, Cu);
+  const std::int32_t per_layer = wound_layer_turns(l, Cu, typed);
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
   LayerStack stack(d, Cu, rho);
@@ -114,28 +114,30 @@ namespace {
 
 // Whether the sum tells apart the layers of N turns as wound
 // (inductance/summed_domain.h).
-bool sound(float d, float l, float Cu, std::int32_t N) {
-  return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+bool sound(float d, float l, float Cu, std::int32_t N, const std::optional<TypedLengths>& typed) {
+  return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N, typed).layer_turns.size());
 }
 
 }  // namespace
 
-double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
+double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho,
+                         const std::optional<TypedLengths>& typed) {
   if (!in_domain(d, l, Cu, rho)) return kNotANumber;
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, false).sum;
+  if (!sound(d, l, Cu, N, typed)) return kNotANumber;
+  return pass_over_layers(d, l, Cu, rho, nullptr, N, false, typed).sum;
 }
 
-double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho) {
+double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho,
+                                 const std::optional<TypedLengths>& typed) {
   if (!in_domain(d, l, Cu, rho)) return kNotANumber;
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, N)) return kNotANumber;
-  return pass_over_layers(d, l, Cu, rho, nullptr, N, true).sum;
+  if (!sound(d, l, Cu, N, typed)) return kNotANumber;
+  return pass_over_layers(d, l, Cu, rho, nullptr, N, true, typed).sum;
 }
 
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
-                                         double rho) {
+                                         double rho, const std::optional<TypedLengths>& typed) {
   SummedSearchAndSum both;
   if (!in_domain(d, l, Cu, rho)) {
     both.search.stop = WindingStop::fault;
@@ -143,23 +145,23 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, st
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
-  Pass pass = pass_over_layers(d, l, Cu, rho, &L, turns, false);
+  Pass pass = pass_over_layers(d, l, Cu, rho, &L, turns, false, typed);
   both.search = pass.search;
   both.sum = pass.sum;
   if (pass.close) {
     // The target within the far pairs' bound of a turn's sum: that turn is
     // decided by the sums in full.
-    both.search = pass_over_layers(d, l, Cu, rho, &L, 0, true).search;
+    both.search = pass_over_layers(d, l, Cu, rho, &L, 0, true, typed).search;
   }
   // Each sum the search compared is of the layers up to its answer's: sound
   // when that answer's winding is, whatever the layers beyond it would be.
-  if (!sound(d, l, Cu, both.search.N)) both.search = SummedSearch{WindingStop::fault};
-  if (turns > 0 && !sound(d, l, Cu, turns)) both.sum = kNotANumber;
+  if (!sound(d, l, Cu, both.search.N, typed)) both.search = SummedSearch{WindingStop::fault};
+  if (turns > 0 && !sound(d, l, Cu, turns, typed)) both.sum = kNotANumber;
   return both;
 }
 
-SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
-  return summed_search_and_sum(d, l, Cu, L, 0, rho).search;
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho, const std::optional<TypedLengths>& typed) {
+  return summed_search_and_sum(d, l, Cu, L, 0, rho, typed).search;
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
@@ -176,7 +178,8 @@ double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   return through_memory(static_cast<double>(N) * ring_self_inductance(a, rho) + 2 * within);
 }
 
-SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
+SummedSearch spread_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed) {
   SummedSearch result;
   if (!in_domain(d, l, Cu, rho)) {
     result.stop = WindingStop::fault;
@@ -184,7 +187,7 @@ SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
   }
   // The most turns that fit side by side, as a layer of the coil as wound
   // holds them.
-  const std::int32_t most = std::min<std::int32_t>(whole_turns_that_fit(l, Cu), kMaxTurns);
+  const std::int32_t most = std::min<std::int32_t>(whole_turns_that_fit(l, Cu, typed), kMaxTurns);
   if (most == 0) {
     result.stop = WindingStop::turn_limit;
     return result;

@@ -12,6 +12,7 @@
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
+#include "inductance/turn_layout.h"
 #include "report/design_report.h"
 #include "wire/wire.h"
 
@@ -35,6 +36,7 @@ struct DescribedCoil {
   std::optional<Wire> wire;       // Cu named by gauge or nominal size and enamel
   DesignAsk design;               // for Form::design
   bool json = false;
+  std::optional<TypedLengths> typed;  // l and Cu as typed, where they were
 };
 
 // What an answer is, as bytes: standard output's, standard error's and the

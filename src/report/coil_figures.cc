@@ -17,8 +17,8 @@ namespace {
 // The whole turns a layer of the coil as wound holds. Past kMaxWholeTurns,
 // where no winding fills a layer, the quotient's own whole part, so that a
 // 30 mm layer of 8e-38 mm wire is said to hold 3.75e38 turns.
-double wound_capacity(float l, float Cu) {
-  const std::int32_t whole = wound_layer_turns(l, Cu);
+double wound_capacity(float l, float Cu, const std::optional<TypedLengths>& typed) {
+  const std::int32_t whole = wound_layer_turns(l, Cu, typed);
   if (whole < kMaxWholeTurns) return whole;
   return std::floor(static_cast<double>(l) / static_cast<double>(Cu));
 }
@@ -34,12 +34,12 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   WindingFigures f;
   f.N = N;
   f.model_layers = model_layers;
-  f.capacity = model_layers ? layer_capacity(v.l, v.Cu) : wound_capacity(v.l, v.Cu);
+  f.capacity = model_layers ? layer_capacity(v.l, v.Cu) : wound_capacity(v.l, v.Cu, v.typed);
   f.last_fill = shown.back() / f.capacity;
   const auto layers = static_cast<double>(shown.size());
   f.thickness = layers * v.Cu;
   f.outer_diameter = double{v.d} + 2 * f.thickness;
-  const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N).layer_turns;
+  const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N, v.typed).layer_turns;
   for (std::size_t j = 0; j < laid.size(); ++j) {
     const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
     f.wire_length += laid[j] * std::numbers::pi * diameter;
@@ -71,8 +71,10 @@ double layer_capacity(float l, float Cu) {
 }
 
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
-                       const std::optional<Wire>& wire) {
+                       const std::optional<Wire>& wire,
+                       const std::optional<TypedLengths>& typed) {
   CoilValues v;
+  v.typed = typed;
   v.given = given;
   // D may be 0, typed as -0: the report shows "D 0 mm" and JSON 0, and the
   // search is the same with either zero (the model adds d to the winding's
@@ -95,12 +97,12 @@ ReportFigures report_figures(const CoilValues& v) {
   r.search = wind(v.d, v.l, v.Cu, v.L);
   if (r.search.stop != WindingStop::reached) return r;
   const double rho = double{v.copper_diameter} / 2;
-  r.whole_turns = wound_layer_turns(v.l, v.Cu);
+  r.whole_turns = wound_layer_turns(v.l, v.Cu, v.typed);
 
   // The formula's turns summed and the summed search in one pass over the
   // layers: the same values as summed_inductance and summed_search.
   const std::int16_t N = r.search.N;
-  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.L, N, rho);
+  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.L, N, rho, v.typed);
   r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true, both.sum);
   r.formula.model_length = r.search.M;
   r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
@@ -111,7 +113,7 @@ ReportFigures report_figures(const CoilValues& v) {
   // values' checks.)
   r.summed_computable = summed.stop != WindingStop::fault;
   if (r.summed_computable) {
-    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N).layer_turns, false,
+    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N, v.typed).layer_turns, false,
                        summed.inductance);
   }
 
@@ -126,7 +128,7 @@ ReportFigures report_figures(const CoilValues& v) {
   r.weak.tight_turns = tight(v);
 
   if (r.weak.part_filled_layer) {
-    const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho);
+    const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho, v.typed);
     if (spread.stop == WindingStop::reached) {
       r.spread = figures(v, spread.N, {spread.N}, false, spread.inductance);
     } else {
@@ -152,8 +154,8 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N).layer_turns, false,
-                     summed_inductance(v.d, v.l, v.Cu, N, rho));
+  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, N, v.typed).layer_turns, false,
+                     summed_inductance(v.d, v.l, v.Cu, N, rho, v.typed));
   t.summed.model_length = t.wound.winding.M;
   t.summed.formula_inductance = t.wound.Lpr;
   t.tight_turns = tight(v);

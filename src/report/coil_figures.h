@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/winding.h"
+#include "inductance/turn_layout.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -23,11 +24,15 @@ struct CoilValues {
   Wire wire;                     // CU's wire: a plain diameter or a named one, mm
   float d = 0, l = 0, Cu = 0, L = 0;
   float copper_diameter = 0;  // metres: the copper's, or Cu
+  // l and Cu as typed, which decide the whole turns a layer holds
+  // (inductance/turn_layout.h), where the command line had them.
+  std::optional<TypedLengths> typed;
 };
 // `wire`: CU named by gauge (its pitch is given[2]); otherwise a plain
 // diameter, with `copper` as its copper where given.
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
-                       const std::optional<Wire>& wire = std::nullopt);
+                       const std::optional<Wire>& wire = std::nullopt,
+                       const std::optional<TypedLengths>& typed = std::nullopt);
 
 // The turns a full layer holds, l / Cu as the layer test forms it in the
 // extended format: stored as a float, as the search would store it, where

@@ -158,7 +158,7 @@ class WrongCommandLine(unittest.TestCase):
     def test_each_problem_is_named(self):
         cases = [
             (["--bogus"], "unknown option: '--bogus'"),
-            (["-h"], "unknown option: '-h'"),
+            (["-x"], "unknown option: '-x'"),
             (["20", "--verbose", "0.5", "1"], "unknown option: '--verbose'"),
             (["20"], "4 values wanted (D L CU IND), given: 1"),
             (["20", "30"], "4 values wanted (D L CU IND), given: 2"),
@@ -174,6 +174,34 @@ class WrongCommandLine(unittest.TestCase):
             with self.subTest(args=args):
                 out, err, rc = run(*args, LC_ALL="C.UTF-8")
                 self.assertEqual((out, err, rc), (b"", try_help(problem), 2))
+
+    def test_a_refusal_names_what_is_wrong(self):
+        # The order of a gauge's letters, a unit on an IEC size, --copper
+        # where nothing takes it, an option in place of an option's value,
+        # and an earlier value that a later one would hide.
+        cases = [
+            (["20", "30", "awg22", "1"],
+             "CU puts the gauge's number first, as in 22awg or 24swg/g1: 'awg22'"),
+            (["20", "30", "0.5mm/g2", "1"],
+             "CU gives an IEC 60317 size in mm without a unit, as in 0.5/g2: '0.5mm/g2'"),
+            (["--copper", "0.4", "20", "30", "0.5", "1"],
+             "option only for --report, --turns or --design: '--copper'"),
+            (["--copper", "--json", "--copper", "0.4", "20", "30", "0.5", "1"],
+             "option needs a value: '--copper'"),
+            (["--report", "--copper", "x", "--copper", "0.4", "20", "30", "0.5", "1"],
+             "not a number: 'x'"),
+            (["--design", "1mH", "--wire", "--json"], "option needs a value: '--wire'"),
+        ]
+        for args, problem in cases:
+            with self.subTest(args=args):
+                out, err, rc = run(*args, LC_ALL="C.UTF-8")
+                self.assertEqual((out, err, rc), (b"", try_help(problem), 2))
+
+    def test_h_is_the_help(self):
+        self.assertEqual(run("-h", LC_ALL="C.UTF-8"), run("--help", LC_ALL="C.UTF-8"))
+        out, _, rc = run("-h", LC_ALL="C.UTF-8")
+        self.assertEqual(rc, 0)
+        self.assertTrue(out.startswith(b"Usage: aircoil"))
 
     def test_in_hungarian_under_a_hungarian_locale(self):
         out, err, rc = run("20x", "30", "0.5", "1", LC_ALL="hu_HU.UTF-8")

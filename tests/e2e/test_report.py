@@ -415,7 +415,7 @@ class RefusedValues(unittest.TestCase):
         (["--turns", "-3", "20", "30", "0.5"],    "N must be a whole number from 1 to 32767: '-3'"),
         (["--turns", "1", "-20", "30", "0.5"],    "D must not be negative: '-20'"),
         (["--turns", "20", "30", "0.5"],          "4 values wanted (N D L CU), given: 3"),
-        (["--copper", "0.6", "20", "30", "0.5", "1"], "--copper must not be more than CU: '0.6'"),
+        (["--report", "--copper", "0.6", "20", "30", "0.5", "1"], "--copper must not be more than CU: '0.6'"),
         (["--copper=0", "20", "30", "0.5", "1"],  "--copper must be more than 0: '0'"),
         (["--copper=0,4", "20", "30", "0.5", "1"], "--copper has a decimal comma: '0,4'; write '0.4'"),
         (["20", "30", "0.5", "1", "--copper"],    "option needs a value: '--copper'"),
