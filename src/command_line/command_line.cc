@@ -169,6 +169,8 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     if (!o.text) continue;
     float value = 0;
     if (!read_value(c, *o.text, o.name, o.rule, o.dimension, value)) return c;
+    // --inner -0 is a bobbin without a hole, 0 mm, not "-0 mm".
+    if (value == 0) value = 0;
     o.value = value;
   }
   if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
@@ -378,7 +380,7 @@ int run_command_line(int argc, char** argv) {
   set_up_standard_streams();
   set_fp_environment();
   std::set_terminate(abnormal_end);
-  const Answer a = answer_command_line(c, charset_from_locale(), language_from_environment());
+  const Answer a = answer_command_line(c, text_charset_from_locale(), language_from_environment());
   if (a.fault) report_fault(*a.fault);
   if (!a.out.empty()) write_to(STDOUT_FILENO, a.out);
   if (!a.err.empty()) write_to(STDERR_FILENO, a.err);

@@ -46,7 +46,9 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   text += "\nA szükséges vezetékhossz : ";
   text += FloatText(w.M).view();
   text += " méter\n";
-  return result(encode_lines(text, charset));
+  // The model's two lines keep their bytes in an ASCII locale too, as they
+  // always have: UTF-8.
+  return result(encode_lines(text, charset == Charset::ascii ? Charset::utf8 : charset));
 }
 
 Answer report(const CoilValues& v, bool json, Charset charset, Language language) {

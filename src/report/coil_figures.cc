@@ -121,7 +121,8 @@ ReportFigures report_figures(const CoilValues& v) {
   const std::size_t layers = f.layer_turns.size();
   r.weak.last_layer_under_half = layers >= 2 && f.last_fill < 0.5;
   r.weak.two_layers = layers == 2;
-  r.weak.part_filled_layer = layers == 1 && f.last_fill < 1;
+  // One turn is not spread: it fills no layer, and nothing is to be even.
+  r.weak.part_filled_layer = layers == 1 && f.last_fill < 1 && N > 1;
   r.weak.deeper_than_long = f.thickness > v.l;
   r.weak.model_layer_overfull = std::any_of(f.layer_turns.begin(), f.layer_turns.end(),
                                             [&](std::int32_t n) { return n > r.whole_turns; });
@@ -129,7 +130,7 @@ ReportFigures report_figures(const CoilValues& v) {
 
   if (r.weak.part_filled_layer) {
     const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho, v.typed);
-    if (spread.stop == WindingStop::reached) {
+    if (spread.stop == WindingStop::reached && spread.N > 1) {
       r.spread = figures(v, spread.N, {spread.N}, false, spread.inductance);
     } else {
       r.spread_out_of_reach = true;

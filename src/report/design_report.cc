@@ -52,7 +52,7 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 struct Words {
   std::string_view design, brooks, length_chosen, inner_chosen, given;
   std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
-  std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
+  std::string_view turns, in_layer, in_layers, outer, laid, resistance, mass, inductance;
   std::string_view allowed, met, not_met, thinnest, none_meets;
   std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
@@ -74,6 +74,7 @@ constexpr Words kEnglish = {
     .at_most = "overall at most",
     .interpolated = "the overall diameter interpolated between the tables' sizes",
     .turns = "turns",
+    .in_layer = "layer",
     .in_layers = "layers",
     .outer = "outer diameter",
     .laid = "wire as laid",
@@ -110,6 +111,7 @@ constexpr Words kHungarian = {
     .at_most = "teljes átmérő legfeljebb",
     .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
     .turns = "menetszám",
+    .in_layer = "réteg",
     .in_layers = "réteg",
     .outer = "külső átmérő",
     .laid = "lerakott vezetékhossz",
@@ -253,7 +255,13 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
   return c;
 }
 
-std::string coil_text(const Chosen& c, const Words& w, Language language, bool omega) {
+// Charset::ascii writes "deg C" for the degree sign: its label is measured
+// so, for the column after it to stand where it will.
+std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset) {
+  const bool omega = charset == Charset::utf8;
+  const std::string resistance = charset == Charset::ascii
+                                     ? encode_lines(w.resistance, charset)
+                                     : std::string(w.resistance);
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
@@ -264,10 +272,11 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, bool o
   }
   const std::vector<std::vector<std::string>> figures{
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
-                                 " " + std::string(w.in_layers)},
+                                 " " +
+                                 std::string(s.layer_turns.size() == 1 ? w.in_layer : w.in_layers)},
       {std::string(w.outer), millimetres(s.outer_diameter)},
       {std::string(w.laid), metres(s.wire_length)},
-      {std::string(w.resistance), ohms(s.resistance, omega)},
+      {resistance, ohms(s.resistance, omega)},
       {std::string(w.mass), mass(s.mass)},
       {std::string(w.inductance), millihenries(s.inductance)},
   };
@@ -429,13 +438,15 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   return out + "}\n";
 }
 
-std::string design_text(const Outcome& o, const DesignAsk& a, Language language, bool omega) {
+std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
+                        Charset charset) {
+  const bool omega = charset == Charset::utf8;
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(o.chosen.design.form, w);
   out += "\n\n";
-  out += coil_text(o.chosen, w, language, omega);
+  out += coil_text(o.chosen, w, language, charset);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
@@ -472,7 +483,7 @@ DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Cha
   if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
   const Outcome& o = std::get<Outcome>(decided);
   DesignAnswer answer;
-  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset == Charset::utf8);
+  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset);
   return answer;
 }
 

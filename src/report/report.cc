@@ -16,13 +16,33 @@ namespace {
 
 void pad(std::string& out, std::size_t n) { out.append(n, ' '); }
 
-// A sentence in lines of at most 78 characters, broken at blanks.
+// Whether the blank at text[i] stands between a number and its unit,
+// "0.009982 Ω." or "21 %-kal", where no line may break.
+bool before_unit(std::string_view text, std::size_t i) {
+  if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9') return false;
+  std::string_view word = text.substr(i + 1);
+  word = word.substr(0, word.find(' '));
+  while (!word.empty() && std::string_view(".,;:)").find(word.back()) != std::string_view::npos) {
+    word.remove_suffix(1);
+  }
+  static constexpr std::string_view kUnits[] = {
+      "mm", "m", "km", "g", "kg", "nH", "µH", "uH", "mH", "H", "Ω", "Ohm", "°C", "deg", "%",
+      "in", "ft", "mil", "mils", "oz", "lb"};
+  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::string_view unit) {
+    return word == unit || (word.starts_with(unit) && word[unit.size()] == '-');
+  });
+}
+
+// A sentence in lines of at most 78 characters, broken at blanks, never
+// between a number and its unit.
 void wrap(std::string& out, std::string_view text) {
   constexpr std::size_t kColumns = 78;
   while (width(text) > kColumns) {
     std::size_t cut = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns) cut = i;
+      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns && !before_unit(text, i)) {
+        cut = i;
+      }
     }
     if (cut == 0) break;
     out += text.substr(0, cut);
@@ -34,7 +54,7 @@ void wrap(std::string& out, std::string_view text) {
 }
 
 struct Row {
-  std::string_view label;
+  std::string label;
   std::vector<std::string> cells;
 };
 
@@ -75,13 +95,20 @@ std::string given_or(double figure, std::string (*text)(double), Language langua
   return can_be_given(figure) ? text(figure) : std::string(not_computable_text(language));
 }
 std::string count(std::int64_t n) { return std::to_string(n); }
+// "1 turn", "2 turns"; Hungarian keeps the singular after any number.
+std::string turns_of(std::int64_t n) { return count(n) + (n == 1 ? " turn" : " turns"); }
 
 // How the figures are written for one charset: the ohm sign where it has
-// one (UTF-8), "Ohm" where it does not.
+// one (UTF-8), "Ohm" where it does not; in ASCII, the words as they will
+// leave ("deg C"), so that they are measured as they will stand.
 struct Style {
   Language language;
-  bool omega;
+  Charset charset;
+  bool omega = charset == Charset::utf8;
   std::string ohms(double ohm) const { return aircoil::ohms(ohm, omega); }
+  std::string words(std::string_view text) const {
+    return charset == Charset::ascii ? encode_lines(text, charset) : std::string(text);
+  }
 };
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".
@@ -135,13 +162,13 @@ std::string layers_phrase(const WindingFigures& f, Language language) {
   const std::string layers = count(static_cast<std::int64_t>(n));
   if (turns.back() == turns.front()) {
     return hu ? layers + " rétegben, rétegenként " + count(turns.front()) + " menet"
-              : "in " + layers + " layers of " + count(turns.front()) + " turns";
+              : "in " + layers + " layers of " + turns_of(turns.front());
   }
   const std::string full = count(static_cast<std::int64_t>(n - 1));
   return hu ? layers + " rétegben (" + full + " réteg " + count(turns.front()) +
                   " menettel, az utolsó " + count(turns.back()) + " menettel)"
-            : "in " + layers + " layers, " + full + " of " + count(turns.front()) +
-                  " turns and the last of " + count(turns.back());
+            : "in " + layers + " layers, " + full + " of " + turns_of(turns.front()) +
+                  " and the last of " + count(turns.back());
 }
 
 // The sentence that says what to wind.
@@ -153,7 +180,7 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
   std::string out = hu ? "Tekerjen " + count(f.N) + " menetet szorosan egymás mellé " +
                              layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
                              " vezeték, " + s.ohms(f.resistance)
-                       : "Wind " + count(f.N) + " turns side by side " +
+                       : "Wind " + turns_of(f.N) + " side by side " +
                              layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
                              " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
@@ -240,19 +267,19 @@ std::string capacity_cell(const WindingFigures& f) {
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language,
                         Charset charset) {
   const Labels& t = labels(language);
-  const Style style{language, charset == Charset::utf8};
-  std::vector<std::string> header{std::string(t.formula)};
+  const Style style{language, charset};
+  std::vector<std::string> header{style.words(t.formula)};
   std::vector<const WindingFigures*> columns{&r.formula};
   if (r.summed_computable) {
-    header.emplace_back(t.summed);
+    header.push_back(style.words(t.summed));
     columns.push_back(&r.summed);
   }
   if (r.spread) {
-    header.emplace_back(t.spread);
+    header.push_back(style.words(t.spread));
     columns.push_back(&*r.spread);
   }
   const auto row = [&](std::string_view label, auto cell) {
-    Row out{label, {}};
+    Row out{style.words(label), {}};
     for (const WindingFigures* f : columns) out.cells.push_back(cell(*f));
     return out;
   };
@@ -281,55 +308,55 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   };
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
-  wrap(out, wire_line(v, language));
+  wrap(out, style.words(wire_line(v, language)));
   out += '\n';
   if (const std::string sentence = count_sentence(v, r, style); !sentence.empty()) {
-    wrap(out, sentence);
+    wrap(out, style.words(sentence));
     out += '\n';
   }
   out += table(header, rows);
   out += '\n';
-  wrap(out, t.length_note);
-  if (r.summed_computable && !r.summed.reached) wrap(out, t.summed_limit);
+  wrap(out, style.words(t.length_note));
+  if (r.summed_computable && !r.summed.reached) wrap(out, style.words(t.summed_limit));
   if (!r.summed_computable || !can_be_given(r.formula.inductance)) {
-    wrap(out, summed_not_computable_note(language));
+    wrap(out, style.words(summed_not_computable_note(language)));
   }
-  if (r.spread_out_of_reach) wrap(out, t.spread_limit);
-  if (r.weak.last_layer_under_half) wrap(out, t.under_half);
-  if (r.weak.two_layers) wrap(out, t.two_layers);
-  if (r.weak.part_filled_layer) wrap(out, t.part_filled);
-  if (r.weak.deeper_than_long) wrap(out, t.deeper);
-  if (r.weak.model_layer_overfull) wrap(out, t.overfull);
-  if (r.weak.tight_turns) wrap(out, t.tight);
+  if (r.spread_out_of_reach) wrap(out, style.words(t.spread_limit));
+  if (r.weak.last_layer_under_half) wrap(out, style.words(t.under_half));
+  if (r.weak.two_layers) wrap(out, style.words(t.two_layers));
+  if (r.weak.part_filled_layer) wrap(out, style.words(t.part_filled));
+  if (r.weak.deeper_than_long) wrap(out, style.words(t.deeper));
+  if (r.weak.model_layer_overfull) wrap(out, style.words(t.overfull));
+  if (r.weak.tight_turns) wrap(out, style.words(t.tight));
   return out;
 }
 
 std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language,
                        Charset charset) {
   const Labels& t = labels(language);
-  const Style style{language, charset == Charset::utf8};
+  const Style style{language, charset};
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
-      {t.formula_inductance, {millihenries(f.wound.Lpr)}},
-      {t.inductance, {given_or(s.inductance, millihenries, language)}},
-      {t.layers, {count(std::ssize(s.layer_turns))}},
-      {t.last_turns, {count(s.layer_turns.back())}},
-      {t.outer, {millimetres(s.outer_diameter)}},
-      {t.length, {metres(s.wire_length)}},
-      {t.model_length, {metres(f.wound.winding.M)}},
-      {t.resistance, {style.ohms(s.resistance)}},
-      {t.mass, {mass(s.mass)}},
+      {style.words(t.formula_inductance), {millihenries(f.wound.Lpr)}},
+      {style.words(t.inductance), {given_or(s.inductance, millihenries, language)}},
+      {style.words(t.layers), {count(std::ssize(s.layer_turns))}},
+      {style.words(t.last_turns), {count(s.layer_turns.back())}},
+      {style.words(t.outer), {millimetres(s.outer_diameter)}},
+      {style.words(t.length), {metres(s.wire_length)}},
+      {style.words(t.model_length), {metres(f.wound.winding.M)}},
+      {style.words(t.resistance), {style.ohms(s.resistance)}},
+      {style.words(t.mass), {mass(s.mass)}},
   };
   std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
-  wrap(out, wire_line(v, language));
+  wrap(out, style.words(wire_line(v, language)));
   out += '\n';
   // No header: one column.
   std::string body = table({""}, rows);
   out += body.substr(body.find('\n') + 1);
   out += '\n';
-  wrap(out, t.length_note);
-  if (!can_be_given(s.inductance)) wrap(out, summed_not_computable_note(language));
-  if (f.tight_turns) wrap(out, t.tight);
+  wrap(out, style.words(t.length_note));
+  if (!can_be_given(s.inductance)) wrap(out, style.words(summed_not_computable_note(language)));
+  if (f.tight_turns) wrap(out, style.words(t.tight));
   return out;
 }
 

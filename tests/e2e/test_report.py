@@ -478,3 +478,84 @@ class TurnLimit(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class NewcomersFaults(unittest.TestCase):
+    """What a first user met: an ASCII locale's signs, singular counts, one
+    turn offered spread, a layer's capacity past a million turns, a line
+    broken between a number and its unit, -0 in a design."""
+
+    def test_an_ascii_locale_gets_ascii_signs(self):
+        for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
+                     ["--design", "1mH", "--max-ohm", "0.5"]):
+            with self.subTest(args=args):
+                utf8, _, rc8 = run(*args, LC_ALL="C.UTF-8")
+                ascii_, err, rc = run(*args, LC_ALL="C")
+                self.assertEqual((err, rc, rc8), (b"", 0, 0))
+                ascii_.decode("ascii")
+                self.assertIn(b"DC resistance at 20 deg C ", ascii_)
+                self.assertIn(b" Ohm", ascii_)
+                self.assertNotIn(b" Ohm", utf8)
+                # Laid out as it stands: the resistance's figures where the
+                # other rows' are, right-aligned in the report and --turns,
+                # left-aligned in the design.
+                lines = ascii_.decode().split("\n")
+                resistance = next(line for line in lines if line.startswith("DC resistance"))
+                layers = next(line for line in lines if line.startswith(("layers", "turns ")))
+                if args[0] == "--design":
+                    figure = resistance.split("deg C")[1].strip()
+                    self.assertEqual(resistance.index(figure), layers.index(layers.split()[1]))
+                else:
+                    self.assertEqual(len(resistance), len(layers))
+        # Hungarian words lose their accents, not their letters.
+        out, _, _ = run("--report", "20", "30", "0.5", "1", LC_ALL="C", LANG="hu_HU.UTF-8")
+        out.decode("ascii")
+
+    def test_the_plain_form_keeps_its_bytes_in_an_ascii_locale(self):
+        self.assertEqual(run("20", "30", "0.5", "1", LC_ALL="C")[0],
+                         run("20", "30", "0.5", "1", LC_ALL="C.UTF-8")[0])
+
+    def test_one_turn_is_one_turn_and_not_spread(self):
+        out, _, rc = run_english("--report", "20", "30", "0.5", "0.00001")
+        self.assertEqual(rc, 0)
+        self.assertIn(b"Wind 1 turn side by side in one layer: 0.06440 m of wire, 0.005655 \xce\xa9.\n",
+                      out)
+        self.assertNotIn(b"spread", out)
+        self.assertNotIn(b"spread them evenly", out)
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.00001")[0])
+        self.assertEqual((report["wind"]["spread"], report["spread"]), (None, None))
+        # A wire as wide as the bobbin: a layer of one turn.
+        out, _, _ = run_english("--report", "20", "0.5", "0.5", "0.001")
+        self.assertIn(b" layers of 1 turn:", out)
+        out, _, _ = run_english("--design", "0.001mH", "--wire", "0.5", "--length", "30")
+        self.assertIn(b"\nturns                   9, 1 layer\n", out)
+
+    def test_a_layer_holds_the_whole_turns_of_the_decimals_as_typed(self):
+        for values, whole in ((["20", "30", "0.00003", "1"], 1000000),
+                              (["1000", "10000", "1.5e-05", "1"], 666666666),
+                              (["20", "3cm", "0.00003mm", "1"], 1000000),
+                              (["20", "30", "0.5", "1"], 60)):
+            with self.subTest(values=values):
+                report = parse_json(run_english("--report", "--json", *values)[0])
+                self.assertEqual(report["summed"]["layer_capacity"], whole)
+                out = run_english("--report", *values)[0].decode()
+                row = [line for line in out.split("\n") if line.startswith("turns a full layer")]
+                self.assertEqual(row[0].split()[-1], str(whole))
+
+    def test_no_line_breaks_between_a_number_and_its_unit(self):
+        out, _, _ = run_english("--report", "20.5", "10.6", "2/g2", "0.01")
+        self.assertIn(b"Wind 20 turns side by side in 4 layers of 5 turns: 1.819 m of wire,\n"
+                      b"0.009982 \xce\xa9.\n", out)
+        for line in out.decode().split("\n"):
+            self.assertLessEqual(len(line), 78)
+
+    def test_inner_minus_zero_is_zero(self):
+        out, _, _ = run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                "--length", "30")
+        self.assertIn(b"inner diameter 0 mm, length 30 mm\n", out)
+        self.assertIn(b"aircoil --report 0 30 1 3e-04\n", out)
+        design = parse_json(run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                        "--length", "30", "--json")[0])
+        self.assertEqual(design["bobbin"]["inner_diameter"], 0)
+        self.assertNotIn(b":-0", run_english("--design", "0.0003mH", "--wire", "1", "--inner",
+                                            "-0", "--length", "30", "--json")[0])
