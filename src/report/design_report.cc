@@ -14,13 +14,17 @@
 #include "report/coil_figures.h"
 #include "report/figure_text.h"
 #include "report/json.h"
+#include "report/json_keys.h"
 #include "report/report.h"
+#include "report/wire_argument.h"
 #include "runtime/exit_status.h"
 #include "wire/copper.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
 
 namespace aircoil {
+
+namespace key = json_key;
 
 namespace {
 
@@ -136,29 +140,6 @@ constexpr Words kHungarian = {
 
 const Words& words(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
-}
-
-// A wire as --wire (and CU) take it: "0.5" for a plain diameter, "18awg",
-// "18awg/single", "24swg", "24swg/g1", "0.5/g2".
-std::string wire_argument(const Wire& wire) {
-  switch (wire.system) {
-    case GaugeSystem::diameter: return shortest(wire.pitch);
-    case GaugeSystem::awg: {
-      std::string out = wire.size + "awg";
-      if (wire.enamel == Enamel::single_build) out += "/single";
-      if (wire.enamel == Enamel::triple_build) out += "/triple";
-      return out;
-    }
-    case GaugeSystem::swg:
-    case GaugeSystem::iec: {
-      std::string out = wire.size + (wire.system == GaugeSystem::swg ? "swg" : "");
-      if (wire.enamel == Enamel::grade_1) out += "/g1";
-      if (wire.enamel == Enamel::grade_2) out += wire.system == GaugeSystem::swg ? "" : "/g2";
-      if (wire.enamel == Enamel::grade_3) out += "/g3";
-      return out;
-    }
-  }
-  return {};
 }
 
 DesignWire in_metres(const Wire& wire) { return {from_milli(wire.pitch), from_milli(wire.copper)}; }
@@ -320,17 +301,11 @@ std::string json_string(std::string_view s) {
   return out + "\"";
 }
 
-std::string wire_json(const Wire& wire) {
-  return "{\"name\":" + json_string(wire_argument(wire)) +
-         ",\"wire_diameter\":" + json_number(from_milli(wire.pitch)) +
-         ",\"copper_diameter\":" + json_number(from_milli(wire.copper)) + "}";
-}
-
 std::string bobbin_json(const CoilDesign& d) {
-  std::string out = "{\"inner_diameter\":" + json_number(from_milli(d.inner)) +
-                    ",\"length\":" + json_number(from_milli(d.length));
-  out += ",\"c\":" + (d.form == DesignForm::brooks ? json_number(tenths_metres(d.c)) : "null");
-  return out + "}";
+  JsonObject o;
+  o.number(key::inner_diameter, from_milli(d.inner)).number(key::length, from_milli(d.length));
+  o.raw(key::c, d.form == DesignForm::brooks ? json_number(tenths_metres(d.c)) : "null");
+  return o.str();
 }
 
 std::string candidates_json(const std::vector<WireCandidate>& candidates,
@@ -340,25 +315,25 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
     if (out.size() > 1) out += ',';
     const WoundCoil& coil = c.design.coil;
     const Wire& wire = family[c.index];
-    out += "{\"wire\":" + wire_json(wire);
-    out += ",\"chosen\":";
-    out += c.index == chosen_index ? "true" : "false";
-    out += ",\"meets\":";
-    out += c.meets ? "true" : "false";
+    JsonObject o;
+    o.raw(key::wire, wire_json(wire))
+        .boolean(key::chosen, c.index == chosen_index)
+        .boolean(key::meets, c.meets);
     if (coil.stop == WindingStop::reached) {
       const double thickness =
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
-      out += ",\"bobbin\":" + bobbin_json(c.design);
-      out += ",\"turns\":" + std::to_string(coil.N);
-      out += ",\"resistance\":" + json_number(coil.resistance);
-      out += ",\"mass\":" + json_number(wire_mass(coil.wire_length, from_milli(wire.copper)));
-      out += ",\"outer_diameter\":" + json_number(double{coil.d} + 2 * thickness);
+      o.raw(key::bobbin, bobbin_json(c.design))
+          .integer(key::turns, coil.N)
+          .number(key::resistance, coil.resistance)
+          .number(key::mass, wire_mass(coil.wire_length, from_milli(wire.copper)))
+          .number(key::outer_diameter, double{coil.d} + 2 * thickness);
     } else {
-      out +=
-          ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
-          "\"outer_diameter\":null";
+      for (const std::string_view k :
+           {key::bobbin, key::turns, key::resistance, key::mass, key::outer_diameter}) {
+        o.raw(k, "null");
+      }
     }
-    out += "}";
+    out += o.str();
   }
   return out + "]";
 }
@@ -421,21 +396,20 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   const CoilDesign& design = o.chosen.design;
   std::string coil = report_json(o.chosen.values, o.chosen.report);
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
-  std::string out = "{\"inductance_wanted\":" + json_number(from_milli(a.L));
-  out += ",\"form\":" + json_string(form_key(design.form));
-  out += ",\"bobbin\":" + bobbin_json(design);
-  out += ",\"wire\":" + wire_json(o.chosen.wire);
-  out += ",\"max_ohm\":" + (a.max_ohm ? json_number(*a.max_ohm) : std::string("null"));
-  out += ",\"meets\":";
-  out += o.meets ? (*o.meets ? "true" : "false") : "null";
-  out += ",\"coil\":" + coil;
-  out += ",\"thinnest_meeting\":";
+  JsonObject out;
+  out.number(key::inductance_wanted, from_milli(a.L))
+      .raw(key::form, json_string(form_key(design.form)))
+      .raw(key::bobbin, bobbin_json(design))
+      .raw(key::wire, wire_json(o.chosen.wire))
+      .raw(key::max_ohm, a.max_ohm ? json_number(*a.max_ohm) : std::string("null"))
+      .raw(key::meets, o.meets ? (*o.meets ? "true" : "false") : "null")
+      .raw(key::coil, coil);
   const bool named = !o.family_search && o.choice.chosen;
-  out += named ? wire_json(o.family[*o.choice.chosen]) : "null";
-  out += ",\"candidates\":";
-  out +=
-      o.family_search ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen) : "null";
-  return out + "}\n";
+  out.raw(key::thinnest_meeting, named ? wire_json(o.family[*o.choice.chosen]) : "null");
+  out.raw(key::candidates, o.family_search
+                               ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen)
+                               : "null");
+  return out.str() + "\n";
 }
 
 std::string design_text(const Outcome& o, const DesignAsk& a, Language language,

@@ -317,7 +317,29 @@ class Json(unittest.TestCase):
         self.assertEqual((err, rc), (b"", 0))
         self.assertEqual(parse_json(out), {
             "inner_diameter": 0.02, "length": 0.03, "wire_diameter": 0.0005,
+            "copper_diameter": 0.0005, "wire": {
+                "name": None, "argument": "0.5", "system": "diameter", "size": None,
+                "enamel": "as_given", "overall_diameter": 0.0005, "copper_diameter": 0.0005,
+                "interpolated": False},
             "inductance_wanted": 0.001, "turns": 298, "wire_length": 20.121885})
+
+    def test_one_wire_object_in_every_form(self):
+        # The plain form keeps the gauge; --report, --turns and --design
+        # write the same wire with the same keys.
+        plain = parse_json(run_english("--json", "20", "30", "18awg", "1")[0])
+        report = parse_json(run_english("--report", "--json", "20", "30", "18awg", "1")[0])
+        turns = parse_json(run_english("--turns", "--json", "100", "20", "30", "18awg")[0])
+        design = parse_json(run_english("--design", "1mH", "--wire", "18awg", "--json")[0])
+        self.assertEqual(plain["wire"]["name"], "18 AWG heavy build")
+        self.assertEqual(plain["wire"]["argument"], "18awg")
+        for other in (report["wire"], turns["wire"], design["wire"], design["coil"]["wire"]):
+            self.assertEqual(other, plain["wire"])
+        chosen = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--json")[0])
+        keys = set(plain["wire"])
+        self.assertEqual(set(chosen["wire"]), keys)
+        self.assertEqual(chosen["wire"], chosen["coil"]["wire"])
+        for candidate in chosen["candidates"]:
+            self.assertEqual(set(candidate["wire"]), keys)
 
     def test_report_matches_its_text(self):
         report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "1")[0])
