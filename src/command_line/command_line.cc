@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "command_line/argument_check.h"
+#include "command_line/language_option.h"
 #include "command_line/number_argument.h"
 #include "command_line/typed_lengths.h"
-#include "console/float_chars.h"
 #include "console/charset.h"
+#include "console/float_chars.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
 #include "runtime/exit_status.h"
@@ -210,7 +211,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return c;
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
-  std::string_view copper_option;  // "--copper", where given
+  std::string_view copper_option;               // "--copper", where given
   std::optional<std::string_view> exclusive;    // the second of --report and --turns
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
@@ -225,10 +226,16 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       options_end = true;
     } else if (arg == "--help" || arg == "-h") {
       c.request = Request::help;
+      if (const std::optional<Language> lang = language_among(args)) c.language = lang;
       return c;
     } else if (arg == "--version") {
       c.request = Request::version;
       return c;
+    } else if (const LanguageOption lang = read_language_option(args, i); lang.matched) {
+      if (lang.taken == 0) return wrong(c, Problem::missing_value, arg);
+      if (!lang.language) return wrong(c, Problem::unknown_language, lang.culprit, "--lang");
+      c.language = lang.language;
+      i += lang.taken - 1;
     } else if (arg == "--design") {
       design = true;
     } else if (auto* slot = design_option_slot(design_texts, arg)) {
@@ -355,7 +362,8 @@ DescribedCoil described_coil(const CommandLine& c) {
   return coil;
 }
 
-Answer answer_command_line(const CommandLine& c, Charset charset, Language language) {
+Answer answer_command_line(const CommandLine& c, Charset charset, Language locale_language) {
+  const Language language = c.language.value_or(locale_language);
   switch (c.request) {
     case Request::help: return result(encode_lines(help_text(language), charset));
     case Request::version: return result(encode_lines(version_text(), charset));

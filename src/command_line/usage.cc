@@ -238,6 +238,8 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::size_with_unit:
       return hu ? " IEC 60317 mérete mértékegység nélküli mm, például 0.5/g2: "
                 : " gives an IEC 60317 size in mm without a unit, as in 0.5/g2: ";
+    case Problem::unknown_language:
+      return hu ? " értéke en vagy hu lehet: " : " must be en or hu: ";
     case Problem::copper_without_report:
       return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
                 : "option only for --report, --turns or --design: ";

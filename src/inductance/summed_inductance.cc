@@ -44,7 +44,8 @@ struct Pass {
 };
 
 Pass pass_over_layers(float d, float l, float Cu, double rho, const float* L,
-                      std::int32_t sum_turns, bool in_full, const std::optional<TypedLengths>& typed) {
+                      std::int32_t sum_turns, bool in_full,
+                      const std::optional<TypedLengths>& typed) {
   Pass pass;
   bool searching = L != nullptr;
   bool summing = sum_turns > 0;
@@ -160,7 +161,8 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, st
   return both;
 }
 
-SummedSearch summed_search(float d, float l, float Cu, float L, double rho, const std::optional<TypedLengths>& typed) {
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed) {
   return summed_search_and_sum(d, l, Cu, L, 0, rho, typed).search;
 }
 

@@ -69,7 +69,8 @@ struct SummedSearchAndSum {
   double sum = 0;  // of N turns
 };
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
-                                         double rho, const std::optional<TypedLengths>& typed = std::nullopt);
+                                         double rho,
+                                         const std::optional<TypedLengths>& typed = std::nullopt);
 
 // One layer of N turns spread evenly over the bobbin's length l (for N Cu < l,
 // a single part-filled layer), and the fewest such evenly spread turns that

@@ -81,13 +81,14 @@ Answer design(const DesignAsk& ask, bool json, Charset charset, Language languag
 Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language) {
   switch (coil.form) {
     case Form::plain:
-      return calculate(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json, charset,
-                       language);
+      return calculate(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json,
+                       charset, language);
     case Form::report:
-      return report(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json, charset, language);
+      return report(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json,
+                    charset, language);
     case Form::turns:
-      return turns(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.N, coil.json, charset,
-                   language);
+      return turns(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.N, coil.json,
+                   charset, language);
     case Form::design: return design(coil.design, coil.json, charset, language);
   }
   return {};

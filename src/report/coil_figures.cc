@@ -71,8 +71,7 @@ double layer_capacity(float l, float Cu) {
 }
 
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
-                       const std::optional<Wire>& wire,
-                       const std::optional<TypedLengths>& typed) {
+                       const std::optional<Wire>& wire, const std::optional<TypedLengths>& typed) {
   CoilValues v;
   v.typed = typed;
   v.given = given;
@@ -113,8 +112,8 @@ ReportFigures report_figures(const CoilValues& v) {
   // values' checks.)
   r.summed_computable = summed.stop != WindingStop::fault;
   if (r.summed_computable) {
-    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N, v.typed).layer_turns, false,
-                       summed.inductance);
+    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, summed.N, v.typed).layer_turns,
+                       false, summed.inductance);
   }
 
   const WindingFigures& f = r.formula;

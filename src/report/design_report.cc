@@ -240,9 +240,8 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
 // so, for the column after it to stand where it will.
 std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset) {
   const bool omega = charset == Charset::utf8;
-  const std::string resistance = charset == Charset::ascii
-                                     ? encode_lines(w.resistance, charset)
-                                     : std::string(w.resistance);
+  const std::string resistance =
+      charset == Charset::ascii ? encode_lines(w.resistance, charset) : std::string(w.resistance);
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
       {std::string(w.bobbin), bobbin_words(c.design, w)},
@@ -412,8 +411,7 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   return out.str() + "\n";
 }
 
-std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
-                        Charset charset) {
+std::string design_text(const Outcome& o, const DesignAsk& a, Language language, Charset charset) {
   const bool omega = charset == Charset::utf8;
   const Words& w = words(language);
   std::string out(w.design);

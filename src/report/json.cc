@@ -9,8 +9,8 @@
 
 #include "console/float_chars.h"
 #include "formula/milli.h"
-#include "report/wire_argument.h"
 #include "report/json_keys.h"
+#include "report/wire_argument.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -69,7 +69,6 @@ std::string_view enamel_key(Enamel enamel) {
   }
   return "";
 }
-
 
 JsonObject& given(JsonObject& o, const CoilValues& v) {
   o.number(key::inner_diameter, v.d).number(key::length, v.l).number(key::wire_diameter, v.Cu);
@@ -157,7 +156,10 @@ std::string json_number(float value) { return shortest(value); }
 
 std::string plain_json(const CoilValues& v, const Winding& w) {
   JsonObject o;
-  given(o, v).number(key::inductance_wanted, v.L).integer(key::turns, w.N).number(key::wire_length, w.M);
+  given(o, v)
+      .number(key::inductance_wanted, v.L)
+      .integer(key::turns, w.N)
+      .number(key::wire_length, w.M);
   return o.str() + "\n";
 }
 
@@ -169,11 +171,11 @@ std::string report_json(const CoilValues& v, const ReportFigures& r) {
   o.raw(key::summed, r.summed_computable ? winding(r.summed) : "null");
   o.raw(key::spread, r.spread ? winding(*r.spread) : "null");
   o.raw(key::notes, notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
-                        {r.weak.two_layers, "two_layers"},
-                        {r.weak.part_filled_layer, "part_filled_layer"},
-                        {r.weak.deeper_than_long, "deeper_than_long"},
-                        {r.weak.model_layer_overfull, "model_layer_overfull"},
-                        {r.weak.tight_turns, "tight_turns"}}));
+                           {r.weak.two_layers, "two_layers"},
+                           {r.weak.part_filled_layer, "part_filled_layer"},
+                           {r.weak.deeper_than_long, "deeper_than_long"},
+                           {r.weak.model_layer_overfull, "model_layer_overfull"},
+                           {r.weak.tight_turns, "tight_turns"}}));
   return o.str() + "\n";
 }
 

@@ -25,9 +25,9 @@ bool before_unit(std::string_view text, std::size_t i) {
   while (!word.empty() && std::string_view(".,;:)").find(word.back()) != std::string_view::npos) {
     word.remove_suffix(1);
   }
-  static constexpr std::string_view kUnits[] = {
-      "mm", "m", "km", "g", "kg", "nH", "µH", "uH", "mH", "H", "Ω", "Ohm", "°C", "deg", "%",
-      "in", "ft", "mil", "mils", "oz", "lb"};
+  static constexpr std::string_view kUnits[] = {"mm", "m",  "km", "g",   "kg",   "nH", "µH",
+                                                "uH", "mH", "H",  "Ω",   "Ohm",  "°C", "deg",
+                                                "%",  "in", "ft", "mil", "mils", "oz", "lb"};
   return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::string_view unit) {
     return word == unit || (word.starts_with(unit) && word[unit.size()] == '-');
   });
@@ -180,9 +180,8 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
   std::string out = hu ? "Tekerjen " + count(f.N) + " menetet szorosan egymás mellé " +
                              layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
                              " vezeték, " + s.ohms(f.resistance)
-                       : "Wind " + turns_of(f.N) + " side by side " +
-                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
-                             " of wire, " + s.ohms(f.resistance);
+                       : "Wind " + turns_of(f.N) + " side by side " + layers_phrase(f, s.language) +
+                             ": " + metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
     const WindingFigures& e = *c.spread;
     out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +

@@ -134,8 +134,8 @@ std::optional<WireReading> read_wire(std::string_view text) {
     if (at == std::string_view::npos) continue;
     std::string_view rest = view.substr(at + system.size());
     // "awg22": the number after the system's letters, not a build.
-    if (at == 0 && !rest.empty() && (all_digits(rest.substr(0, rest.find('/'))) ||
-                                     zeros(rest.substr(0, rest.find('/'))))) {
+    if (at == 0 && !rest.empty() &&
+        (all_digits(rest.substr(0, rest.find('/'))) || zeros(rest.substr(0, rest.find('/'))))) {
       return refused(WireProblem::number_after_system);
     }
     if (!rest.empty() && rest.front() != '/') return refused(WireProblem::wrong_enamel);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/language_option.h"
 #include "command_line/usage.h"
 
 namespace aircoil {
@@ -156,6 +157,11 @@ const Row kRows[] = {
   {{"20", "30", "awg22", "1"},             Request::wrong,    Problem::number_after_system, "CU", "awg22"},
   {{"20", "30", "SWG24/g1", "1"},          Request::wrong,    Problem::number_after_system, "CU", "SWG24/g1"},
   {{"20", "30", "0.5mm/g2", "1"},          Request::wrong,    Problem::size_with_unit,  "CU",  "0.5mm/g2"},
+  // The language.
+  {{"--lang", "de", "20", "30", "0.5", "1"}, Request::wrong,  Problem::unknown_language, "--lang", "de"},
+  {{"--lang=", "20", "30", "0.5", "1"},    Request::wrong,    Problem::unknown_language, "--lang", ""},
+  {{"20", "30", "0.5", "1", "--lang"},     Request::wrong,    Problem::missing_value,   "",    "--lang"},
+  {{"--lang", "hu", "20", "30", "0.5", "1"}, Request::calculate, {},                    "",    ""},
 };
 // clang-format on
 
@@ -171,6 +177,27 @@ TEST(CommandLine, WhatTheArgumentsAskFor) {
       EXPECT_EQ(c.culprit, row.culprit);
     }
   }
+}
+
+// --lang over the locale, wherever it stands, --help's too; alone, the
+// dialogue in that language.
+TEST(CommandLine, LanguageAsked) {
+  EXPECT_EQ(parse({"--lang", "en", "20", "30", "0.5", "1"}).language, Language::english);
+  EXPECT_EQ(parse({"20", "30", "0.5", "1", "--lang=hu"}).language, Language::hungarian);
+  EXPECT_EQ(parse({"--lang=hu", "--lang=en", "20", "30", "0.5", "1"}).language, Language::english);
+  EXPECT_FALSE(parse({"20", "30", "0.5", "1"}).language.has_value());
+  CommandLine c = parse({"--help", "--lang", "hu"});
+  EXPECT_EQ(c.request, Request::help);
+  EXPECT_EQ(c.language, Language::hungarian);
+  EXPECT_FALSE(parse({"--help", "--", "--lang", "hu"}).language.has_value());
+
+  const std::vector<std::string_view> en{"--lang", "en"}, hu{"--lang=hu"},
+      more{"--lang", "en", "20"}, wrong{"--lang", "de"}, none{"--report"};
+  EXPECT_EQ(dialogue_language(en), Language::english);
+  EXPECT_EQ(dialogue_language(hu), Language::hungarian);
+  EXPECT_FALSE(dialogue_language(more).has_value());
+  EXPECT_FALSE(dialogue_language(wrong).has_value());
+  EXPECT_FALSE(dialogue_language(none).has_value());
 }
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty

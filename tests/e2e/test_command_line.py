@@ -383,3 +383,23 @@ class TerminalLeftAlone(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LanguageOption(unittest.TestCase):
+    """--lang en|hu over the locale, in every form of the command line."""
+
+    def test_every_form_in_the_language_asked(self):
+        for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
+                     ["--design", "1mH", "--max-ohm", "0.5"], ["--help"], ["20x", "30", "0.5", "1"],
+                     ["20", "30", "0.5", "1e9"]):
+            with self.subTest(args=args):
+                self.assertEqual(run("--lang", "en", *args, LC_ALL="hu_HU.UTF-8"),
+                                 run(*args, LC_ALL="C.UTF-8"))
+                self.assertEqual(run(*args, "--lang=hu", LC_ALL="C.UTF-8"),
+                                 run(*args, LC_ALL="hu_HU.UTF-8"))
+
+    def test_a_missing_or_unknown_language(self):
+        self.assertEqual(run("20", "30", "0.5", "1", "--lang", LC_ALL="C.UTF-8"),
+                         (b"", try_help("option needs a value: '--lang'"), 2))
+        self.assertEqual(run("--lang", "--report", "20", "30", "0.5", "1", LC_ALL="C.UTF-8"),
+                         (b"", try_help("--lang must be en or hu: '--report'"), 2))

@@ -103,8 +103,9 @@ TEST(LayWoundTurns, WholeTurnsOfTheDecimalsAsTyped) {
     EXPECT_EQ(whole_turns_that_fit(1, 1, TypedLengths{c.l, c.Cu}), c.fit);
   }
   // Where the tolerance was right, the decimals agree with it.
-  EXPECT_EQ(whole_turns_that_fit(from_milli(40), from_milli(1.25F), TypedLengths{{40, 0}, {125, -2}}),
-            whole_turns_that_fit(from_milli(40), from_milli(1.25F)));
+  EXPECT_EQ(
+      whole_turns_that_fit(from_milli(40), from_milli(1.25F), TypedLengths{{40, 0}, {125, -2}}),
+      whole_turns_that_fit(from_milli(40), from_milli(1.25F)));
   EXPECT_EQ(lay_wound_turns(1, 1, 2000001, TypedLengths{{30, 0}, {3, -5}}).layer_turns,
             (std::vector<std::int32_t>{1000000, 1000000, 1}));
 }
