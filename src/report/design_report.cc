@@ -258,7 +258,7 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
       {std::string(w.laid), metres(s.wire_length)},
       {resistance, ohms(s.resistance, omega)},
       {std::string(w.mass), mass(s.mass)},
-      {std::string(w.inductance), millihenries(s.inductance)},
+      {std::string(w.inductance), henries(s.inductance)},
   };
   rows.insert(rows.end(), figures.begin(), figures.end());
   return columns(rows, false);

@@ -38,7 +38,24 @@ std::string four_digits(double value) {
   return fixed(value, 3 - exponent);
 }
 
-std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
+std::string henries(double h) {
+  if (h == 0 || !std::isfinite(h)) return general(h, 4) + " H";
+  // The unit of the value rounded to four digits: 999.96 uH is 1.000 mH.
+  const std::string digits = scientific_text(std::abs(h), 3);
+  double rounded = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+  struct Unit {
+    double scale;
+    std::string_view name;
+  };
+  static constexpr std::array<Unit, 4> kUnits{
+      {{1e-9, "nH"}, {1e-6, "µH"}, {1e-3, "mH"}, {1, "H"}}};
+  const Unit* unit = kUnits.data();
+  for (const Unit& u : kUnits) {
+    if (rounded >= u.scale) unit = &u;
+  }
+  return four_digits(h / unit->scale) + " " + std::string(unit->name);
+}
 
 std::string metres(double m) {
   return std::abs(m) < 1000 ? four_digits(m) + " m" : four_digits(m / 1000) + " km";

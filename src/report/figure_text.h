@@ -34,7 +34,10 @@ std::string millimetres(double metres);
 // is 10.00, not 10.000.
 std::string four_digits(double value);
 
-std::string millihenries(double henries);
+// An inductance to four digits in the unit that shows it best, nH, µH,
+// mH or H: 52.08 nH, 1.000 mH; under 1 nH and past 1000 H four digits of
+// those.
+std::string henries(double h);
 
 // Metres below a kilometre, then kilometres.
 std::string metres(double m);

@@ -299,10 +299,10 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
       row(t.mass, [](const WindingFigures& f) { return mass(f.mass); }),
       row(t.formula_inductance,
           [](const WindingFigures& f) {
-            return f.formula_inductance ? millihenries(*f.formula_inductance) : std::string();
+            return f.formula_inductance ? henries(*f.formula_inductance) : std::string();
           }),
       row(t.inductance,
-          [&](const WindingFigures& f) { return given_or(f.inductance, millihenries, language); }),
+          [&](const WindingFigures& f) { return given_or(f.inductance, henries, language); }),
       row(t.ratio, [&](const WindingFigures& f) { return given_or(f.ratio, ratio, language); }),
   };
 
@@ -336,8 +336,8 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   const Style style{language, charset};
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
-      {style.words(t.formula_inductance), {millihenries(f.wound.Lpr)}},
-      {style.words(t.inductance), {given_or(s.inductance, millihenries, language)}},
+      {style.words(t.formula_inductance), {henries(f.wound.Lpr)}},
+      {style.words(t.inductance), {given_or(s.inductance, henries, language)}},
       {style.words(t.layers), {count(std::ssize(s.layer_turns))}},
       {style.words(t.last_turns), {count(s.layer_turns.back())}},
       {style.words(t.outer), {millimetres(s.outer_diameter)}},

@@ -75,21 +75,21 @@ copper's, which is otherwise taken as CU.
 Wind 297 turns side by side in 5 layers, 4 of 60 turns and the last of 57:
 20.97 m of wire, 1.842 Ω.
 
-                            formula     summed
-turns                           298        297
-layers                            5          5
-turns a full layer holds      60.00         60
-turns in the last layer          58         57
-last layer full                97 %       95 %
-winding thickness           2.50 mm    2.50 mm
-outer diameter             25.00 mm   25.00 mm
-wire length                 21.05 m    20.97 m
-wire length, formula's      20.12 m
-DC resistance at 20 °C      1.849 Ω    1.842 Ω
-copper mass                 36.75 g    36.61 g
-inductance, formula       1.0003 mH
-inductance, summed        1.0098 mH  1.0045 mH
-summed / wanted              1.0098     1.0045
+                           formula    summed
+turns                          298       297
+layers                           5         5
+turns a full layer holds     60.00        60
+turns in the last layer         58        57
+last layer full               97 %      95 %
+winding thickness          2.50 mm   2.50 mm
+outer diameter            25.00 mm  25.00 mm
+wire length                21.05 m   20.97 m
+wire length, formula's     20.12 m
+DC resistance at 20 °C     1.849 Ω   1.842 Ω
+copper mass                36.75 g   36.61 g
+inductance, formula       1.000 mH
+inductance, summed        1.010 mH  1.005 mH
+summed / wanted             1.0098    1.0045
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -104,21 +104,21 @@ meg, nélküle a réz is CU.
 Tekerjen 297 menetet szorosan egymás mellé 5 rétegben (4 réteg 60 menettel, az
 utolsó 57 menettel): 20.97 m vezeték, 1.842 Ω.
 
-                                   képlet  összegezve
-menetszám                             298         297
-rétegek                                 5           5
-menet egy teli rétegben             60.00          60
-menet az utolsó rétegben               58          57
-az utolsó réteg telítettsége         97 %        95 %
-a tekercselés vastagsága          2.50 mm     2.50 mm
-külső átmérő                     25.00 mm    25.00 mm
-vezetékhossz                      21.05 m     20.97 m
-vezetékhossz, a képlet szerint    20.12 m
-egyenáramú ellenállás 20 °C-on    1.849 Ω     1.842 Ω
-a réz tömege                      36.75 g     36.61 g
-induktivitás, képlet            1.0003 mH
-induktivitás, összegezve        1.0098 mH   1.0045 mH
-összegezve / kívánt                1.0098      1.0045
+                                  képlet  összegezve
+menetszám                            298         297
+rétegek                                5           5
+menet egy teli rétegben            60.00          60
+menet az utolsó rétegben              58          57
+az utolsó réteg telítettsége        97 %        95 %
+a tekercselés vastagsága         2.50 mm     2.50 mm
+külső átmérő                    25.00 mm    25.00 mm
+vezetékhossz                     21.05 m     20.97 m
+vezetékhossz, a képlet szerint   20.12 m
+egyenáramú ellenállás 20 °C-on   1.849 Ω     1.842 Ω
+a réz tömege                     36.75 g     36.61 g
+induktivitás, képlet            1.000 mH
+induktivitás, összegezve        1.010 mH    1.005 mH
+összegezve / kívánt               1.0098      1.0045
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
 közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
@@ -146,8 +146,8 @@ vezetékhossz                      21.05 m     20.97 m
 vezetékhossz, a képlet szerint    20.12 m
 egyenáramú ellenállás 20 °C-on  1.849 Ohm   1.842 Ohm
 a réz tömege                      36.75 g     36.61 g
-induktivitás, képlet            1.0003 mH
-induktivitás, összegezve        1.0098 mH   1.0045 mH
+induktivitás, képlet             1.000 mH
+induktivitás, összegezve         1.010 mH    1.005 mH
 összegezve / kívánt                1.0098      1.0045
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
@@ -160,15 +160,15 @@ D 20 mm, L 30 mm, CU 0.5 mm, N 298
 Wire: CU is the overall diameter, enamel included; --copper gives the bare
 copper's, which is otherwise taken as CU.
 
-inductance, formula      1.0003 mH
-inductance, summed       1.0098 mH
-layers                           5
-turns in the last layer         58
-outer diameter            25.00 mm
-wire length                21.05 m
-wire length, formula's     20.12 m
-DC resistance at 20 °C     1.849 Ω
-copper mass                36.75 g
+inductance, formula      1.000 mH
+inductance, summed       1.010 mH
+layers                          5
+turns in the last layer        58
+outer diameter           25.00 mm
+wire length               21.05 m
+wire length, formula's    20.12 m
+DC resistance at 20 °C    1.849 Ω
+copper mass               36.75 g
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -273,7 +273,7 @@ class Report(unittest.TestCase):
         self.assertEqual(lines[header].split(), ["formula", "summed", "spread", "evenly"])
         self.assertEqual(lines[header + 1].split(), ["turns", "10", "6", "10"])
         summed = next(line for line in lines if line.startswith("inductance, summed"))
-        self.assertEqual(summed.split()[-2:], ["0.0011805", "mH"])
+        self.assertEqual(summed.split()[-2:], ["1.181", "µH"])
         report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.001")[0])
         spread = report["spread"]
         self.assertEqual((spread["turns"], spread["layers"]), (10, 1))
@@ -376,7 +376,7 @@ class Turns(unittest.TestCase):
         self.assertEqual((out.decode(), err, rc), (TURNS_ENGLISH, b"", 0))
         out, err, rc = run_hungarian("--turns", "298", "20", "30", "0.5")
         self.assertEqual((err, rc), (b"", 0))
-        self.assertIn("induktivitás, képlet            1.0003 mH\n", out.decode())
+        self.assertIn("induktivitás, képlet            1.000 mH\n", out.decode())
 
     # The formula's inductance of N turns is the search's at that turn, bit
     # for bit: at the search's N it reaches the inductance wanted, one turn
