@@ -13,6 +13,7 @@
 #include "command_line/argument_check.h"
 #include "command_line/language_option.h"
 #include "command_line/number_argument.h"
+#include "command_line/output_options.h"
 #include "command_line/typed_lengths.h"
 #include "console/charset.h"
 #include "console/float_chars.h"
@@ -236,6 +237,10 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       if (!lang.language) return wrong(c, Problem::unknown_language, lang.culprit, "--lang");
       c.language = lang.language;
       i += lang.taken - 1;
+    } else if (const OutputOption o = read_output_option(args, i, c.options); o.matched) {
+      if (o.problem == Problem::missing_value) return wrong(c, *o.problem, o.culprit);
+      if (o.problem) return wrong(c, *o.problem, o.culprit, o.name);
+      i += o.taken - 1;
     } else if (arg == "--design") {
       design = true;
     } else if (auto* slot = design_option_slot(design_texts, arg)) {
@@ -275,7 +280,15 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
-  if (design) return parse_design(c, values, copper, design_texts);
+  if (design) {
+    c = parse_design(c, values, copper, design_texts);
+    // An imperial winder's wire is AWG, unless a family or a gauge is named.
+    const bool gauge = c.design.wire && c.design.wire->system != GaugeSystem::diameter;
+    if (c.options.units == UnitSystem::imperial && !design_texts.family && !gauge) {
+      c.design.family = WireFamily::awg_heavy;
+    }
+    return c;
+  }
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
   }
@@ -359,6 +372,7 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.design = c.design;
   coil.json = c.json;
   coil.typed = c.typed;
+  coil.options = c.options;
   return coil;
 }
 

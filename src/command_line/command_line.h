@@ -47,6 +47,7 @@ struct CommandLine {
   bool json = false;
   std::optional<TypedLengths> typed;          // L and CU as typed, in mm
   std::optional<Language> language;           // --lang's, over the locale's
+  AnswerOptions options;                      // --units
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
   std::string_view culprit;                   // the option or argument at fault

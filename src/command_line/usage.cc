@@ -240,6 +240,8 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " gives an IEC 60317 size in mm without a unit, as in 0.5/g2: ";
     case Problem::unknown_language:
       return hu ? " értéke en vagy hu lehet: " : " must be en or hu: ";
+    case Problem::unknown_units:
+      return hu ? " értéke metric vagy imperial lehet: " : " must be metric or imperial: ";
     case Problem::copper_without_report:
       return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
                 : "option only for --report, --turns or --design: ";

@@ -48,6 +48,7 @@ enum class Problem : std::uint8_t {
   size_with_unit,           // CU: "0.5mm/g2"
   copper_without_report,    // --copper in the plain form, which has no copper
   unknown_language,         // --lang neither en nor hu
+  unknown_units,            // --units neither metric nor imperial
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

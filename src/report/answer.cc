@@ -51,23 +51,26 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   return result(encode_lines(text, charset == Charset::ascii ? Charset::utf8 : charset));
 }
 
-Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
+Answer report(const CoilValues& v, bool json, Charset charset, Language language,
+              const AnswerOptions& options) {
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
   return result(json ? report_json(v, r)
-                     : encode_lines(report_text(v, r, language, charset), charset));
+                     : encode_lines(report_text(v, r, language, charset, options), charset));
 }
 
-Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
+Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language,
+             const AnswerOptions& options) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
   return result(json ? turns_json(v, t)
-                     : encode_lines(turns_text(v, t, language, charset), charset));
+                     : encode_lines(turns_text(v, t, language, charset, options), charset));
 }
 
-Answer design(const DesignAsk& ask, bool json, Charset charset, Language language) {
-  const DesignAnswer d = design_answer(ask, json, language, charset);
+Answer design(const DesignAsk& ask, bool json, Charset charset, Language language,
+              const AnswerOptions& options) {
+  const DesignAnswer d = design_answer(ask, json, language, charset, options);
   Answer a;
   a.status = d.status;
   a.fault = d.fault;
@@ -85,11 +88,11 @@ Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language
                        charset, language);
     case Form::report:
       return report(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json,
-                    charset, language);
+                    charset, language, coil.options);
     case Form::turns:
       return turns(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.N, coil.json,
-                   charset, language);
-    case Form::design: return design(coil.design, coil.json, charset, language);
+                   charset, language, coil.options);
+    case Form::design: return design(coil.design, coil.json, charset, language, coil.options);
   }
   return {};
 }

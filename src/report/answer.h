@@ -13,6 +13,7 @@
 #include "console/language.h"
 #include "extended/extended.h"
 #include "inductance/turn_layout.h"
+#include "report/answer_options.h"
 #include "report/design_report.h"
 #include "wire/wire.h"
 
@@ -37,6 +38,7 @@ struct DescribedCoil {
   DesignAsk design;               // for Form::design
   bool json = false;
   std::optional<TypedLengths> typed;  // l and Cu as typed, where they were
+  AnswerOptions options;              // the text's units
 };
 
 // What an answer is, as bytes: standard output's, standard error's and the

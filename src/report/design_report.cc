@@ -176,13 +176,19 @@ std::string_view family_words(WireFamily family, const Words& w) {
 // The wire in one line or two: "0.5 mm", "0.5 mm, copper 0.45 mm", or
 // "18awg: 18 AWG heavy build" and "copper 1.0237 mm, overall at most
 // 1.1003 mm".
-std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language language) {
+std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language language,
+                                    UnitSystem units) {
+  // As typed back in mm; in inches and mils.
+  const auto size = [&](float mm) {
+    if (units == UnitSystem::metric) return shortest(mm) + " mm";
+    return inches(double{mm} / 1000) + " (" + mils(double{mm} / 1000) + ")";
+  };
   if (wire.system == GaugeSystem::diameter) {
-    std::string out = shortest(wire.pitch) + " mm";
+    std::string out = size(wire.pitch);
     if (wire.copper != wire.pitch) {
       out += ", ";
       out += w.copper;
-      out += " " + shortest(wire.copper) + " mm";
+      out += " " + size(wire.copper);
     }
     return {out};
   }
@@ -190,18 +196,23 @@ std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language l
   name += wire_name(
       wire, language == Language::hungarian ? NameLanguage::hungarian : NameLanguage::english);
   std::string sizes(w.copper);
-  sizes += " " + shortest(wire.copper) + " mm, ";
+  sizes += " " + size(wire.copper) + ", ";
   sizes += w.at_most;
-  sizes += " " + shortest(wire.pitch) + " mm";
+  sizes += " " + size(wire.pitch);
   if (!wire.interpolated) return {name, sizes};
   return {name, sizes, std::string(w.interpolated)};
 }
 
-std::string bobbin_words(const CoilDesign& d, const Words& w) {
+// The bobbin on the grid's tenths of a millimetre, as typed back; in
+// inches to four digits.
+std::string bobbin_words(const CoilDesign& d, const Words& w, UnitSystem units) {
+  const auto size = [&](float mm) {
+    return units == UnitSystem::imperial ? inches(double{mm} / 1000) : shortest(mm) + " mm";
+  };
   std::string out(w.inner);
-  out += " " + shortest(d.inner) + " mm, ";
+  out += " " + size(d.inner) + ", ";
   out += w.length;
-  out += " " + shortest(d.length) + " mm";
+  out += " " + size(d.length);
   return out;
 }
 
@@ -238,15 +249,16 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
 
 // Charset::ascii writes "deg C" for the degree sign: its label is measured
 // so, for the column after it to stand where it will.
-std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset) {
+std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset,
+                      UnitSystem units) {
   const bool omega = charset == Charset::utf8;
   const std::string resistance =
       charset == Charset::ascii ? encode_lines(w.resistance, charset) : std::string(w.resistance);
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
-      {std::string(w.bobbin), bobbin_words(c.design, w)},
+      {std::string(w.bobbin), bobbin_words(c.design, w, units)},
   };
-  const std::vector<std::string> wire = wire_words(c.wire, w, language);
+  const std::vector<std::string> wire = wire_words(c.wire, w, language, units);
   for (std::size_t i = 0; i < wire.size(); ++i) {
     rows.push_back({i == 0 ? std::string(w.wire) : std::string(), wire[i]});
   }
@@ -254,10 +266,10 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
                                  " " +
                                  std::string(s.layer_turns.size() == 1 ? w.in_layer : w.in_layers)},
-      {std::string(w.outer), millimetres(s.outer_diameter)},
-      {std::string(w.laid), metres(s.wire_length)},
+      {std::string(w.outer), size_in(s.outer_diameter, units)},
+      {std::string(w.laid), wire_length_in(s.wire_length, units)},
       {resistance, ohms(s.resistance, omega)},
-      {std::string(w.mass), mass(s.mass)},
+      {std::string(w.mass), mass_in(s.mass, units)},
       {std::string(w.inductance), henries(s.inductance)},
   };
   rows.insert(rows.end(), figures.begin(), figures.end());
@@ -266,7 +278,7 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
-                            const Words& w, bool omega) {
+                            const Words& w, bool omega, UnitSystem units) {
   std::vector<std::vector<std::string>> rows{
       {"", std::string(w.wire), std::string(w.bobbin), std::string(w.short_turns),
        std::string(w.short_resistance), std::string(w.short_mass), std::string(w.outer)}};
@@ -277,11 +289,15 @@ std::string candidates_text(const std::vector<WireCandidate>& candidates,
     if (coil.stop == WindingStop::reached) {
       const double thickness =
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(family[c.index].pitch)};
-      row.push_back(shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
+      row.push_back(units == UnitSystem::imperial
+                        ? inches(double{c.design.inner} / 1000) + " x " +
+                              inches(double{c.design.length} / 1000)
+                        : shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
       row.push_back(std::to_string(coil.N));
       row.push_back(ohms(coil.resistance, omega));
-      row.push_back(mass(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
-      row.push_back(millimetres(double{coil.d} + 2 * thickness));
+      row.push_back(
+          mass_in(wire_mass(coil.wire_length, from_milli(family[c.index].copper)), units));
+      row.push_back(size_in(double{coil.d} + 2 * thickness, units));
     } else {
       row.insert(row.end(), {"-", "-", "-", "-", "-"});
     }
@@ -411,14 +427,15 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   return out.str() + "\n";
 }
 
-std::string design_text(const Outcome& o, const DesignAsk& a, Language language, Charset charset) {
+std::string design_text(const Outcome& o, const DesignAsk& a, Language language, Charset charset,
+                        UnitSystem units) {
   const bool omega = charset == Charset::utf8;
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(o.chosen.design.form, w);
   out += "\n\n";
-  out += coil_text(o.chosen, w, language, charset);
+  out += coil_text(o.chosen, w, language, charset, units);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
@@ -440,7 +457,7 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     out += ": ";
     out += w.candidates;
     out += "\n";
-    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, w, omega);
+    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, w, omega, units);
   }
   out += "\n";
   out += w.whole;
@@ -450,12 +467,13 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
 
 }  // namespace
 
-DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset) {
+DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
+                           const AnswerOptions& options) {
   std::variant<Outcome, DesignAnswer> decided = decide(a, language);
   if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
   const Outcome& o = std::get<Outcome>(decided);
   DesignAnswer answer;
-  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset);
+  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset, options.units);
   return answer;
 }
 

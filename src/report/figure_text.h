@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/language.h"
+#include "report/answer_options.h"
 
 namespace aircoil {
 
@@ -44,6 +45,23 @@ std::string metres(double m);
 
 // Grams below a kilogram, then kilograms.
 std::string mass(double kg);
+
+// The same in imperial units, by the international inch of 25.4 mm and
+// pound of 0.45359237 kg (the 1959 international yard and pound
+// agreement): inches to four digits (a 20 mm bobbin is 0.7874 in), wire
+// in feet to four digits (21.05 m is 69.06 ft), a wire's diameter in
+// inches and mils (0.5 mm is 0.01969 in, 19.69 mil), mass in ounces
+// below a pound, then pounds (36.75 g is 1.296 oz).
+std::string inches(double metres);
+std::string feet(double metres);
+std::string mils(double metres);
+std::string ounces_or_pounds(double kg);
+
+// A size (mm or in), a wire's length (m, km or ft) and a mass (g, kg or
+// oz, lb) in the units asked.
+std::string size_in(double metres, UnitSystem units);
+std::string wire_length_in(double metres, UnitSystem units);
+std::string mass_in(double kg, UnitSystem units);
 
 // "1.842 Ω" where the charset has the ohm sign (UTF-8), "1.842 Ohm" where
 // it does not.

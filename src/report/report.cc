@@ -104,8 +104,19 @@ std::string turns_of(std::int64_t n) { return count(n) + (n == 1 ? " turn" : " t
 struct Style {
   Language language;
   Charset charset;
+  UnitSystem units = UnitSystem::metric;
   bool omega = charset == Charset::utf8;
+  bool imperial = units == UnitSystem::imperial;
   std::string ohms(double ohm) const { return aircoil::ohms(ohm, omega); }
+  // A bobbin's or a winding's size, the wire's length, the copper's mass.
+  std::string size(double m) const { return size_in(m, units); }
+  std::string wire(double m) const { return wire_length_in(m, units); }
+  std::string weight(double kg) const { return mass_in(kg, units); }
+  // A wire's diameter as its table gives it, in mm.
+  std::string diameter(float mm) const {
+    if (!imperial) return fixed(mm, mm < 0.1F ? 4 : 3) + " mm";
+    return inches(double{mm} / 1000) + " (" + mils(double{mm} / 1000) + ")";
+  }
   std::string words(std::string_view text) const {
     return charset == Charset::ascii ? encode_lines(text, charset) : std::string(text);
   }
@@ -124,7 +135,8 @@ std::string given_line(const CoilValues& v, Language language) {
 
 // What the wire is: a gauge's name, its copper and its overall diameter;
 // or what a plain CU is taken to be.
-std::string wire_line(const CoilValues& v, Language language) {
+std::string wire_line(const CoilValues& v, const Style& s) {
+  const Language language = s.language;
   const bool hu = language == Language::hungarian;
   const Wire& w = v.wire;
   if (w.system == GaugeSystem::diameter) {
@@ -140,9 +152,8 @@ std::string wire_line(const CoilValues& v, Language language) {
   }
   const NameLanguage name = hu ? NameLanguage::hungarian : NameLanguage::english;
   std::string out = (hu ? "Vezeték: " : "Wire: ") + wire_name(w, name) + ": ";
-  out += (hu ? "réz " : "copper ") + fixed(w.copper, w.copper < 0.1F ? 4 : 3) + " mm, ";
-  out += (hu ? "a zománccal legfeljebb " : "overall at most ") +
-         fixed(w.pitch, w.pitch < 0.1F ? 4 : 3) + " mm.";
+  out += (hu ? "réz " : "copper ") + s.diameter(w.copper) + ", ";
+  out += (hu ? "a zománccal legfeljebb " : "overall at most ") + s.diameter(w.pitch) + ".";
   if (w.interpolated) {
     out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője: a zománc "
                 "vastagságát a szomszédos méretekből interpoláltuk."
@@ -178,18 +189,18 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
   if (c.side_by_side == nullptr) return "";
   const WindingFigures& f = *c.side_by_side;
   std::string out = hu ? "Tekerjen " + count(f.N) + " menetet szorosan egymás mellé " +
-                             layers_phrase(f, s.language) + ": " + metres(f.wire_length) +
+                             layers_phrase(f, s.language) + ": " + s.wire(f.wire_length) +
                              " vezeték, " + s.ohms(f.resistance)
                        : "Wind " + turns_of(f.N) + " side by side " + layers_phrase(f, s.language) +
-                             ": " + metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
+                             ": " + s.wire(f.wire_length) + " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
     const WindingFigures& e = *c.spread;
     out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +
-                    millimetres(c.spacing) + " menettávolsággal: " + metres(e.wire_length) + ", " +
+                    s.size(c.spacing) + " menettávolsággal: " + s.wire(e.wire_length) + ", " +
                     s.ohms(e.resistance)
               : "; or " + count(e.N) + " turns spread evenly over the bobbin, " +
-                    millimetres(c.spacing) + " apart centre to centre: " + metres(e.wire_length) +
-                    ", " + s.ohms(e.resistance);
+                    s.size(c.spacing) + " apart centre to centre: " + s.wire(e.wire_length) + ", " +
+                    s.ohms(e.resistance);
   }
   return out + ".";
 }
@@ -264,9 +275,9 @@ std::string capacity_cell(const WindingFigures& f) {
 }  // namespace
 
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language,
-                        Charset charset) {
+                        Charset charset, const AnswerOptions& options) {
   const Labels& t = labels(language);
-  const Style style{language, charset};
+  const Style style{language, charset, options.units};
   std::vector<std::string> header{style.words(t.formula)};
   std::vector<const WindingFigures*> columns{&r.formula};
   if (r.summed_computable) {
@@ -288,15 +299,15 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
       row(t.capacity, capacity_cell),
       row(t.last_turns, [](const WindingFigures& f) { return count(f.layer_turns.back()); }),
       row(t.last_fill, [](const WindingFigures& f) { return percent(f.last_fill); }),
-      row(t.thickness, [](const WindingFigures& f) { return millimetres(f.thickness); }),
-      row(t.outer, [](const WindingFigures& f) { return millimetres(f.outer_diameter); }),
-      row(t.length, [](const WindingFigures& f) { return metres(f.wire_length); }),
+      row(t.thickness, [&](const WindingFigures& f) { return style.size(f.thickness); }),
+      row(t.outer, [&](const WindingFigures& f) { return style.size(f.outer_diameter); }),
+      row(t.length, [&](const WindingFigures& f) { return style.wire(f.wire_length); }),
       row(t.model_length,
-          [](const WindingFigures& f) {
-            return f.model_length ? metres(*f.model_length) : std::string();
+          [&](const WindingFigures& f) {
+            return f.model_length ? style.wire(*f.model_length) : std::string();
           }),
       row(t.resistance, [&](const WindingFigures& f) { return style.ohms(f.resistance); }),
-      row(t.mass, [](const WindingFigures& f) { return mass(f.mass); }),
+      row(t.mass, [&](const WindingFigures& f) { return style.weight(f.mass); }),
       row(t.formula_inductance,
           [](const WindingFigures& f) {
             return f.formula_inductance ? henries(*f.formula_inductance) : std::string();
@@ -307,7 +318,7 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   };
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
-  wrap(out, style.words(wire_line(v, language)));
+  wrap(out, style.words(wire_line(v, style)));
   out += '\n';
   if (const std::string sentence = count_sentence(v, r, style); !sentence.empty()) {
     wrap(out, style.words(sentence));
@@ -331,23 +342,23 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
 }
 
 std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language,
-                       Charset charset) {
+                       Charset charset, const AnswerOptions& options) {
   const Labels& t = labels(language);
-  const Style style{language, charset};
+  const Style style{language, charset, options.units};
   const WindingFigures& s = f.summed;
   const std::vector<Row> rows{
       {style.words(t.formula_inductance), {henries(f.wound.Lpr)}},
       {style.words(t.inductance), {given_or(s.inductance, henries, language)}},
       {style.words(t.layers), {count(std::ssize(s.layer_turns))}},
       {style.words(t.last_turns), {count(s.layer_turns.back())}},
-      {style.words(t.outer), {millimetres(s.outer_diameter)}},
-      {style.words(t.length), {metres(s.wire_length)}},
-      {style.words(t.model_length), {metres(f.wound.winding.M)}},
+      {style.words(t.outer), {style.size(s.outer_diameter)}},
+      {style.words(t.length), {style.wire(s.wire_length)}},
+      {style.words(t.model_length), {style.wire(f.wound.winding.M)}},
       {style.words(t.resistance), {style.ohms(s.resistance)}},
-      {style.words(t.mass), {mass(s.mass)}},
+      {style.words(t.mass), {style.weight(s.mass)}},
   };
   std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
-  wrap(out, style.words(wire_line(v, language)));
+  wrap(out, style.words(wire_line(v, style)));
   out += '\n';
   // No header: one column.
   std::string body = table({""}, rows);

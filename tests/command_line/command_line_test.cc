@@ -162,6 +162,9 @@ const Row kRows[] = {
   {{"--lang=", "20", "30", "0.5", "1"},    Request::wrong,    Problem::unknown_language, "--lang", ""},
   {{"20", "30", "0.5", "1", "--lang"},     Request::wrong,    Problem::missing_value,   "",    "--lang"},
   {{"--lang", "hu", "20", "30", "0.5", "1"}, Request::calculate, {},                    "",    ""},
+  {{"--units", "inch", "20", "30", "0.5", "1"}, Request::wrong, Problem::unknown_units, "--units", "inch"},
+  {{"--units", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::missing_value, "", "--units"},
+  {{"--units=imperial", "--report", "20", "30", "0.5", "1"}, Request::report, {},       "",    ""},
 };
 // clang-format on
 

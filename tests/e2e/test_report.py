@@ -581,3 +581,61 @@ class NewcomersFaults(unittest.TestCase):
         self.assertEqual(design["bobbin"]["inner_diameter"], 0)
         self.assertNotIn(b":-0", run_english("--design", "0.0003mH", "--wire", "1", "--inner",
                                             "-0", "--length", "30", "--json")[0])
+
+
+def row_words(text, label):
+    """The words of the row that begins with `label`, after it."""
+    row = next(line for line in text.splitlines() if line.startswith(label))
+    return row[len(label):].split()
+
+
+class UnitsOut(unittest.TestCase):
+    """The figures in the reader's units: an inductance in nH, µH, mH or H
+    to four digits; --units imperial in inches, feet, mils, ounces and
+    pounds; JSON in SI whatever is asked."""
+
+    def test_inductance_in_the_unit_that_shows_it(self):
+        for args, wanted in (((("--turns", "1", "20", "30", "0.5")), "52.08 nH"),
+                             (("--turns", "20", "20", "30", "0.5"), "8.399 µH"),
+                             (("--turns", "298", "20", "30", "0.5"), "1.010 mH"),
+                             (("--turns", "3000", "100", "30", "0.5"), "1.228 H")):
+            with self.subTest(args=args):
+                out = run_english(*args)[0].decode()
+                self.assertEqual(" ".join(row_words(out, "inductance, summed")), wanted)
+
+    def test_imperial(self):
+        metric = run_english("--report", "20", "30", "24awg", "1")[0].decode()
+        imperial = run_english("--report", "--units", "imperial", "20", "30", "24awg", "1")[0]
+        text = imperial.decode()
+        self.assertIn("copper 0.02010 in (20.10 mil), overall at most\n0.02272 in (22.72 mil).",
+                      text)
+        self.assertIn("\n69.38 ft of wire, 1.781 Ω.\n", text)
+        self.assertEqual(row_words(text, "outer diameter"), ["1.060", "in", "1.060", "in"])
+        self.assertEqual(row_words(text, "copper mass"), ["1.374", "oz", "1.358", "oz"])
+        # The same figures as the metric text's, converted: 20.97 m, 26.91 mm.
+        metres = float(row_words(metric, "wire length")[2])
+        self.assertAlmostEqual(float(row_words(text, "wire length")[2]) * 0.3048, metres, delta=0.01)
+        grams = float(row_words(metric, "copper mass")[2])
+        self.assertAlmostEqual(float(row_words(text, "copper mass")[2]) * 28.349523125, grams,
+                               delta=0.05)
+        # Pounds past sixteen ounces.
+        heavy = run_english("--turns", "--units=imperial", "2000", "100", "100", "2")[0].decode()
+        self.assertEqual(row_words(heavy, "copper mass")[1], "lb")
+        # JSON stays in SI.
+        for form in (("--report", "20", "30", "24awg", "1"), ("--turns", "50", "20", "30", "1"),
+                     ("--design", "1mH", "--max-ohm", "0.5", "--family", "iec")):
+            with self.subTest(form=form):
+                self.assertEqual(run_english(*form, "--json", "--units", "imperial"),
+                                 run_english(*form, "--json"))
+
+    def test_imperial_designs_in_awg(self):
+        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+                                        "imperial", "--json")[0])
+        self.assertEqual(design["wire"]["system"], "awg")
+        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+                                        "imperial", "--family", "swg", "--json")[0])
+        self.assertEqual(design["wire"]["system"], "swg")
+        out = run_english("--design", "1mH", "--max-ohm", "0.5", "--units", "imperial")[0]
+        self.assertIn(b"\nbobbin                  inner diameter 1.134 in, length 0.5669 in\n", out)
+        self.assertEqual(run_english("--units", "si", "20", "30", "0.5", "1"),
+                         (b"", try_help("--units must be metric or imperial: 'si'"), 2))
