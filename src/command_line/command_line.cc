@@ -213,6 +213,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
   std::string_view copper_option;               // "--copper", where given
+  std::string_view output_option;               // the first of --units and --temperature
   std::optional<std::string_view> exclusive;    // the second of --report and --turns
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
@@ -240,6 +241,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     } else if (const OutputOption o = read_output_option(args, i, c.options); o.matched) {
       if (o.problem == Problem::missing_value) return wrong(c, *o.problem, o.culprit);
       if (o.problem) return wrong(c, *o.problem, o.culprit, o.name);
+      if (output_option.empty()) output_option = arg.substr(0, arg.find('='));
       i += o.taken - 1;
     } else if (arg == "--design") {
       design = true;
@@ -339,9 +341,13 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (c.values[2] > c.values[1]) {
     return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
   }
-  // The two result lines have no copper to take.
+  // The two result lines have no copper to take, and no figure in units
+  // or at a temperature.
   if (copper && mode == Request::calculate) {
-    return wrong(c, Problem::copper_without_report, copper_option);
+    return wrong(c, Problem::not_for_the_plain_form, copper_option);
+  }
+  if (!output_option.empty() && mode == Request::calculate) {
+    return wrong(c, Problem::not_for_the_plain_form, output_option);
   }
   if (copper) {
     if (c.wire) return wrong(c, Problem::copper_with_gauge, *copper, "--copper");

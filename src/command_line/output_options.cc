@@ -1,5 +1,8 @@
 #include "command_line/output_options.h"
 
+#include "command_line/number_argument.h"
+#include "wire/copper.h"
+
 namespace aircoil {
 
 namespace {
@@ -34,6 +37,23 @@ OutputOption value_of(std::span<const std::string_view> args, std::size_t i,
 
 OutputOption read_output_option(std::span<const std::string_view> args, std::size_t i,
                                 AnswerOptions& options) {
+  if (OutputOption t = value_of(args, i, "--temperature"); t.matched) {
+    if (t.problem) return t;
+    const std::optional<NumberArgument> n = number_argument_in_range(t.culprit);
+    if (!n || n->range != FloatRange::inside) {
+      t.problem = Problem::not_a_number;
+      t.name = {};
+    } else if (!(n->value > static_cast<float>(kCopperZeroResistance) &&
+                 n->value < static_cast<float>(kCopperFreezingPoint))) {
+      // Against the floats nearest the bounds, as the value is one:
+      // 1084.62 typed is refused.
+      t.problem = Problem::temperature_range;
+    } else {
+      options.temperature = n->value;
+      options.temperature_asked = true;
+    }
+    return t;
+  }
   OutputOption o = value_of(args, i, "--units");
   if (!o.matched || o.problem) return o;
   if (o.culprit == "metric") {

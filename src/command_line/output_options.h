@@ -1,5 +1,6 @@
 // The options of how an answer is given (report/answer_options.h):
-// --units metric|imperial.
+// --units metric|imperial, --temperature CELSIUS (where copper's linear law
+// holds: wire/copper.h).
 #pragma once
 
 #include <cstddef>

@@ -240,9 +240,12 @@ std::string_view problem_text(Problem problem, Language language) {
                 : " gives an IEC 60317 size in mm without a unit, as in 0.5/g2: ";
     case Problem::unknown_language:
       return hu ? " értéke en vagy hu lehet: " : " must be en or hu: ";
+    case Problem::temperature_range:
+      return hu ? " -234.45 °C fölött és a réz 1084.62 °C-os fagyáspontja alatt legyen: "
+                : " must be above -234.45 °C and below copper's freezing point, 1084.62 °C: ";
     case Problem::unknown_units:
       return hu ? " értéke metric vagy imperial lehet: " : " must be metric or imperial: ";
-    case Problem::copper_without_report:
+    case Problem::not_for_the_plain_form:
       return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
                 : "option only for --report, --turns or --design: ";
     case Problem::copper_with_gauge:

@@ -46,9 +46,10 @@ enum class Problem : std::uint8_t {
   copper_with_gauge,        // --copper beside a CU that names its copper
   number_after_system,      // CU: "awg22"
   size_with_unit,           // CU: "0.5mm/g2"
-  copper_without_report,    // --copper in the plain form, which has no copper
+  not_for_the_plain_form,   // --copper, --units, --temperature: the two lines have no such figure
   unknown_language,         // --lang neither en nor hu
   unknown_units,            // --units neither metric nor imperial
+  temperature_range,        // --temperature outside copper's linear law
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

@@ -56,7 +56,7 @@ Answer report(const CoilValues& v, bool json, Charset charset, Language language
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  return result(json ? report_json(v, r)
+  return result(json ? report_json(v, r, options)
                      : encode_lines(report_text(v, r, language, charset, options), charset));
 }
 
@@ -64,7 +64,7 @@ Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, La
              const AnswerOptions& options) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
-  return result(json ? turns_json(v, t)
+  return result(json ? turns_json(v, t, options)
                      : encode_lines(turns_text(v, t, language, charset, options), charset));
 }
 

@@ -11,6 +11,10 @@ enum class UnitSystem : std::uint8_t { metric, imperial };
 
 struct AnswerOptions {
   UnitSystem units = UnitSystem::metric;
+  // The wire's temperature, °C, for its resistance beside the one at 20
+  // °C (wire/copper.h); the text shows it where it was asked.
+  float temperature = 20;
+  bool temperature_asked = false;
 };
 
 }  // namespace aircoil

@@ -56,6 +56,16 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
 // The innermost turns' radius d/2 + Cu/2 under five copper radii: there
 // the ring's own inductance, mu0 a (ln(8a/rho) - 7/4), which assumes
 // rho << a, is rough, and at d = 0 it is far off.
+// The sums of N + 1 and N - 1 turns laid as the coil is wound, against
+// that of N, `sum`.
+std::optional<Trim> trim(const CoilValues& v, std::int32_t N, double sum, double rho) {
+  if (!std::isfinite(sum) || !(sum > 0)) return std::nullopt;
+  const double more = summed_inductance(v.d, v.l, v.Cu, N + 1, rho, v.typed);
+  const double less = summed_inductance(v.d, v.l, v.Cu, N - 1, rho, v.typed);
+  if (!std::isfinite(more) || !std::isfinite(less)) return std::nullopt;
+  return Trim{more / sum - 1, less / sum - 1};
+}
+
 bool tight(const CoilValues& v) {
   const double a = double{v.d} / 2 + double{v.Cu} / 2;
   return a < 5 * (double{v.copper_diameter} / 2);
@@ -127,6 +137,10 @@ ReportFigures report_figures(const CoilValues& v) {
                                             [&](std::int32_t n) { return n > r.whole_turns; });
   r.weak.tight_turns = tight(v);
 
+  if (r.summed_computable && r.summed.reached) {
+    r.trim = trim(v, r.summed.N, r.summed.inductance, rho);
+  }
+
   if (r.weak.part_filled_layer) {
     const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho, v.typed);
     if (spread.stop == WindingStop::reached && spread.N > 1) {
@@ -159,6 +173,7 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.summed.model_length = t.wound.winding.M;
   t.summed.formula_inductance = t.wound.Lpr;
   t.tight_turns = tight(v);
+  t.trim = trim(v, N, t.summed.inductance, rho);
   return t;
 }
 

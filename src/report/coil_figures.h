@@ -83,6 +83,13 @@ struct Weaknesses {
   }
 };
 
+// How much one turn more and one turn less change a summed inductance, as
+// fractions of it: what a winder unwinding to trim the coil needs.
+struct Trim {
+  double one_more = 0;
+  double one_less = 0;
+};
+
 struct ReportFigures {
   Winding search;          // the formula's answer; the rest only when it reached
   WindingFigures formula;  // the formula's turns, with its M and Lpr
@@ -97,6 +104,7 @@ struct ReportFigures {
   bool spread_out_of_reach = false;
   std::int32_t whole_turns = 0;  // the turns a layer of the coil as wound holds
   Weaknesses weak;
+  std::optional<Trim> trim;  // of the count to wind, where there is one
 };
 ReportFigures report_figures(const CoilValues& v);
 
@@ -116,6 +124,7 @@ struct TurnsFigures {
   WoundTurns wound;       // the rest only when it did not fault
   WindingFigures summed;  // the coil as wound, with the formula's M and Lpr
   bool tight_turns = false;
+  std::optional<Trim> trim;  // where the sum can be given
 };
 TurnsFigures turns_figures(const CoilValues& v, std::int16_t N);
 

@@ -250,7 +250,8 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
 // Charset::ascii writes "deg C" for the degree sign: its label is measured
 // so, for the column after it to stand where it will.
 std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset,
-                      UnitSystem units) {
+                      const AnswerOptions& options) {
+  const UnitSystem units = options.units;
   const bool omega = charset == Charset::utf8;
   const std::string resistance =
       charset == Charset::ascii ? encode_lines(w.resistance, charset) : std::string(w.resistance);
@@ -273,6 +274,11 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
       {std::string(w.inductance), henries(s.inductance)},
   };
   rows.insert(rows.end(), figures.begin(), figures.end());
+  if (options.temperature_asked) {
+    const std::string label = resistance_label(options.temperature, language);
+    rows.insert(rows.end() - 2, {charset == Charset::ascii ? encode_lines(label, charset) : label,
+                                 ohms(resistance_at(s.resistance, options.temperature), omega)});
+  }
   return columns(rows, false);
 }
 
@@ -324,7 +330,8 @@ std::string bobbin_json(const CoilDesign& d) {
 }
 
 std::string candidates_json(const std::vector<WireCandidate>& candidates,
-                            const std::vector<Wire>& family, std::size_t chosen_index) {
+                            const std::vector<Wire>& family, std::size_t chosen_index,
+                            float celsius) {
   std::string out = "[";
   for (const WireCandidate& c : candidates) {
     if (out.size() > 1) out += ',';
@@ -337,14 +344,14 @@ std::string candidates_json(const std::vector<WireCandidate>& candidates,
     if (coil.stop == WindingStop::reached) {
       const double thickness =
           static_cast<double>(coil.layer_turns.size()) * double{from_milli(wire.pitch)};
-      o.raw(key::bobbin, bobbin_json(c.design))
-          .integer(key::turns, coil.N)
-          .number(key::resistance, coil.resistance)
+      o.raw(key::bobbin, bobbin_json(c.design)).integer(key::turns, coil.N);
+      resistance_json(o, coil.resistance, celsius)
           .number(key::mass, wire_mass(coil.wire_length, from_milli(wire.copper)))
           .number(key::outer_diameter, double{coil.d} + 2 * thickness);
     } else {
       for (const std::string_view k :
-           {key::bobbin, key::turns, key::resistance, key::mass, key::outer_diameter}) {
+           {key::bobbin, key::turns, key::resistance, key::temperature,
+            key::resistance_at_temperature, key::mass, key::outer_diameter}) {
         o.raw(k, "null");
       }
     }
@@ -407,9 +414,9 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   return o;
 }
 
-std::string design_json(const Outcome& o, const DesignAsk& a) {
+std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOptions& options) {
   const CoilDesign& design = o.chosen.design;
-  std::string coil = report_json(o.chosen.values, o.chosen.report);
+  std::string coil = report_json(o.chosen.values, o.chosen.report, options);
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
   JsonObject out;
   out.number(key::inductance_wanted, from_milli(a.L))
@@ -421,21 +428,22 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
       .raw(key::coil, coil);
   const bool named = !o.family_search && o.choice.chosen;
   out.raw(key::thinnest_meeting, named ? wire_json(o.family[*o.choice.chosen]) : "null");
-  out.raw(key::candidates, o.family_search
-                               ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen)
-                               : "null");
+  out.raw(key::candidates, o.family_search ? candidates_json(o.choice.candidates, o.family,
+                                                             *o.choice.chosen, options.temperature)
+                                           : "null");
   return out.str() + "\n";
 }
 
 std::string design_text(const Outcome& o, const DesignAsk& a, Language language, Charset charset,
-                        UnitSystem units) {
+                        const AnswerOptions& options) {
+  const UnitSystem units = options.units;
   const bool omega = charset == Charset::utf8;
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(o.chosen.design.form, w);
   out += "\n\n";
-  out += coil_text(o.chosen, w, language, charset, units);
+  out += coil_text(o.chosen, w, language, charset, options);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
@@ -473,7 +481,7 @@ DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Cha
   if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
   const Outcome& o = std::get<Outcome>(decided);
   DesignAnswer answer;
-  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset, options.units);
+  answer.out = json ? design_json(o, a, options) : design_text(o, a, language, charset, options);
   return answer;
 }
 

@@ -97,6 +97,11 @@ std::string mass_in(double kg, UnitSystem units) {
   return units == UnitSystem::imperial ? ounces_or_pounds(kg) : mass(kg);
 }
 
+std::string resistance_label(float celsius, Language language) {
+  return language == Language::hungarian ? "egyenáramú ellenállás " + shortest(celsius) + " °C-on"
+                                         : "DC resistance at " + shortest(celsius) + " °C";
+}
+
 std::string ohms(double ohm, bool omega) { return four_digits(ohm) + (omega ? " Ω" : " Ohm"); }
 
 bool can_be_given(double figure) { return std::isfinite(figure); }

@@ -63,6 +63,10 @@ std::string size_in(double metres, UnitSystem units);
 std::string wire_length_in(double metres, UnitSystem units);
 std::string mass_in(double kg, UnitSystem units);
 
+// The label of the resistance at a temperature asked: "DC resistance at
+// 85 °C", "egyenáramú ellenállás 85 °C-on".
+std::string resistance_label(float celsius, Language language);
+
 // "1.842 Ω" where the charset has the ohm sign (UTF-8), "1.842 Ohm" where
 // it does not.
 std::string ohms(double ohm, bool omega);

@@ -11,6 +11,7 @@
 #include "formula/milli.h"
 #include "report/json_keys.h"
 #include "report/wire_argument.h"
+#include "wire/copper.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -75,7 +76,20 @@ JsonObject& given(JsonObject& o, const CoilValues& v) {
   return o.number(key::copper_diameter, v.copper_diameter).raw(key::wire, wire_json(v.wire));
 }
 
-std::string winding(const WindingFigures& f) {
+// The resistance at 20 °C, and at the temperature asked beside it.
+JsonObject& resistance(JsonObject& o, double r20, float celsius) {
+  return o.number(key::resistance, r20)
+      .number(key::temperature, celsius)
+      .number(key::resistance_at_temperature, resistance_at(r20, celsius));
+}
+
+std::string trim(const std::optional<Trim>& t) {
+  if (!t) return "null";
+  JsonObject o;
+  return o.number(key::one_more, t->one_more).number(key::one_less, t->one_less).str();
+}
+
+std::string winding(const WindingFigures& f, float celsius) {
   JsonObject o;
   o.integer(key::turns, f.N)
       .integer(key::layers, std::ssize(f.layer_turns))
@@ -92,7 +106,7 @@ std::string winding(const WindingFigures& f) {
       .number(key::outer_diameter, f.outer_diameter)
       .number(key::wire_length, f.wire_length);
   if (f.model_length) o.number(key::model_wire_length, *f.model_length);
-  o.number(key::resistance, f.resistance).number(key::mass, f.mass);
+  resistance(o, f.resistance, celsius).number(key::mass, f.mass);
   if (f.formula_inductance) o.number(key::formula_inductance, *f.formula_inductance);
   o.number(key::inductance, f.inductance).number(key::ratio, f.ratio);
   o.raw(key::reached, std::isfinite(f.inductance) ? (f.reached ? "true" : "false") : "null");
@@ -100,14 +114,12 @@ std::string winding(const WindingFigures& f) {
 }
 
 // What to wind: the report's opening sentence as an object.
-std::string wind(const CoilValues& v, const ReportFigures& r) {
+std::string wind(const CoilValues& v, const ReportFigures& r, float celsius) {
   const CountToWind c = count_to_wind(v, r);
   if (c.side_by_side == nullptr) return "null";
-  const auto part = [](JsonObject& o, const WindingFigures& f) -> JsonObject& {
-    return o.integer(key::turns, f.N)
-        .number(key::wire_length, f.wire_length)
-        .number(key::resistance, f.resistance)
-        .number(key::mass, f.mass);
+  const auto part = [&](JsonObject& o, const WindingFigures& f) -> JsonObject& {
+    o.integer(key::turns, f.N).number(key::wire_length, f.wire_length);
+    return resistance(o, f.resistance, celsius).number(key::mass, f.mass);
   };
   JsonObject o;
   part(o, *c.side_by_side).raw(key::layer_turns, integers(c.side_by_side->layer_turns));
@@ -118,6 +130,7 @@ std::string wind(const CoilValues& v, const ReportFigures& r) {
   } else {
     o.raw(key::spread, "null");
   }
+  o.raw(key::trim, trim(r.trim));
   return o.str();
 }
 
@@ -151,6 +164,10 @@ std::string wire_json(const Wire& w) {
   return o.str();
 }
 
+JsonObject& resistance_json(JsonObject& o, double r20, float celsius) {
+  return resistance(o, r20, celsius);
+}
+
 std::string json_number(double value) { return shortest(value); }
 std::string json_number(float value) { return shortest(value); }
 
@@ -163,13 +180,14 @@ std::string plain_json(const CoilValues& v, const Winding& w) {
   return o.str() + "\n";
 }
 
-std::string report_json(const CoilValues& v, const ReportFigures& r) {
+std::string report_json(const CoilValues& v, const ReportFigures& r, const AnswerOptions& options) {
+  const float celsius = options.temperature;
   JsonObject o;
   given(o, v).number(key::inductance_wanted, v.L);
-  o.raw(key::wind, wind(v, r));
-  o.raw(key::formula, winding(r.formula));
-  o.raw(key::summed, r.summed_computable ? winding(r.summed) : "null");
-  o.raw(key::spread, r.spread ? winding(*r.spread) : "null");
+  o.raw(key::wind, wind(v, r, celsius));
+  o.raw(key::formula, winding(r.formula, celsius));
+  o.raw(key::summed, r.summed_computable ? winding(r.summed, celsius) : "null");
+  o.raw(key::spread, r.spread ? winding(*r.spread, celsius) : "null");
   o.raw(key::notes, notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
                            {r.weak.two_layers, "two_layers"},
                            {r.weak.part_filled_layer, "part_filled_layer"},
@@ -179,7 +197,7 @@ std::string report_json(const CoilValues& v, const ReportFigures& r) {
   return o.str() + "\n";
 }
 
-std::string turns_json(const CoilValues& v, const TurnsFigures& t) {
+std::string turns_json(const CoilValues& v, const TurnsFigures& t, const AnswerOptions& options) {
   const WindingFigures& s = t.summed;
   JsonObject o;
   given(o, v).integer(key::turns, t.wound.winding.N);
@@ -187,7 +205,8 @@ std::string turns_json(const CoilValues& v, const TurnsFigures& t) {
   o.integer(key::layers, std::ssize(s.layer_turns)).raw(key::layer_turns, integers(s.layer_turns));
   o.number(key::thickness, s.thickness).number(key::outer_diameter, s.outer_diameter);
   o.number(key::wire_length, s.wire_length).number(key::model_wire_length, t.wound.winding.M);
-  o.number(key::resistance, s.resistance).number(key::mass, s.mass);
+  resistance(o, s.resistance, options.temperature).number(key::mass, s.mass);
+  o.raw(key::trim, trim(t.trim));
   o.raw(key::notes, notes({{t.tight_turns, "tight_turns"}}));
   return o.str() + "\n";
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formula/winding.h"
+#include "report/answer_options.h"
 #include "report/coil_figures.h"
 #include "wire/wire.h"
 
@@ -52,7 +53,14 @@ std::string wire_json(const Wire& wire);
 
 // The two result lines: turns and wire length.
 std::string plain_json(const CoilValues& v, const Winding& w);
-std::string report_json(const CoilValues& v, const ReportFigures& r);
-std::string turns_json(const CoilValues& v, const TurnsFigures& t);
+// Each resistance at 20 °C with the temperature asked and the resistance
+// there beside it; the count to wind, and --turns, with the trim.
+std::string report_json(const CoilValues& v, const ReportFigures& r,
+                        const AnswerOptions& options = {});
+std::string turns_json(const CoilValues& v, const TurnsFigures& t,
+                       const AnswerOptions& options = {});
+// A resistance at 20 °C, the temperature and the resistance there, in an
+// object of the answer.
+JsonObject& resistance_json(JsonObject& o, double r20, float celsius);
 
 }  // namespace aircoil

@@ -50,5 +50,10 @@ inline constexpr std::string_view coil = "coil";
 inline constexpr std::string_view thinnest_meeting = "thinnest_meeting";
 inline constexpr std::string_view candidates = "candidates";
 inline constexpr std::string_view chosen = "chosen";
+inline constexpr std::string_view temperature = "temperature";
+inline constexpr std::string_view resistance_at_temperature = "resistance_at_temperature";
+inline constexpr std::string_view trim = "trim";
+inline constexpr std::string_view one_more = "one_more";
+inline constexpr std::string_view one_less = "one_less";
 
 }  // namespace aircoil::json_key

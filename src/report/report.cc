@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/figure_text.h"
+#include "wire/copper.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -89,6 +90,10 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
 }
 
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
+std::string signed_percent(double fraction) {
+  return (fraction >= 0 ? "+" : "") + fixed(fraction * 100, 2) + " %";
+}
+
 std::string ratio(double r) { return fixed(r, 4); }
 // The figure's text, or the words that say it cannot be given.
 std::string given_or(double figure, std::string (*text)(double), Language language) {
@@ -208,7 +213,7 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
 struct Labels {
   std::string_view formula, summed, spread;
   std::string_view turns, layers, capacity, last_turns, last_fill, thickness, outer, length,
-      model_length, resistance, mass, inductance, ratio, formula_inductance;
+      model_length, resistance, mass, inductance, ratio, formula_inductance, one_more, one_less;
   std::string_view length_note, summed_limit, spread_limit;
   std::string_view under_half, two_layers, part_filled, deeper, overfull, tight;
 };
@@ -219,7 +224,7 @@ constexpr Labels kEnglish = {
   "turns", "layers", "turns a full layer holds", "turns in the last layer",
   "last layer full", "winding thickness", "outer diameter", "wire length",
   "wire length, formula's", "DC resistance at 20 °C", "copper mass", "inductance, summed",
-  "summed / wanted", "inductance, formula",
+  "summed / wanted", "inductance, formula", "one turn more", "one turn less",
   "Wire length, resistance and mass: the turns as wound, each at its layer's centre "
   "diameter. The formula's own length widens each layer by one CU instead of two.",
   "32767 turns laid side by side do not reach it.",
@@ -242,6 +247,7 @@ constexpr Labels kHungarian = {
   "az utolsó réteg telítettsége", "a tekercselés vastagsága", "külső átmérő",
   "vezetékhossz", "vezetékhossz, a képlet szerint", "egyenáramú ellenállás 20 °C-on",
   "a réz tömege", "induktivitás, összegezve", "összegezve / kívánt", "induktivitás, képlet",
+  "egy menettel több", "egy menettel kevesebb",
   "Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege közepes "
   "átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül kettő helyett.",
   "32767 egymás mellé tekert menet sem éri el.",
@@ -316,6 +322,23 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
           [&](const WindingFigures& f) { return given_or(f.inductance, henries, language); }),
       row(t.ratio, [&](const WindingFigures& f) { return given_or(f.ratio, ratio, language); }),
   };
+  if (options.temperature_asked) {
+    const std::string label = resistance_label(options.temperature, language);
+    rows.insert(rows.begin() + 10, row(label, [&](const WindingFigures& f) {
+                  return style.ohms(resistance_at(f.resistance, options.temperature));
+                }));
+  }
+  // The trim of the count to wind, in its column: "+0.53 %", "-0.55 %".
+  if (r.trim) {
+    for (const auto& [label, fraction] :
+         {std::pair{t.one_more, r.trim->one_more}, std::pair{t.one_less, r.trim->one_less}}) {
+      Row trim{style.words(label), {}};
+      for (const WindingFigures* f : columns) {
+        trim.cells.push_back(f == &r.summed ? signed_percent(fraction) : std::string());
+      }
+      rows.push_back(std::move(trim));
+    }
+  }
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
   wrap(out, style.words(wire_line(v, style)));
@@ -346,7 +369,7 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   const Labels& t = labels(language);
   const Style style{language, charset, options.units};
   const WindingFigures& s = f.summed;
-  const std::vector<Row> rows{
+  std::vector<Row> rows{
       {style.words(t.formula_inductance), {henries(f.wound.Lpr)}},
       {style.words(t.inductance), {given_or(s.inductance, henries, language)}},
       {style.words(t.layers), {count(std::ssize(s.layer_turns))}},
@@ -357,6 +380,14 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
       {style.words(t.resistance), {style.ohms(s.resistance)}},
       {style.words(t.mass), {style.weight(s.mass)}},
   };
+  if (options.temperature_asked) {
+    rows.insert(rows.begin() + 8, {style.words(resistance_label(options.temperature, language)),
+                                   {style.ohms(resistance_at(s.resistance, options.temperature))}});
+  }
+  if (f.trim) {
+    rows.push_back({style.words(t.one_more), {signed_percent(f.trim->one_more)}});
+    rows.push_back({style.words(t.one_less), {signed_percent(f.trim->one_less)}});
+  }
   std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
   wrap(out, style.words(wire_line(v, style)));
   out += '\n';

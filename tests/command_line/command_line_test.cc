@@ -135,8 +135,8 @@ const Row kRows[] = {
   {{"--copper=0", "20", "30", "0.5", "1"}, Request::wrong,    Problem::not_positive,    "--copper", "0"},
   {{"20", "30", "0.5", "1", "--copper", "x"}, Request::wrong, Problem::not_a_number,    "",    "x"},
   // The plain form's two lines have no copper to take.
-  {{"--copper", "0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::copper_without_report, "", "--copper"},
-  {{"--json", "--copper=0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::copper_without_report, "", "--copper"},
+  {{"--copper", "0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--copper"},
+  {{"--json", "--copper=0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--copper"},
   // Each option's value is checked as it is read, before the values and
   // whatever follows it; an option is no option's value.
   {{"--copper=x", "20", "30", "0.5", "0"}, Request::wrong,    Problem::not_a_number,    "",    "x"},
@@ -165,6 +165,12 @@ const Row kRows[] = {
   {{"--units", "inch", "20", "30", "0.5", "1"}, Request::wrong, Problem::unknown_units, "--units", "inch"},
   {{"--units", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::missing_value, "", "--units"},
   {{"--units=imperial", "--report", "20", "30", "0.5", "1"}, Request::report, {},       "",    ""},
+  {{"--units=imperial", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--units"},
+  {{"20", "30", "0.5", "1", "--temperature", "85"}, Request::wrong, Problem::not_for_the_plain_form, "", "--temperature"},
+  {{"--temperature", "1084.62", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::temperature_range, "--temperature", "1084.62"},
+  {{"--temperature=-234.46", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::temperature_range, "--temperature", "-234.46"},
+  {{"--temperature", "warm", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_a_number, "", "warm"},
+  {{"--temperature", "-40", "--report", "20", "30", "0.5", "1"}, Request::report, {},   "",    ""},
 };
 // clang-format on
 

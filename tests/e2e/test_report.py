@@ -4,6 +4,7 @@ values and "--": each with its bytes, or its parsed JSON, and its exit
 status."""
 
 import json
+import re
 import shutil
 import subprocess
 import tempfile
@@ -90,6 +91,8 @@ copper mass                36.75 g   36.61 g
 inductance, formula       1.000 mH
 inductance, summed        1.010 mH  1.005 mH
 summed / wanted             1.0098    1.0045
+one turn more                        +0.53 %
+one turn less                        -0.55 %
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -119,6 +122,8 @@ a réz tömege                     36.75 g     36.61 g
 induktivitás, képlet            1.000 mH
 induktivitás, összegezve        1.010 mH    1.005 mH
 összegezve / kívánt               1.0098      1.0045
+egy menettel több                            +0.53 %
+egy menettel kevesebb                        -0.55 %
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
 közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
@@ -149,6 +154,8 @@ a réz tömege                      36.75 g     36.61 g
 induktivitás, képlet             1.000 mH
 induktivitás, összegezve         1.010 mH    1.005 mH
 összegezve / kívánt                1.0098      1.0045
+egy menettel több                             +0.53 %
+egy menettel kevesebb                         -0.55 %
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
 közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
@@ -169,6 +176,8 @@ wire length               21.05 m
 wire length, formula's    20.12 m
 DC resistance at 20 °C    1.849 Ω
 copper mass               36.75 g
+one turn more             +0.50 %
+one turn less             -0.52 %
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -579,8 +588,9 @@ class NewcomersFaults(unittest.TestCase):
         design = parse_json(run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
                                         "--length", "30", "--json")[0])
         self.assertEqual(design["bobbin"]["inner_diameter"], 0)
-        self.assertNotIn(b":-0", run_english("--design", "0.0003mH", "--wire", "1", "--inner",
-                                            "-0", "--length", "30", "--json")[0])
+        json_text = run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                "--length", "30", "--json")[0]
+        self.assertIsNone(re.search(rb":-0[,}]", json_text), json_text)
 
 
 def row_words(text, label):
@@ -639,3 +649,67 @@ class UnitsOut(unittest.TestCase):
         self.assertIn(b"\nbobbin                  inner diameter 1.134 in, length 0.5669 in\n", out)
         self.assertEqual(run_english("--units", "si", "20", "30", "0.5", "1"),
                          (b"", try_help("--units must be metric or imperial: 'si'"), 2))
+
+
+class TemperatureAndTrim(unittest.TestCase):
+    """The resistance at a temperature asked, by copper's 0.00393 /K, beside
+    the one at 20 °C; one turn more and one less, in per cent of the sum."""
+
+    def test_resistance_at_the_temperature_asked(self):
+        args = ("--report", "20", "30", "0.5", "1")
+        text = run_english(*args, "--temperature", "85")[0].decode()
+        self.assertEqual(row_words(text, "DC resistance at 85 °C"), ["2.321", "Ω", "2.312", "Ω"])
+        self.assertNotIn("DC resistance at 85", run_english(*args)[0].decode())
+        for form in (args, ("--turns", "298", "20", "30", "0.5"),
+                     ("--design", "1mH", "--max-ohm", "0.5")):
+            with self.subTest(form=form):
+                j = parse_json(run_english(*form, "--json", "--temperature=-40")[0])
+                found = []
+
+                def walk(o):
+                    if isinstance(o, dict):
+                        if "resistance" in o and o["resistance"] is not None:
+                            found.append(o)
+                            self.assertEqual(o["temperature"], -40)
+                            self.assertAlmostEqual(o["resistance_at_temperature"],
+                                                   o["resistance"] * (1 + 0.00393 * -60),
+                                                   delta=1e-12 * o["resistance"])
+                        for v in o.values():
+                            walk(v)
+                    elif isinstance(o, list):
+                        for v in o:
+                            walk(v)
+                walk(j)
+                self.assertTrue(found)
+        # Hungarian, and in a design's text.
+        out = run_hungarian("--turns", "298", "20", "30", "0.5", "--temperature", "85")[0]
+        self.assertIn("egyenáramú ellenállás 85 °C-on", out.decode())
+        out = run_english("--design", "1mH", "--wire", "0.5", "--temperature", "85")[0]
+        self.assertIn(b"\nDC resistance at 85 \xc2\xb0C  1.790 \xce\xa9\n", out)
+
+    def test_temperatures_outside_copper_s_linear_law_are_refused(self):
+        for value in ("-234.46", "1084.62", "2000", "x", "1e99"):
+            with self.subTest(value=value):
+                out, err, rc = run_english("--temperature", value, "20", "30", "0.5", "1")
+                self.assertEqual((out, rc), (b"", 2))
+                self.assertIn(b"'" + value.encode() + b"'", err)
+        self.assertEqual(run_english("--temperature", "-234.45", "--report", "20", "30", "0.5",
+                                     "1")[2], 0)
+
+    def test_one_turn_more_and_one_less(self):
+        text = run_english("--report", "20", "30", "0.5", "1")[0].decode()
+        self.assertEqual(row_words(text, "one turn more"), ["+0.53", "%"])
+        self.assertEqual(row_words(text, "one turn less"), ["-0.55", "%"])
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "1")[0])
+        turns = parse_json(run_english("--turns", "--json", "297", "20", "30", "0.5")[0])
+        more = parse_json(run_english("--turns", "--json", "298", "20", "30", "0.5")[0])
+        less = parse_json(run_english("--turns", "--json", "296", "20", "30", "0.5")[0])
+        self.assertEqual(report["wind"]["trim"], turns["trim"])
+        base = turns["summed_inductance"]
+        self.assertAlmostEqual(turns["trim"]["one_more"],
+                               more["summed_inductance"] / base - 1, delta=1e-12)
+        self.assertAlmostEqual(turns["trim"]["one_less"],
+                               less["summed_inductance"] / base - 1, delta=1e-12)
+        # One turn: one less is none at all.
+        one = parse_json(run_english("--turns", "--json", "1", "20", "30", "0.5")[0])
+        self.assertEqual(one["trim"]["one_less"], -1)
