@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_line/argument_check.h"
+#include "command_line/batch.h"
 #include "command_line/language_option.h"
 #include "command_line/number_argument.h"
 #include "command_line/output_options.h"
@@ -399,6 +400,13 @@ Answer answer_command_line(const CommandLine& c, Charset charset, Language local
 
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (asks_for_batch(args)) {
+    open_missing_standard_descriptors();
+    set_up_standard_streams();
+    set_fp_environment();
+    std::set_terminate(abnormal_end);
+    return finish_output(run_batch(args, language_from_environment()));
+  }
   const CommandLine c = parse_command_line(args);
 
   // What the fault report and the search need, and no more: the screen is
