@@ -51,7 +51,10 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith(b"Examples: aircoil 20 30 0.5 1\n"
                                              b"          aircoil --report 20 30 0.5 1\n"
                                              b"          aircoil --report 2cm 3cm 18awg 1000uH\n"
-                                             b"          aircoil --turns 298 20 30 0.5\n"))
+                                             b"          aircoil --turns 298 20 30 0.5\n"
+                                             b"          aircoil --report --units imperial"
+                                             b" --temperature 85 20 30 24awg 1\n"
+                                             b"          echo '--report 20 30 0.5 1' | aircoil --batch\n"))
                 self.assertIn(b"\n  CU   overall diameter of the wire, enamel included", out)
                 self.assertIn(b"; 4 output lost (a write\nerror", out)
                 self.assertNotIn(b"\r", out)
@@ -69,7 +72,10 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith("Példák: aircoil 20 30 0.5 1\n"
                                              "        aircoil --report 20 30 0.5 1\n"
                                              "        aircoil --report 2cm 3cm 18awg 1000uH\n"
-                                             "        aircoil --turns 298 20 30 0.5\n".encode()))
+                                             "        aircoil --turns 298 20 30 0.5\n"
+                                             "        aircoil --report --units imperial"
+                                             " --temperature 85 20 30 24awg 1\n"
+                                             "        echo '--report 20 30 0.5 1' | aircoil --batch\n".encode()))
                 self.assertIn("; 4 a kimenet elveszett (írási hiba,\n".encode(), out)
                 self.assertNotIn(b"\r", out)
 
