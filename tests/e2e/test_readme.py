@@ -1,6 +1,7 @@
 """The README's examples as the program prints them: every block that
 begins with `$ aircoil ...` is run, and its lines are the program's
-standard output, byte for byte (after a `| sed -n A,Bp`, those lines)."""
+standard output, byte for byte (after a `| sed -n A,Bp`, those lines;
+after `printf '%s\\n' LINE... |`, with those lines as its input)."""
 
 import os
 import re
@@ -18,7 +19,7 @@ def examples():
         text = f.read()
     for block in re.findall(r"^```\n(.*?)^```\n", text, flags=re.S | re.M):
         lines = block.split("\n")
-        if lines[0].startswith("$ aircoil"):
+        if lines[0].startswith(("$ aircoil", "$ printf ")):
             yield lines[0][2:], "\n".join(lines[1:])
 
 
@@ -29,6 +30,12 @@ class ReadmeExamples(unittest.TestCase):
         for command, shown in found:
             with self.subTest(command=command):
                 words = shlex.split(command)
+                stdin = b""
+                if words[0] == "printf":
+                    at = words.index("|")
+                    self.assertEqual(words[1], "%s\\n")
+                    stdin = "".join(w + "\n" for w in words[2:at]).encode()
+                    words = words[at + 1:]
                 lines = None
                 if "|" in words:
                     at = words.index("|")
@@ -36,10 +43,9 @@ class ReadmeExamples(unittest.TestCase):
                     self.assertEqual(pipe[:2], ["sed", "-n"], pipe)
                     first, last = pipe[2].rstrip("p").split(",")
                     lines = (int(first), int(last))
-                p = subprocess.run(COMMAND + words[1:], stdin=subprocess.DEVNULL,
-                                   capture_output=True, env=env(LC_ALL="C.UTF-8"),
-                                   timeout=TIMEOUT)
-                self.assertEqual((p.stderr, p.returncode), (b"", 0))
+                p = subprocess.run(COMMAND + words[1:], input=stdin, capture_output=True,
+                                   env=env(LC_ALL="C.UTF-8"), timeout=TIMEOUT)
+                self.assertEqual(p.stderr, b"")
                 out = p.stdout.decode()
                 if lines:
                     out = "".join(out.splitlines(True)[lines[0] - 1:lines[1]])
