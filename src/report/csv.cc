@@ -84,7 +84,7 @@ CsvAnswer csv_answer(const DescribedCoil& coil, Language language) {
     const ReportFigures r = report_figures(v);
     if (r.search.stop != WindingStop::reached) return stopped(r.search, language);
     const CountToWind c = count_to_wind(v, r);
-    a.cells += cell(v.L) + ',' + (c.side_by_side ? winding(*c.side_by_side) : ",,,,,");
+    a.cells += cell(v.L) + ',' + (c.side_by_side != nullptr ? winding(*c.side_by_side) : ",,,,,");
   } else {
     const TurnsFigures t = turns_figures(v, coil.N);
     if (t.wound.winding.stop == WindingStop::fault) return stopped(t.wound.winding, language);
