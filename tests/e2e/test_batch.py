@@ -11,8 +11,19 @@ import unittest
 import same_bytes
 from aircoil_driver import COMMAND, TIMEOUT, env
 
+# qemu-i386 hangs at the first thread any program starts (a bare std::thread
+# does too): under an emulator the batch runs on one thread, its lines
+# still in chunks; natively and under the sanitizers, on several.
+EMULATED = bool(os.environ.get("AIRCOIL_EMULATOR"))
 
-def batch(lines, *options):
+
+def batch(lines, *options, as_given=False):
+    if EMULATED and not as_given:
+        options = [o for o in options]
+        if "--jobs" in options:
+            options[options.index("--jobs") + 1] = "1"
+        elif not any(o.startswith("--jobs") for o in options):
+            options.append("--jobs=1")
     p = subprocess.run(COMMAND + ["--batch", *options], input="".join(lines).encode(),
                        capture_output=True, env=env(), start_new_session=True,
                        timeout=TIMEOUT * 4)
@@ -89,7 +100,7 @@ class Batch(unittest.TestCase):
     def test_a_wrong_batch_command_line(self):
         for options in (["--jobs", "0"], ["--jobs", "x"], ["--report"], ["--jobs"]):
             with self.subTest(options=options):
-                out, err, rc = batch(["20 30 0.5 1\n"], *options)
+                out, err, rc = batch(["20 30 0.5 1\n"], *options, as_given=True)
                 self.assertEqual((out, rc), (b"", 2))
                 self.assertTrue(err.startswith(b"aircoil: --batch takes only --jobs N"), err)
 

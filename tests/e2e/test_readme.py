@@ -43,6 +43,10 @@ class ReadmeExamples(unittest.TestCase):
                     self.assertEqual(pipe[:2], ["sed", "-n"], pipe)
                     first, last = pipe[2].rstrip("p").split(",")
                     lines = (int(first), int(last))
+                # One thread under an emulator, as tests/e2e/test_batch.py
+                # says why.
+                if "--batch" in words and os.environ.get("AIRCOIL_EMULATOR"):
+                    words = words + ["--jobs", "1"]
                 p = subprocess.run(COMMAND + words[1:], input=stdin, capture_output=True,
                                    env=env(LC_ALL="C.UTF-8"), timeout=TIMEOUT)
                 self.assertEqual(p.stderr, b"")
