@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "command_line/argument_check.h"
+#include "command_line/batch.h"
 #include "command_line/frequency_options.h"
+#include "command_line/language_option.h"
 #include "command_line/number_argument.h"
+#include "command_line/output_options.h"
+#include "command_line/typed_lengths.h"
 #include "command_line/winding_options.h"
 #include "console/charset.h"
+#include "console/float_chars.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
 #include "runtime/exit_status.h"
@@ -84,6 +89,8 @@ Problem wire_problem(WireProblem problem) {
     case WireProblem::no_such_gauge: return Problem::no_such_gauge;
     case WireProblem::no_such_size: return Problem::no_such_wire_size;
     case WireProblem::wrong_enamel: return Problem::wrong_enamel;
+    case WireProblem::number_after_system: return Problem::number_after_system;
+    case WireProblem::size_with_unit: return Problem::size_with_unit;
   }
   return Problem::no_such_gauge;
 }
@@ -169,6 +176,8 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     if (!o.text) continue;
     float value = 0;
     if (!read_value(c, *o.text, o.name, o.rule, o.dimension, value)) return c;
+    // --inner -0 is a bobbin without a hole, 0 mm, not "-0 mm".
+    if (value == 0) value = 0;
     o.value = value;
   }
   if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
@@ -219,6 +228,8 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return c;
   std::vector<std::string_view> values;
   std::optional<std::string_view> copper;
+  std::string_view copper_option;               // "--copper", where given
+  std::string_view output_option;               // the first of --units and --temperature
   std::optional<std::string_view> exclusive;    // the second of --report and --turns
   std::optional<std::string_view> with_design;  // --report or --turns beside --design
   bool design = false;
@@ -233,19 +244,30 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       values.push_back(arg);
     } else if (arg == "--") {
       options_end = true;
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       c.request = Request::help;
+      if (const std::optional<Language> lang = language_among(args)) c.language = lang;
       return c;
     } else if (arg == "--version") {
       c.request = Request::version;
       return c;
+    } else if (const LanguageOption lang = read_language_option(args, i); lang.matched) {
+      if (lang.taken == 0) return wrong(c, Problem::missing_value, arg);
+      if (!lang.language) return wrong(c, Problem::unknown_language, lang.culprit, "--lang");
+      c.language = lang.language;
+      i += lang.taken - 1;
+    } else if (const OutputOption o = read_output_option(args, i, c.options); o.matched) {
+      if (o.problem == Problem::missing_value) return wrong(c, *o.problem, o.culprit);
+      if (o.problem) return wrong(c, *o.problem, o.culprit, o.name);
+      if (output_option.empty()) output_option = arg.substr(0, arg.find('='));
+      i += o.taken - 1;
     } else if (arg == "--design") {
       design = true;
     } else if (auto* slot = design_option_slot(design_texts, arg)) {
-      // As getopt does, the next argument is the value whatever it is.
+      // An option after it is no value of it: "--inner --json" lacks one.
       if (arg.find('=') != std::string_view::npos) {
         *slot = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 == args.size()) {
+      } else if (i + 1 == args.size() || is_option(args[i + 1])) {
         return wrong(c, Problem::missing_value, arg);
       } else {
         *slot = args[++i];
@@ -276,12 +298,20 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       mode = asked;
     } else if (arg == "--json") {
       c.json = true;
-    } else if (arg == "--copper") {
-      // As getopt does, the next argument is the value whatever it is.
-      if (i + 1 == args.size()) return wrong(c, Problem::missing_value, arg);
-      copper = args[++i];
-    } else if (arg.starts_with("--copper=")) {
-      copper = arg.substr(std::string_view("--copper=").size());
+    } else if (arg == "--copper" || arg.starts_with("--copper=")) {
+      // An option after it is no value of it, and each value is checked as
+      // it is read: a later --copper must not hide an earlier one's fault.
+      if (arg == "--copper") {
+        if (i + 1 == args.size() || is_option(args[i + 1])) {
+          return wrong(c, Problem::missing_value, arg);
+        }
+        copper = args[++i];
+      } else {
+        copper = arg.substr(std::string_view("--copper=").size());
+      }
+      float bare = 0;
+      if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
+      copper_option = arg.substr(0, std::string_view("--copper").size());
     } else {
       return wrong(c, Problem::unknown_option, arg);
     }
@@ -294,7 +324,15 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   if (!winding_texts.first.empty() && !design && mode == Request::calculate) {
     return wrong(c, Problem::winding_needs_report, winding_texts.first);
   }
-  if (design) return parse_design(c, values, copper, design_texts, winding_texts);
+  if (design) {
+    c = parse_design(c, values, copper, design_texts, winding_texts);
+    // An imperial winder's wire is AWG, unless a family or a gauge is named.
+    const bool gauge = c.design.wire && c.design.wire->system != GaugeSystem::diameter;
+    if (c.options.units == UnitSystem::imperial && !design_texts.family && !gauge) {
+      c.design.family = WireFamily::awg_heavy;
+    }
+    return c;
+  }
   if (!design_texts.first.empty()) {
     return wrong(c, Problem::design_only, design_texts.first);
   }
@@ -336,9 +374,22 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     }
     if (!read_value(c, values[i], slot.name, slot.rule, slot.dimension, *slot.value)) return c;
   }
+  const std::string_view l_text = values[by_turns ? 2 : 1];
+  const std::string_view Cu_text = values[by_turns ? 3 : 2];
+  // A named wire's pitch is its table's decimal, as the report writes it.
+  const std::string pitch_text = c.wire ? shortest_text(c.wire->pitch) : std::string();
+  c.typed = typed_lengths(l_text, c.wire ? std::string_view(pitch_text) : Cu_text);
   // The wire must fit the bobbin: a turn no wider than the layer.
   if (c.values[2] > c.values[1]) {
     return wrong(c, Problem::wire_too_thick, values[by_turns ? 3 : 2], "CU");
+  }
+  // The two result lines have no copper to take, and no figure in units
+  // or at a temperature.
+  if (copper && mode == Request::calculate) {
+    return wrong(c, Problem::not_for_the_plain_form, copper_option);
+  }
+  if (!output_option.empty() && mode == Request::calculate) {
+    return wrong(c, Problem::not_for_the_plain_form, output_option);
   }
   if (copper) {
     if (c.wire) return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
@@ -377,10 +428,13 @@ DescribedCoil described_coil(const CommandLine& c) {
   coil.frequency = c.frequency;
   coil.winding = c.winding;
   coil.json = c.json;
+  coil.typed = c.typed;
+  coil.options = c.options;
   return coil;
 }
 
-Answer answer_command_line(const CommandLine& c, Charset charset, Language language) {
+Answer answer_command_line(const CommandLine& c, Charset charset, Language locale_language) {
+  const Language language = c.language.value_or(locale_language);
   switch (c.request) {
     case Request::help: return result(encode_lines(help_text(language), charset));
     case Request::version: return result(encode_lines(version_text(), charset));
@@ -396,6 +450,13 @@ Answer answer_command_line(const CommandLine& c, Charset charset, Language langu
 
 int run_command_line(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (asks_for_batch(args)) {
+    open_missing_standard_descriptors();
+    set_up_standard_streams();
+    set_fp_environment();
+    std::set_terminate(abnormal_end);
+    return finish_output(run_batch(args, language_from_environment()));
+  }
   const CommandLine c = parse_command_line(args);
 
   // What the fault report and the search need, and no more: the screen is
@@ -405,7 +466,7 @@ int run_command_line(int argc, char** argv) {
   set_up_standard_streams();
   set_fp_environment();
   std::set_terminate(abnormal_end);
-  const Answer a = answer_command_line(c, charset_from_locale(), language_from_environment());
+  const Answer a = answer_command_line(c, text_charset_from_locale(), language_from_environment());
   if (a.fault) report_fault(*a.fault);
   if (!a.out.empty()) write_to(STDOUT_FILENO, a.out);
   if (!a.err.empty()) write_to(STDERR_FILENO, a.err);

@@ -49,6 +49,9 @@ struct CommandLine {
   FrequencyAsk frequency;         // --frequency and --former-permittivity
   WindingChoice winding;          // --pitch, --winding, ...
   bool json = false;
+  std::optional<TypedLengths> typed;          // L and CU as typed, in mm
+  std::optional<Language> language;           // --lang's, over the locale's
+  AnswerOptions options;                      // --units
   Problem problem = Problem::unknown_option;  // when wrong
   std::string_view name;                      // the value at fault: "CU", "--copper", ...
   std::string_view culprit;                   // the option or argument at fault
@@ -82,7 +85,8 @@ DescribedCoil described_coil(const CommandLine& c);
 
 // Does what `c` asks, without touching a descriptor or the terminal: the
 // texts in `charset` with LF line ends, the help's and the messages' words
-// in `language`. The dialogue's request answers nothing.
+// in --lang's language, else `language`. The dialogue's request answers
+// nothing.
 Answer answer_command_line(const CommandLine& c, Charset charset, Language language);
 
 // Does what the arguments (argv[1] on) ask and returns the exit status: 0,

@@ -12,8 +12,9 @@ namespace aircoil {
 namespace {
 
 // The reader takes its bytes through a plain function pointer, so the text
-// it is to read waits here for the length of one call.
-std::string_view pending;
+// it is to read waits here for the length of one call, one for each
+// thread (--batch reads its lines on several).
+thread_local std::string_view pending;
 
 ssize_t read_pending(int /*fd*/, void* buf, std::size_t count) {
   const std::size_t n = std::min(count, pending.size());

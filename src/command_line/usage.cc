@@ -11,6 +11,7 @@ constexpr std::string_view kHelpEnglish =
     "       aircoil --turns [--json] [--copper MM] N D L CU\n"
     "       (--report, --turns: [--frequency F] [--former-permittivity E])\n"
     "       aircoil --design [--json] IND --wire W | --max-ohm OHM [options]\n"
+    "       aircoil --batch [--jobs N] [--csv]\n"
     "       aircoil --help | --version\n"
     "\n"
     "How many turns an air-core coil on a cylindrical bobbin needs for a wanted\n"
@@ -48,7 +49,7 @@ constexpr std::string_view kHelpEnglish =
     "  --copper MM  the bare copper's diameter, when CU is a plain diameter with\n"
     "               enamel (a gauge gives its own)\n"
     "  --           what follows are values, not options\n"
-    "  --help       show this text\n"
+    "  --help, -h   show this text\n"
     "  --version    show the version and the licence\n"
     "\n"
     "  With --report and --turns, always the self-capacitance and self-resonance\n"
@@ -91,6 +92,24 @@ constexpr std::string_view kHelpEnglish =
     "    --max-outer D2     the flange: a winding wider is refused (status 1) with\n"
     "                       the turns that fit\n"
     "  For example, aircoil --report --winding orthocyclic 20 30 0.5 1.\n"
+    "The figures and the language, in every form but the two result lines:\n"
+    "  --units imperial  inches, feet, mils, ounces and pounds, and AWG as the\n"
+    "                    design's family (metric, the default: mm, m, g); an\n"
+    "                    inductance in nH, µH, mH or H, four digits; JSON in SI\n"
+    "  --temperature T   the resistance at T °C too, by copper's 0.00393 /K\n"
+    "                    (above -234.45, below 1084.62), beside the one at 20 °C\n"
+    "  --lang en|hu      the language, over the locale's; alone, the dialogue in\n"
+    "                    that language (en: Go on? (Y\\N))\n"
+    "An ASCII locale (C, POSIX) gets Ohm, deg C and u for the signs. --report and\n"
+    "--turns add how much one turn more and one less change the inductance.\n"
+    "\n"
+    "  --batch      one command line a line on standard input (--report 20 30\n"
+    "               0.5 1, --design 1mH --max-ohm 0.5), one line of JSON each, in\n"
+    "               input order: that command's --json, or for a line refused\n"
+    "               {\"line\": n, \"status\": s, \"error\": \"...\"}; the highest\n"
+    "               status at the end\n"
+    "    --jobs N   threads, 1 to 1024 (the cores by default)\n"
+    "    --csv      CSV with a header instead, the count to wind a row\n"
     "\n"
     "Exit status: 0 done; 1 the inductance is out of reach of 32767 turns;\n"
     "2 a wrong command line; 3 a floating-point error; 4 output lost (a write\n"
@@ -99,7 +118,9 @@ constexpr std::string_view kHelpEnglish =
     "Examples: aircoil 20 30 0.5 1\n"
     "          aircoil --report 20 30 0.5 1\n"
     "          aircoil --report 2cm 3cm 18awg 1000uH\n"
-    "          aircoil --turns 298 20 30 0.5\n";
+    "          aircoil --turns 298 20 30 0.5\n"
+    "          aircoil --report --units imperial --temperature 85 20 30 24awg 1\n"
+    "          echo '--report 20 30 0.5 1' | aircoil --batch\n";
 
 constexpr std::string_view kHelpHungarian =
     "Használat: aircoil\n"
@@ -108,6 +129,7 @@ constexpr std::string_view kHelpHungarian =
     "           aircoil --turns [--json] [--copper MM] N D L CU\n"
     "           (--report, --turns: [--frequency F] [--former-permittivity E])\n"
     "           aircoil --design [--json] IND --wire W | --max-ohm OHM [kapcsolók]\n"
+    "           aircoil --batch [--jobs N] [--csv]\n"
     "           aircoil --help | --version\n"
     "\n"
     "Hány menet kell egy hengeres csévetestre tekert légmagos tekercshez a kívánt\n"
@@ -147,7 +169,7 @@ constexpr std::string_view kHelpHungarian =
     "  --copper MM  a csupasz réz átmérője, ha CU zománcos átmérő (a huzalszám\n"
     "               a sajátját adja)\n"
     "  --           ami utána áll, érték, nem kapcsoló\n"
-    "  --help       ez a szöveg\n"
+    "  --help, -h   ez a szöveg\n"
     "  --version    a verziószám és a licenc\n"
     "\n"
     "  A --report és a --turns mindig megadja a feltekert tekercs saját\n"
@@ -194,6 +216,24 @@ constexpr std::string_view kHelpHungarian =
     "    --max-outer D2     a perem: a szélesebb tekercset elutasítja (kilépési\n"
     "                       kód 1), megadva, hány menet fér el\n"
     "  Például: aircoil --report --winding orthocyclic 20 30 0.5 1.\n"
+    "A számok és a nyelv, a két eredménysor kivételével minden formában:\n"
+    "  --units imperial  hüvelyk, láb, mil, uncia és font, a terv családja AWG\n"
+    "                    (metric, az alapértelmezés: mm, m, g); az induktivitás\n"
+    "                    nH, µH, mH vagy H, négy jeggyel; a JSON SI-egységekben\n"
+    "  --temperature T   az ellenállás T °C-on is, a réz 0.00393 /K-ével\n"
+    "                    (-234.45 fölött, 1084.62 alatt), a 20 °C-os mellett\n"
+    "  --lang en|hu      a nyelv, a locale helyett; egyedül a párbeszéd azon a\n"
+    "                    nyelven (en: Go on? (Y\\N))\n"
+    "ASCII locale (C, POSIX) alatt Ohm, deg C és u áll a jelek helyén. A --report\n"
+    "és a --turns azt is megadja, mennyit változtat egy menettel több vagy kevesebb.\n"
+    "\n"
+    "  --batch      a szabványos bemenet minden sora egy parancssor (--report 20\n"
+    "               30 0.5 1, --design 1mH --max-ohm 0.5), mindegyikre egy JSON-\n"
+    "               sor, a bemenet sorrendjében: a parancs --json válasza, vagy a\n"
+    "               hibás sorra {\"line\": n, \"status\": s, \"error\": \"...\"};\n"
+    "               a kilépési kód a legnagyobb\n"
+    "    --jobs N   szálak, 1 és 1024 között (alapból a magok száma)\n"
+    "    --csv      JSON helyett CSV fejléccel, soronként a tekerendő menetszám\n"
     "\n"
     "Kilépési kód: 0 kész; 1 a kívánt induktivitás 32767 menettel sem érhető el;\n"
     "2 hibás parancssor; 3 lebegőpontos hiba; 4 a kimenet elveszett (írási hiba,\n"
@@ -202,7 +242,9 @@ constexpr std::string_view kHelpHungarian =
     "Példák: aircoil 20 30 0.5 1\n"
     "        aircoil --report 20 30 0.5 1\n"
     "        aircoil --report 2cm 3cm 18awg 1000uH\n"
-    "        aircoil --turns 298 20 30 0.5\n";
+    "        aircoil --turns 298 20 30 0.5\n"
+    "        aircoil --report --units imperial --temperature 85 20 30 24awg 1\n"
+    "        echo '--report 20 30 0.5 1' | aircoil --batch\n";
 
 // The version is the build's, from its project version.
 constexpr std::string_view kVersion =
@@ -307,6 +349,22 @@ std::string_view problem_text(Problem problem, Language language) {
                   "/g2 vagy /g3 lehet: "
                 : " takes /single, /heavy or /triple with AWG, /g1, /g2 or /g3 with SWG and "
                   "IEC: ";
+    case Problem::number_after_system:
+      return hu ? " huzalszámában a szám áll elöl, például 22awg vagy 24swg/g1: "
+                : " puts the gauge's number first, as in 22awg or 24swg/g1: ";
+    case Problem::size_with_unit:
+      return hu ? " IEC 60317 mérete mértékegység nélküli mm, például 0.5/g2: "
+                : " gives an IEC 60317 size in mm without a unit, as in 0.5/g2: ";
+    case Problem::unknown_language:
+      return hu ? " értéke en vagy hu lehet: " : " must be en or hu: ";
+    case Problem::temperature_range:
+      return hu ? " -234.45 °C fölött és a réz 1084.62 °C-os fagyáspontja alatt legyen: "
+                : " must be above -234.45 °C and below copper's freezing point, 1084.62 °C: ";
+    case Problem::unknown_units:
+      return hu ? " értéke metric vagy imperial lehet: " : " must be metric or imperial: ";
+    case Problem::not_for_the_plain_form:
+      return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
+                : "option only for --report, --turns or --design: ";
     case Problem::copper_with_gauge:
       return hu ? " nem adható meg huzalszám mellé, annak megvan a saját rézátmérője: "
                 : " cannot go with a gauge, which gives its own copper diameter: ";

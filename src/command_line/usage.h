@@ -55,6 +55,12 @@ enum class Problem : std::uint8_t {
   sections_too_short,       // --sections: a section shorter than CU
   gap_needs_sections,       // --section-gap without --sections
   sections_not_in_design,   // --sections or --section-gap with --design
+  number_after_system,      // CU: "awg22"
+  size_with_unit,           // CU: "0.5mm/g2"
+  not_for_the_plain_form,   // --copper, --units, --temperature: the two lines have no such figure
+  unknown_language,         // --lang neither en nor hu
+  unknown_units,            // --units neither metric nor imperial
+  temperature_range,        // --temperature outside copper's linear law
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

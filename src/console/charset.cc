@@ -15,32 +15,38 @@ struct Letter {
   char32_t code;
   unsigned char cp852;
   unsigned char latin2;
+  const char* ascii;
 };
 
 // The letters of Hungarian beyond ASCII, and the degree sign of the
-// command line's report.
+// command line's report; in ASCII, the letter without its accent and the
+// sign as a word.
 // clang-format off
-constexpr std::array<Letter, 19> kLetters{{
-  // code    cp852  latin2
-  {U'á',     0xA0,  0xE1},
-  {U'é',     0x82,  0xE9},
-  {U'í',     0xA1,  0xED},
-  {U'ó',     0xA2,  0xF3},
-  {U'ö',     0x94,  0xF6},
-  {U'ő',     0x8B,  0xF5},
-  {U'ú',     0xA3,  0xFA},
-  {U'ü',     0x81,  0xFC},
-  {U'ű',     0xFB,  0xFB},
-  {U'Á',     0xB5,  0xC1},
-  {U'É',     0x90,  0xC9},
-  {U'Í',     0xD6,  0xCD},
-  {U'Ó',     0xE0,  0xD3},
-  {U'Ö',     0x99,  0xD6},
-  {U'Ő',     0x8A,  0xD5},
-  {U'Ú',     0xE9,  0xDA},
-  {U'Ü',     0x9A,  0xDC},
-  {U'Ű',     0xEB,  0xDB},
-  {U'°',     0xF8,  0xB0},
+constexpr std::array<Letter, 22> kLetters{{
+  // code    cp852  latin2  ascii
+  {U'á',     0xA0,  0xE1, "a"},
+  {U'é',     0x82,  0xE9, "e"},
+  {U'í',     0xA1,  0xED, "i"},
+  {U'ó',     0xA2,  0xF3, "o"},
+  {U'ö',     0x94,  0xF6, "o"},
+  {U'ő',     0x8B,  0xF5, "o"},
+  {U'ú',     0xA3,  0xFA, "u"},
+  {U'ü',     0x81,  0xFC, "u"},
+  {U'ű',     0xFB,  0xFB, "u"},
+  {U'Á',     0xB5,  0xC1, "A"},
+  {U'É',     0x90,  0xC9, "E"},
+  {U'Í',     0xD6,  0xCD, "I"},
+  {U'Ó',     0xE0,  0xD3, "O"},
+  {U'Ö',     0x99,  0xD6, "O"},
+  {U'Ő',     0x8A,  0xD5, "O"},
+  {U'Ú',     0xE9,  0xDA, "U"},
+  {U'Ü',     0x9A,  0xDC, "U"},
+  {U'Ű',     0xEB,  0xDB, "U"},
+  {U'°',     0xF8,  0xB0, "deg "},
+  // The signs of the report's units, which the code pages go without.
+  {U'Ω',     '?',   '?',   "Ohm"},
+  {U'µ',     '?',   '?',   "u"},
+  {U'μ',     '?',   '?',   "u"},
 }};
 // clang-format on
 
@@ -84,6 +90,15 @@ Charset charset_named(std::string_view codeset) {
   return Charset::utf8;
 }
 
+Charset text_charset_from_locale() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return Charset::utf8;
+  const std::string name = upper(nl_langinfo(CODESET));
+  if (name == "ANSI_X3.4-1968" || name == "ASCII" || name == "US-ASCII" || name == "646") {
+    return Charset::ascii;
+  }
+  return charset_named(name);
+}
+
 Charset charset_from_locale() {
   if (std::setlocale(LC_CTYPE, "") == nullptr) return Charset::utf8;
   return charset_named(nl_langinfo(CODESET));
@@ -104,6 +119,8 @@ void encode(std::string_view text, Charset charset, std::string& out) {
                                         [code](const Letter& l) { return l.code == code; });
       if (letter == kLetters.end()) {
         out += '?';
+      } else if (charset == Charset::ascii) {
+        out += letter->ascii;
       } else {
         out += static_cast<char>(charset == Charset::cp852 ? letter->cp852 : letter->latin2);
       }

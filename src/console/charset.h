@@ -11,12 +11,19 @@
 
 namespace aircoil {
 
-enum class Charset : std::uint8_t { utf8, cp852, latin2 };
+// ascii: the command line's texts under an ASCII locale (C, POSIX): the
+// words without their accents, "Ohm", "deg C" and "u" for the signs.
+enum class Charset : std::uint8_t { utf8, cp852, latin2, ascii };
 
 // The charset of the locale named by the environment: UTF-8, code page 852
 // or ISO-8859-2 where the locale says so, UTF-8 for any other (the C and
 // POSIX locales among them). Sets LC_CTYPE from the environment.
 Charset charset_from_locale();
+
+// The charset of the command line's texts: charset_from_locale's, but
+// ascii where the locale's codeset is ASCII, as the C and POSIX locales'
+// are. The dialogue keeps its UTF-8 there, as it always has.
+Charset text_charset_from_locale();
 
 // The charset that a locale's codeset name stands for.
 Charset charset_named(std::string_view codeset);

@@ -1,11 +1,12 @@
-// The dialogue: the calculation cycle at the terminal, in Hungarian. All
-// the state of a cycle is local to run_dialogue.
+// The dialogue: the calculation cycle at the terminal, in Hungarian or,
+// asked for, in English. All the state of a cycle is local to run_dialogue.
 
 #include "dialogue/cycle.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "console/language.h"
 #include "console/standard_streams.h"
 #include "formula/milli.h"
 #include "formula/winding.h"
@@ -14,8 +15,58 @@
 #include "terminal/keyboard.h"
 #include "terminal/screen.h"
 
-void aircoil::run_dialogue() {
+namespace {
+
+// The dialogue's words, and the key that answers yes.
+struct DialogueText {
+  const char* inner;
+  const char* length;
+  const char* wire;
+  const char* inductance;
+  const char* turn_limit;
+  const char* turns;
+  const char* wire_length;
+  const char* metres;
+  const char* go_on;
+  char yes;
+  const char* made;
+};
+
+// clang-format off
+constexpr DialogueText kHungarian = {
+  "Kérem a csévetest belső átmérőjét (mm) : ",
+  "Kérem a csévetest hosszát (mm) : ",
+  "Kérem a vezeték átmérőjét (mm) : ",
+  "Kérem a légmagos tekercs induktivítását (mH) : ",
+  "A kívánt induktivitás 32767 menettel sem érhető el.",
+  "A menetszám : ",
+  "A szükséges vezetékhossz : ",
+  " méter",
+  "Folytatod? (I\\N) ",
+  'I',
+  "Készűlt: Budapest, 2026 ",
+};
+
+constexpr DialogueText kEnglish = {
+  "The bobbin's inner diameter (mm) : ",
+  "The bobbin's length (mm) : ",
+  "The wire's diameter (mm) : ",
+  "The air-core coil's inductance (mH) : ",
+  "32767 turns do not reach the inductance wanted.",
+  "Turns : ",
+  "Wire length needed : ",
+  " metres",
+  "Go on? (Y\\N) ",
+  'Y',
+  "Made in Budapest, 2026 ",
+};
+// clang-format on
+
+}  // namespace
+
+void aircoil::run_dialogue(Language language) {
   aircoil::start_program();
+  const DialogueText& t = language == Language::english ? kEnglish : kHungarian;
 
   // A read that fails leaves its variable as it was; before any read has
   // succeeded that is zero.
@@ -31,13 +82,13 @@ void aircoil::run_dialogue() {
     aircoil::clrscr();
     folyt = '0';
 
-    cout << "Kérem a csévetest belső átmérőjét (mm) : ";
+    cout << t.inner;
     cin >> d;
-    cout << "Kérem a csévetest hosszát (mm) : ";
+    cout << t.length;
     cin >> l;
-    cout << "Kérem a vezeték átmérőjét (mm) : ";
+    cout << t.wire;
     cin >> Cu;
-    cout << "Kérem a légmagos tekercs induktivítását (mH) : ";
+    cout << t.inductance;
     cin >> L;
 
     d = aircoil::from_milli(d);
@@ -48,14 +99,14 @@ void aircoil::run_dialogue() {
     const aircoil::Winding w = aircoil::wind(d, l, Cu, L);
     if (w.stop == aircoil::WindingStop::fault) aircoil::report_fault(w.condition);
     if (w.stop == aircoil::WindingStop::turn_limit) {
-      cout << "\n" << "A kívánt induktivitás 32767 menettel sem érhető el." << "\n";
+      cout << "\n" << t.turn_limit << "\n";
     } else {
-      cout << "\n" << "A menetszám : " << w.N << "\n";
-      cout << "A szükséges vezetékhossz : " << w.M << " méter" << "\n";
+      cout << "\n" << t.turns << w.N << "\n";
+      cout << t.wire_length << w.M << t.metres << "\n";
     }
 
-    while (folyt != 'I' && folyt != 'N') {
-      cout << "\n" << "Folytatod? (I\\N) ";
+    while (folyt != t.yes && folyt != 'N') {
+      cout << "\n" << t.go_on;
       const int key = aircoil::getch();
       // An exhausted input answers as N does; asking again would never end.
       if (key == aircoil::kNoMoreKeys) {
@@ -64,12 +115,12 @@ void aircoil::run_dialogue() {
         folyt = static_cast<char>(aircoil::toupper(static_cast<signed char>(key)));
       }
     }
-  } while (folyt == 'I');
+  } while (folyt == t.yes);
   // clang-format on
 
   aircoil::gotoxy(1, 20);
   // clang-format off
-  cout << "Készűlt: Budapest, 2026 " << "\n";
+  cout << t.made << "\n";
   cout << "E-mail: " << AIRCOIL_CONTACT << "\n";
   cout << AIRCOIL_HOMEPAGE;
   // clang-format on

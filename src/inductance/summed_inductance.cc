@@ -56,7 +56,8 @@ void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n) {
 
 template <typename Stack>
 Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, double rho,
-                      const float* L, std::int32_t sum_turns, bool in_full) {
+                      const float* L, std::int32_t sum_turns, bool in_full,
+                      const std::optional<TypedLengths>& typed) {
   Pass pass;
   bool searching = L != nullptr;
   bool summing = sum_turns > 0;
@@ -66,7 +67,7 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   // limit, so that its rows are the same whichever of the two asks.
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
   const bool square = laying.square_touching(Cu);
-  const std::int32_t per_even_layer = wound_layer_turns(l, Cu);
+  const std::int32_t per_even_layer = wound_layer_turns(l, Cu, typed);
   const std::int32_t per_layer_laid[2] = {laid_layer_turns(l, Cu, laying, 0),
                                           laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
@@ -163,20 +164,21 @@ namespace {
 
 // Whether the sum tells apart the layers of N turns as laid
 // (inductance/summed_domain.h).
-bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
+           const std::optional<TypedLengths>& typed) {
   if (laying.square_touching(Cu)) {
-    return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N).layer_turns.size());
+    return summed_is_sound(d, Cu, lay_wound_turns(l, Cu, N, typed).layer_turns.size());
   }
   return summed_is_sound(WindingGeometry(d, Cu, laying),
                          lay_wound_turns(l, Cu, laying, N).layer_turns.size());
 }
 
 Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, const float* L,
-          std::int32_t sum_turns, bool in_full) {
+          std::int32_t sum_turns, bool in_full, const std::optional<TypedLengths>& typed) {
   if (laying.orthocyclic) {
-    return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+    return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
   }
-  return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full);
+  return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
 }
 
 // The axial pitch and the insulation must be finite and not negative.
@@ -188,39 +190,43 @@ bool laying_in_domain(const WindingLaying& laying) {
 
 }  // namespace
 
-double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
-  return summed_inductance(d, l, Cu, WindingLaying{}, N, rho);
+double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho,
+                         const std::optional<TypedLengths>& typed) {
+  return summed_inductance(d, l, Cu, WindingLaying{}, N, rho, typed);
 }
 
-double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho) {
-  return summed_inductance_in_full(d, l, Cu, WindingLaying{}, N, rho);
+double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho,
+                                 const std::optional<TypedLengths>& typed) {
+  return summed_inductance_in_full(d, l, Cu, WindingLaying{}, N, rho, typed);
 }
 
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
-                         double rho) {
+                         double rho, const std::optional<TypedLengths>& typed) {
   if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
   if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
-  return pass(d, l, Cu, laying, rho, nullptr, N, false).sum;
+  if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, false, typed).sum;
 }
 
 double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
-                                 std::int32_t N, double rho) {
+                                 std::int32_t N, double rho,
+                                 const std::optional<TypedLengths>& typed) {
   if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
   if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
   if (N <= 0) return 0;
-  if (!sound(d, l, Cu, laying, N)) return kNotANumber;
-  return pass(d, l, Cu, laying, rho, nullptr, N, true).sum;
+  if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
+  return pass(d, l, Cu, laying, rho, nullptr, N, true, typed).sum;
 }
 
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
-                                         double rho) {
-  return summed_search_and_sum(d, l, Cu, WindingLaying{}, L, N, rho);
+                                         double rho, const std::optional<TypedLengths>& typed) {
+  return summed_search_and_sum(d, l, Cu, WindingLaying{}, L, N, rho, typed);
 }
 
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const WindingLaying& laying,
-                                         float L, std::int32_t N, double rho) {
+                                         float L, std::int32_t N, double rho,
+                                         const std::optional<TypedLengths>& typed) {
   SummedSearchAndSum both;
   if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) {
     both.search.stop = WindingStop::fault;
@@ -233,28 +239,31 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const Windi
     both.sum = sectioned_inductance(d, l, Cu, laying, turns, rho);
     return both;
   }
-  Pass first = pass(d, l, Cu, laying, rho, &L, turns, false);
+  Pass first = pass(d, l, Cu, laying, rho, &L, turns, false, typed);
   both.search = first.search;
   both.sum = first.sum;
   if (first.close) {
     // The target within the far pairs' bound of a turn's sum: that turn is
     // decided by the sums in full.
-    both.search = pass(d, l, Cu, laying, rho, &L, 0, true).search;
+    both.search = pass(d, l, Cu, laying, rho, &L, 0, true, typed).search;
   }
   // Each sum the search compared is of the layers up to its answer's: sound
   // when that answer's winding is, whatever the layers beyond it would be.
-  if (!sound(d, l, Cu, laying, both.search.N)) both.search = SummedSearch{WindingStop::fault};
-  if (turns > 0 && !sound(d, l, Cu, laying, turns)) both.sum = kNotANumber;
+  if (!sound(d, l, Cu, laying, both.search.N, typed)) {
+    both.search = SummedSearch{WindingStop::fault};
+  }
+  if (turns > 0 && !sound(d, l, Cu, laying, turns, typed)) both.sum = kNotANumber;
   return both;
 }
 
-SummedSearch summed_search(float d, float l, float Cu, float L, double rho) {
-  return summed_search_and_sum(d, l, Cu, L, 0, rho).search;
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed) {
+  return summed_search_and_sum(d, l, Cu, L, 0, rho, typed).search;
 }
 
 SummedSearch summed_search(float d, float l, float Cu, const WindingLaying& laying, float L,
-                           double rho) {
-  return summed_search_and_sum(d, l, Cu, laying, L, 0, rho).search;
+                           double rho, const std::optional<TypedLengths>& typed) {
+  return summed_search_and_sum(d, l, Cu, laying, L, 0, rho, typed).search;
 }
 
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho) {
@@ -271,7 +280,8 @@ double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho)
   return through_memory(static_cast<double>(N) * ring_self_inductance(a, rho) + 2 * within);
 }
 
-SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
+SummedSearch spread_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed) {
   SummedSearch result;
   if (!in_domain(d, l, Cu, rho)) {
     result.stop = WindingStop::fault;
@@ -279,7 +289,7 @@ SummedSearch spread_search(float d, float l, float Cu, float L, double rho) {
   }
   // The most turns that fit side by side, as a layer of the coil as wound
   // holds them.
-  const std::int32_t most = std::min<std::int32_t>(whole_turns_that_fit(l, Cu), kMaxTurns);
+  const std::int32_t most = std::min<std::int32_t>(whole_turns_that_fit(l, Cu, typed), kMaxTurns);
   if (most == 0) {
     result.stop = WindingStop::turn_limit;
     return result;

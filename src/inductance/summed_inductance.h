@@ -36,8 +36,10 @@ namespace aircoil {
 // windings whose layers the sum tells apart (inductance/summed_domain.h: a
 // wire not too thin beside the bobbin's diameter); outside that it is not a
 // number. 0 for N <= 0.
-double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho);
-double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho);
+double summed_inductance(float d, float l, float Cu, std::int32_t N, double rho,
+                         const std::optional<TypedLengths>& typed = std::nullopt);
+double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, double rho,
+                                 const std::optional<TypedLengths>& typed = std::nullopt);
 
 struct SummedSearch {
   WindingStop stop = WindingStop::reached;  // reached, or turn_limit (fault: see below)
@@ -55,7 +57,8 @@ struct SummedSearch {
 // Cu, N, rho) to the bit, or, where the target was decided again, the sum
 // in full, within the bound of it. Outside the domain of
 // summed_inductance the stop is fault, with N = 0.
-SummedSearch summed_search(float d, float l, float Cu, float L, double rho);
+SummedSearch summed_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed = std::nullopt);
 
 // summed_search(d, l, Cu, L, rho) and summed_inductance(d, l, Cu, N, rho)
 // in one pass over the layers, the same results to the bit: the layers up
@@ -66,7 +69,8 @@ struct SummedSearchAndSum {
   double sum = 0;  // of N turns
 };
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, std::int32_t N,
-                                         double rho);
+                                         double rho,
+                                         const std::optional<TypedLengths>& typed = std::nullopt);
 
 // One layer of N turns spread evenly over the bobbin's length l (for N Cu < l,
 // a single part-filled layer), and the fewest such evenly spread turns that
@@ -78,6 +82,8 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, float L, st
 // Outside the domain of summed_inductance the inductance is not a number,
 // and the search's stop is fault.
 double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho);
+SummedSearch spread_search(float d, float l, float Cu, float L, double rho,
+                           const std::optional<TypedLengths>& typed = std::nullopt);
 
 // The same four for turns laid as `laying` says (inductance/winding_geometry.h:
 // a pitch, insulation between layers, the orthocyclic winding), each layer
@@ -87,15 +93,16 @@ double spread_inductance(float d, float l, float Cu, std::int32_t N, double rho)
 // and the pitch from the geometry; the orthocyclic winding's layers, shifted
 // against each other, are summed in full (inductance/shifted_layer_stack.h).
 // The pitch and the insulation finite and not negative; otherwise not a
-// number, and a fault.
+// number, and a fault. `typed` decides the square winding's layers.
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
-                         double rho);
+                         double rho, const std::optional<TypedLengths>& typed = std::nullopt);
 double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
-                                 std::int32_t N, double rho);
+                                 std::int32_t N, double rho,
+                                 const std::optional<TypedLengths>& typed = std::nullopt);
 SummedSearch summed_search(float d, float l, float Cu, const WindingLaying& laying, float L,
-                           double rho);
+                           double rho, const std::optional<TypedLengths>& typed = std::nullopt);
 SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const WindingLaying& laying,
-                                         float L, std::int32_t N, double rho);
-SummedSearch spread_search(float d, float l, float Cu, float L, double rho);
+                                         float L, std::int32_t N, double rho,
+                                         const std::optional<TypedLengths>& typed = std::nullopt);
 
 }  // namespace aircoil

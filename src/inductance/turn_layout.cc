@@ -56,7 +56,25 @@ TurnLayout lay_turns(float l, float Cu, std::int32_t N) {
   return layout;
 }
 
-std::int32_t whole_turns_that_fit(float l, float Cu) {
+std::int32_t whole_quotient(const ExactDecimal& l, const ExactDecimal& Cu) {
+  // A long division, digit by digit: each remainder is below Cu's
+  // significand, under 10^18, so ten times it fits a 64-bit word.
+  const std::uint64_t divisor = Cu.significand;
+  constexpr auto kCap = static_cast<std::uint64_t>(kMaxWholeTurns);
+  std::uint64_t q = l.significand / divisor;
+  std::uint64_t r = l.significand % divisor;
+  std::int64_t shift = static_cast<std::int64_t>(l.exponent) - Cu.exponent;
+  for (; shift > 0 && q < kCap; --shift) {
+    q = q * 10 + r * 10 / divisor;
+    r = r * 10 % divisor;
+  }
+  // floor(floor(a / b) / 10) is floor(a / (10 b)).
+  for (; shift < 0 && q > 0; ++shift) q /= 10;
+  return static_cast<std::int32_t>(std::min(q, kCap));
+}
+
+std::int32_t whole_turns_that_fit(float l, float Cu, const std::optional<TypedLengths>& typed) {
+  if (typed) return whole_quotient(typed->l, typed->Cu);
   // 0.03F / 0.0005F is 59.9999963..., times 1 + 1e-6 it is 60.0000563...:
   // 60 turns. Both floats, as doubles, divide to within half a unit of the
   // double, far inside the tolerance.
@@ -68,14 +86,15 @@ std::int32_t whole_turns_that_fit(float l, float Cu) {
   return whole >= kMaxWholeTurns ? kMaxWholeTurns : static_cast<std::int32_t>(whole);
 }
 
-std::int32_t wound_layer_turns(float l, float Cu) {
-  return std::max<std::int32_t>(1, whole_turns_that_fit(l, Cu));
+std::int32_t wound_layer_turns(float l, float Cu, const std::optional<TypedLengths>& typed) {
+  return std::max<std::int32_t>(1, whole_turns_that_fit(l, Cu, typed));
 }
 
-TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N) {
+TurnLayout lay_wound_turns(float l, float Cu, std::int32_t N,
+                           const std::optional<TypedLengths>& typed) {
   TurnLayout layout;
   if (N <= 0) return layout;
-  const std::int32_t per_layer = wound_layer_turns(l, Cu);
+  const std::int32_t per_layer = wound_layer_turns(l, Cu, typed);
   layout.layer_turns.assign(static_cast<std::size_t>(N / per_layer), per_layer);
   if (N % per_layer != 0) layout.layer_turns.push_back(N % per_layer);
   return layout;
@@ -115,13 +134,14 @@ std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, st
   return std::max<std::int32_t>(1, std::min(even, whole_part(ratio)));
 }
 
-TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N) {
+TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N,
+                           const std::optional<TypedLengths>& typed) {
   if (laying.sections > 1) {
     return lay_wound_turns(section_length(l, laying), Cu, one_section(laying),
                            section_turns(N, laying.sections, 0));
   }
   if (laying.square_touching(Cu) || (!laying.orthocyclic && !(laying.pitch > Cu))) {
-    return lay_wound_turns(l, Cu, N);
+    return lay_wound_turns(l, Cu, N, typed);
   }
   TurnLayout layout;
   std::int32_t left = N;

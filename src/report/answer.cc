@@ -48,7 +48,9 @@ Answer calculate(const CoilValues& v, bool json, Charset charset, Language langu
   text += "\nA szükséges vezetékhossz : ";
   text += FloatText(w.M).view();
   text += " méter\n";
-  return result(encode_lines(text, charset));
+  // The model's two lines keep their bytes in an ASCII locale too, as they
+  // always have: UTF-8.
+  return result(encode_lines(text, charset == Charset::ascii ? Charset::utf8 : charset));
 }
 
 // A winding past its flange is refused like one out of reach.
@@ -62,32 +64,33 @@ Answer past_flange(std::int32_t turns, Charset charset, Language language) {
 // The coil to wind at its working frequency: the report's count to wind,
 // the given turns as wound.
 Answer report(const CoilValues& v, const FrequencyAsk& ask, bool json, Charset charset,
-              Language language) {
+              Language language, const AnswerOptions& options) {
   const ReportFigures r = report_figures(v);
   if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
   if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
   if (r.flange_turns) return past_flange(*r.flange_turns, charset, language);
   const auto at = frequency_figures(v, count_to_wind(v, r).side_by_side, ask);
-  return result(json ? report_json(v, r, frequency_json(at))
-                     : encode_lines(report_text(v, r, language, charset) +
+  return result(json ? report_json(v, r, options, frequency_json(at))
+                     : encode_lines(report_text(v, r, language, charset, options) +
                                         frequency_text(at, ask, language, charset),
                                     charset));
 }
 
 Answer turns(const CoilValues& v, std::int16_t N, const FrequencyAsk& ask, bool json,
-             Charset charset, Language language) {
+             Charset charset, Language language, const AnswerOptions& options) {
   const TurnsFigures t = turns_figures(v, N);
   if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
   if (t.flange_turns) return past_flange(*t.flange_turns, charset, language);
   const auto at = frequency_figures(v, &t.summed, ask);
-  return result(json ? turns_json(v, t, frequency_json(at))
-                     : encode_lines(turns_text(v, t, language, charset) +
+  return result(json ? turns_json(v, t, options, frequency_json(at))
+                     : encode_lines(turns_text(v, t, language, charset, options) +
                                         frequency_text(at, ask, language, charset),
                                     charset));
 }
 
-Answer design(const DesignAsk& ask, bool json, Charset charset, Language language) {
-  const DesignAnswer d = design_answer(ask, json, language, charset);
+Answer design(const DesignAsk& ask, bool json, Charset charset, Language language,
+              const AnswerOptions& options) {
+  const DesignAnswer d = design_answer(ask, json, language, charset, options);
   Answer a;
   a.status = d.status;
   a.fault = d.fault;
@@ -101,15 +104,17 @@ Answer design(const DesignAsk& ask, bool json, Charset charset, Language languag
 Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language) {
   switch (coil.form) {
     case Form::plain:
-      return calculate(coil_values(coil.values, coil.copper, coil.wire), coil.json, charset,
-                       language);
+      return calculate(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json,
+                       charset, language);
     case Form::report:
-      return report(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding),
-                    coil.frequency, coil.json, charset, language);
+      return report(
+          wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding),
+          coil.frequency, coil.json, charset, language, coil.options);
     case Form::turns:
-      return turns(wound_as(coil_values(coil.values, coil.copper, coil.wire), coil.winding), coil.N,
-                   coil.frequency, coil.json, charset, language);
-    case Form::design: return design(coil.design, coil.json, charset, language);
+      return turns(
+          wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding),
+          coil.N, coil.frequency, coil.json, charset, language, coil.options);
+    case Form::design: return design(coil.design, coil.json, charset, language, coil.options);
   }
   return {};
 }

@@ -13,6 +13,8 @@
 #include "console/language.h"
 #include "extended/extended.h"
 #include "frequency/frequency_ask.h"
+#include "inductance/turn_layout.h"
+#include "report/answer_options.h"
 #include "report/design_report.h"
 #include "report/winding_choice.h"
 #include "wire/wire.h"
@@ -39,6 +41,8 @@ struct DescribedCoil {
   FrequencyAsk frequency;         // for Form::report and Form::turns
   WindingChoice winding;          // how it is wound, for Form::report and Form::turns
   bool json = false;
+  std::optional<TypedLengths> typed;  // l and Cu as typed, where they were
+  AnswerOptions options;              // the text's units
 };
 
 // What an answer is, as bytes: standard output's, standard error's and the

@@ -17,8 +17,8 @@ namespace {
 // The whole turns a layer of the coil as wound holds. Past kMaxWholeTurns,
 // where no winding fills a layer, the quotient's own whole part, so that a
 // 30 mm layer of 8e-38 mm wire is said to hold 3.75e38 turns.
-double wound_capacity(float l, float Cu) {
-  const std::int32_t whole = wound_layer_turns(l, Cu);
+double wound_capacity(float l, float Cu, const std::optional<TypedLengths>& typed) {
+  const std::int32_t whole = wound_layer_turns(l, Cu, typed);
   if (whole < kMaxWholeTurns) return whole;
   return std::floor(static_cast<double>(l) / static_cast<double>(Cu));
 }
@@ -35,14 +35,14 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
   f.N = N;
   f.model_layers = model_layers;
   f.capacity = model_layers                     ? layer_capacity(v.l, v.Cu)
-               : v.laying.square_touching(v.Cu) ? wound_capacity(v.l, v.Cu)
+               : v.laying.square_touching(v.Cu) ? wound_capacity(v.l, v.Cu, v.typed)
                                                 : laid_layer_turns(v.l, v.Cu, v.laying, 0);
   f.last_fill = shown.back() / f.capacity;
   const auto layers = static_cast<double>(shown.size());
   if (model_layers || v.laying.square_touching(v.Cu)) {
     f.thickness = layers * v.Cu;
     f.outer_diameter = double{v.d} + 2 * f.thickness;
-    const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N).layer_turns;
+    const std::vector<std::int32_t> laid = lay_wound_turns(v.l, v.Cu, N, v.typed).layer_turns;
     for (std::size_t j = 0; j < laid.size(); ++j) {
       const double diameter = double{v.d} + (2 * static_cast<double>(j) + 1) * v.Cu;
       f.wire_length += laid[j] * std::numbers::pi * diameter;
@@ -80,6 +80,16 @@ WindingFigures figures(const CoilValues& v, std::int32_t N, std::vector<std::int
 // The innermost turns' radius d/2 + Cu/2 under five copper radii: there
 // the ring's own inductance, mu0 a (ln(8a/rho) - 7/4), which assumes
 // rho << a, is rough, and at d = 0 it is far off.
+// The sums of N + 1 and N - 1 turns laid as the coil is wound, against
+// that of N, `sum`.
+std::optional<Trim> trim(const CoilValues& v, std::int32_t N, double sum, double rho) {
+  if (!std::isfinite(sum) || !(sum > 0)) return std::nullopt;
+  const double more = summed_inductance(v.d, v.l, v.Cu, v.laying, N + 1, rho, v.typed);
+  const double less = summed_inductance(v.d, v.l, v.Cu, v.laying, N - 1, rho, v.typed);
+  if (!std::isfinite(more) || !std::isfinite(less)) return std::nullopt;
+  return Trim{more / sum - 1, less / sum - 1};
+}
+
 bool tight(const CoilValues& v) {
   const double a = double{v.d} / 2 + double{v.Cu} / 2;
   return a < 5 * (double{v.copper_diameter} / 2);
@@ -116,8 +126,9 @@ double layer_capacity(float l, float Cu) {
 }
 
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
-                       const std::optional<Wire>& wire) {
+                       const std::optional<Wire>& wire, const std::optional<TypedLengths>& typed) {
   CoilValues v;
+  v.typed = typed;
   v.given = given;
   // D may be 0, typed as -0: the report shows "D 0 mm" and JSON 0, and the
   // search is the same with either zero (the model adds d to the winding's
@@ -140,12 +151,13 @@ ReportFigures report_figures(const CoilValues& v) {
   r.search = wind(v.d, v.l, v.Cu, v.L);
   if (r.search.stop != WindingStop::reached) return r;
   const double rho = double{v.copper_diameter} / 2;
-  r.whole_turns = wound_layer_turns(v.l, v.Cu);
+  r.whole_turns = wound_layer_turns(v.l, v.Cu, v.typed);
 
   // The formula's turns summed and the summed search in one pass over the
   // layers: the same values as summed_inductance and summed_search.
   const std::int16_t N = r.search.N;
-  const SummedSearchAndSum both = summed_search_and_sum(v.d, v.l, v.Cu, v.laying, v.L, N, rho);
+  const SummedSearchAndSum both =
+      summed_search_and_sum(v.d, v.l, v.Cu, v.laying, v.L, N, rho, v.typed);
   r.formula = figures(v, N, lay_turns(v.l, v.Cu, N).layer_turns, true, both.sum);
   r.formula.model_length = r.search.M;
   r.formula.formula_inductance = wind_turns(v.d, v.l, v.Cu, N).Lpr;
@@ -156,8 +168,9 @@ ReportFigures report_figures(const CoilValues& v) {
   // values' checks.)
   r.summed_computable = summed.stop != WindingStop::fault;
   if (r.summed_computable) {
-    r.summed = figures(v, summed.N, lay_wound_turns(v.l, v.Cu, v.laying, summed.N).layer_turns,
-                       false, summed.inductance);
+    r.summed =
+        figures(v, summed.N, lay_wound_turns(v.l, v.Cu, v.laying, summed.N, v.typed).layer_turns,
+                false, summed.inductance);
     r.flange_turns = flange_turns(v, r.summed);
   }
 
@@ -165,15 +178,20 @@ ReportFigures report_figures(const CoilValues& v) {
   const std::size_t layers = f.layer_turns.size();
   r.weak.last_layer_under_half = layers >= 2 && f.last_fill < 0.5;
   r.weak.two_layers = layers == 2;
-  r.weak.part_filled_layer = layers == 1 && f.last_fill < 1;
+  // One turn is not spread: it fills no layer, and nothing is to be even.
+  r.weak.part_filled_layer = layers == 1 && f.last_fill < 1 && N > 1;
   r.weak.deeper_than_long = f.thickness > v.l;
   r.weak.model_layer_overfull = std::any_of(f.layer_turns.begin(), f.layer_turns.end(),
                                             [&](std::int32_t n) { return n > r.whole_turns; });
   r.weak.tight_turns = tight(v);
 
+  if (r.summed_computable && r.summed.reached) {
+    r.trim = trim(v, r.summed.N, r.summed.inductance, rho);
+  }
+
   if (r.weak.part_filled_layer && v.laying.square_touching(v.Cu)) {
-    const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho);
-    if (spread.stop == WindingStop::reached) {
+    const SummedSearch spread = spread_search(v.d, v.l, v.Cu, v.L, rho, v.typed);
+    if (spread.stop == WindingStop::reached && spread.N > 1) {
       r.spread = figures(v, spread.N, {spread.N}, false, spread.inductance);
     } else {
       r.spread_out_of_reach = true;
@@ -198,12 +216,13 @@ TurnsFigures turns_figures(const CoilValues& v, std::int16_t N) {
   t.wound = wind_turns(v.d, v.l, v.Cu, N);
   if (t.wound.winding.stop == WindingStop::fault) return t;
   const double rho = double{v.copper_diameter} / 2;
-  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, v.laying, N).layer_turns, false,
-                     summed_inductance(v.d, v.l, v.Cu, v.laying, N, rho));
+  t.summed = figures(v, N, lay_wound_turns(v.l, v.Cu, v.laying, N, v.typed).layer_turns, false,
+                     summed_inductance(v.d, v.l, v.Cu, v.laying, N, rho, v.typed));
   t.flange_turns = flange_turns(v, t.summed);
   t.summed.model_length = t.wound.winding.M;
   t.summed.formula_inductance = t.wound.Lpr;
   t.tight_turns = tight(v);
+  t.trim = trim(v, N, t.summed.inductance, rho);
   return t;
 }
 

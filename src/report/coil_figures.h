@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/winding.h"
+#include "inductance/turn_layout.h"
 #include "inductance/winding_geometry.h"
 #include "report/winding_choice.h"
 #include "wire/wire.h"
@@ -31,13 +32,17 @@ struct CoilValues {
   WindingLaying laying;
   float leads = 0;
   std::optional<float> max_outer;
+  // l and Cu as typed, which decide the whole turns a layer holds
+  // (inductance/turn_layout.h), where the command line had them.
+  std::optional<TypedLengths> typed;
 };
 // The same values wound as `winding` says.
 CoilValues wound_as(CoilValues v, const WindingChoice& winding);
 // `wire`: CU named by gauge (its pitch is given[2]); otherwise a plain
 // diameter, with `copper` as its copper where given.
 CoilValues coil_values(const std::array<float, 4>& given, std::optional<float> copper,
-                       const std::optional<Wire>& wire = std::nullopt);
+                       const std::optional<Wire>& wire = std::nullopt,
+                       const std::optional<TypedLengths>& typed = std::nullopt);
 
 // The turns a full layer holds, l / Cu as the layer test forms it in the
 // extended format: stored as a float, as the search would store it, where
@@ -88,6 +93,13 @@ struct Weaknesses {
   }
 };
 
+// How much one turn more and one turn less change a summed inductance, as
+// fractions of it: what a winder unwinding to trim the coil needs.
+struct Trim {
+  double one_more = 0;
+  double one_less = 0;
+};
+
 struct ReportFigures {
   Winding search;          // the formula's answer; the rest only when it reached
   WindingFigures formula;  // the formula's turns, with its M and Lpr
@@ -104,6 +116,7 @@ struct ReportFigures {
   Weaknesses weak;
   // The turns within the flange, where the coil as wound would pass it.
   std::optional<std::int32_t> flange_turns;
+  std::optional<Trim> trim;  // of the count to wind, where there is one
 };
 ReportFigures report_figures(const CoilValues& v);
 
@@ -124,6 +137,7 @@ struct TurnsFigures {
   WindingFigures summed;  // the coil as wound, with the formula's M and Lpr
   bool tight_turns = false;
   std::optional<std::int32_t> flange_turns;  // as for a report
+  std::optional<Trim> trim;                  // where the sum can be given
 };
 TurnsFigures turns_figures(const CoilValues& v, std::int16_t N);
 

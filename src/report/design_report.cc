@@ -15,14 +15,18 @@
 #include "report/figure_text.h"
 #include "report/frequency_report.h"
 #include "report/json.h"
+#include "report/json_keys.h"
 #include "report/report.h"
 #include "report/winding_report.h"
+#include "report/wire_argument.h"
 #include "runtime/exit_status.h"
 #include "wire/copper.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
 
 namespace aircoil {
+
+namespace key = json_key;
 
 namespace {
 
@@ -54,7 +58,7 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 struct Words {
   std::string_view design, brooks, length_chosen, inner_chosen, given;
   std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
-  std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
+  std::string_view turns, in_layer, in_layers, outer, laid, resistance, mass, inductance;
   std::string_view allowed, met, not_met, thinnest, none_meets;
   std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
@@ -76,6 +80,7 @@ constexpr Words kEnglish = {
     .at_most = "overall at most",
     .interpolated = "the overall diameter interpolated between the tables' sizes",
     .turns = "turns",
+    .in_layer = "layer",
     .in_layers = "layers",
     .outer = "outer diameter",
     .laid = "wire as laid",
@@ -112,6 +117,7 @@ constexpr Words kHungarian = {
     .at_most = "teljes átmérő legfeljebb",
     .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
     .turns = "menetszám",
+    .in_layer = "réteg",
     .in_layers = "réteg",
     .outer = "külső átmérő",
     .laid = "lerakott vezetékhossz",
@@ -136,29 +142,6 @@ constexpr Words kHungarian = {
 
 const Words& words(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
-}
-
-// A wire as --wire (and CU) take it: "0.5" for a plain diameter, "18awg",
-// "18awg/single", "24swg", "24swg/g1", "0.5/g2".
-std::string wire_argument(const Wire& wire) {
-  switch (wire.system) {
-    case GaugeSystem::diameter: return shortest(wire.pitch);
-    case GaugeSystem::awg: {
-      std::string out = wire.size + "awg";
-      if (wire.enamel == Enamel::single_build) out += "/single";
-      if (wire.enamel == Enamel::triple_build) out += "/triple";
-      return out;
-    }
-    case GaugeSystem::swg:
-    case GaugeSystem::iec: {
-      std::string out = wire.size + (wire.system == GaugeSystem::swg ? "swg" : "");
-      if (wire.enamel == Enamel::grade_1) out += "/g1";
-      if (wire.enamel == Enamel::grade_2) out += wire.system == GaugeSystem::swg ? "" : "/g2";
-      if (wire.enamel == Enamel::grade_3) out += "/g3";
-      return out;
-    }
-  }
-  return {};
 }
 
 // The wire in metres, wound as asked.
@@ -212,13 +195,19 @@ std::string_view family_words(WireFamily family, const Words& w) {
 // The wire in one line or two: "0.5 mm", "0.5 mm, copper 0.45 mm", or
 // "18awg: 18 AWG heavy build" and "copper 1.0237 mm, overall at most
 // 1.1003 mm".
-std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language language) {
+std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language language,
+                                    UnitSystem units) {
+  // As typed back in mm; in inches and mils.
+  const auto size = [&](float mm) {
+    if (units == UnitSystem::metric) return shortest(mm) + " mm";
+    return inches(double{mm} / 1000) + " (" + mils(double{mm} / 1000) + ")";
+  };
   if (wire.system == GaugeSystem::diameter) {
-    std::string out = shortest(wire.pitch) + " mm";
+    std::string out = size(wire.pitch);
     if (wire.copper != wire.pitch) {
       out += ", ";
       out += w.copper;
-      out += " " + shortest(wire.copper) + " mm";
+      out += " " + size(wire.copper);
     }
     return {out};
   }
@@ -226,18 +215,23 @@ std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language l
   name += wire_name(
       wire, language == Language::hungarian ? NameLanguage::hungarian : NameLanguage::english);
   std::string sizes(w.copper);
-  sizes += " " + shortest(wire.copper) + " mm, ";
+  sizes += " " + size(wire.copper) + ", ";
   sizes += w.at_most;
-  sizes += " " + shortest(wire.pitch) + " mm";
+  sizes += " " + size(wire.pitch);
   if (!wire.interpolated) return {name, sizes};
   return {name, sizes, std::string(w.interpolated)};
 }
 
-std::string bobbin_words(const CoilDesign& d, const Words& w) {
+// The bobbin on the grid's tenths of a millimetre, as typed back; in
+// inches to four digits.
+std::string bobbin_words(const CoilDesign& d, const Words& w, UnitSystem units) {
+  const auto size = [&](float mm) {
+    return units == UnitSystem::imperial ? inches(double{mm} / 1000) : shortest(mm) + " mm";
+  };
   std::string out(w.inner);
-  out += " " + shortest(d.inner) + " mm, ";
+  out += " " + size(d.inner) + ", ";
   out += w.length;
-  out += " " + shortest(d.length) + " mm";
+  out += " " + size(d.length);
   return out;
 }
 
@@ -274,31 +268,45 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L, const Winding
   return c;
 }
 
-std::string coil_text(const Chosen& c, const Words& w, Language language, bool omega) {
+// Charset::ascii writes "deg C" for the degree sign: its label is measured
+// so, for the column after it to stand where it will.
+std::string coil_text(const Chosen& c, const Words& w, Language language, Charset charset,
+                      const AnswerOptions& options) {
+  const UnitSystem units = options.units;
+  const bool omega = charset == Charset::utf8;
+  const std::string resistance =
+      charset == Charset::ascii ? encode_lines(w.resistance, charset) : std::string(w.resistance);
   const WindingFigures& s = c.report.summed;
   std::vector<std::vector<std::string>> rows{
-      {std::string(w.bobbin), bobbin_words(c.design, w)},
+      {std::string(w.bobbin), bobbin_words(c.design, w, units)},
   };
-  const std::vector<std::string> wire = wire_words(c.wire, w, language);
+  const std::vector<std::string> wire = wire_words(c.wire, w, language, units);
   for (std::size_t i = 0; i < wire.size(); ++i) {
     rows.push_back({i == 0 ? std::string(w.wire) : std::string(), wire[i]});
   }
   const std::vector<std::vector<std::string>> figures{
       {std::string(w.turns), std::to_string(s.N) + ", " + std::to_string(s.layer_turns.size()) +
-                                 " " + std::string(w.in_layers)},
-      {std::string(w.outer), millimetres(s.outer_diameter)},
-      {std::string(w.laid), metres(s.wire_length)},
-      {std::string(w.resistance), ohms(s.resistance, omega)},
-      {std::string(w.mass), mass(s.mass)},
-      {std::string(w.inductance), millihenries(s.inductance)},
+                                 " " +
+                                 std::string(s.layer_turns.size() == 1 ? w.in_layer : w.in_layers)},
+      {std::string(w.outer), size_in(s.outer_diameter, units)},
+      {std::string(w.laid), wire_length_in(s.wire_length, units)},
+      {resistance, ohms(s.resistance, omega)},
+      {std::string(w.mass), mass_in(s.mass, units)},
+      {std::string(w.inductance), henries(s.inductance)},
   };
   rows.insert(rows.end(), figures.begin(), figures.end());
+  if (options.temperature_asked) {
+    const std::string label = resistance_label(options.temperature, language);
+    rows.insert(rows.end() - 2, {charset == Charset::ascii ? encode_lines(label, charset) : label,
+                                 ohms(resistance_at(s.resistance, options.temperature), omega)});
+  }
   return columns(rows, false);
 }
 
 std::string candidates_text(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
-                            const WindingChoice& winding, const Words& w, bool omega) {
+                            const WindingChoice& winding, const Words& w, bool omega,
+                            UnitSystem units) {
   std::vector<std::vector<std::string>> rows{
       {"", std::string(w.wire), std::string(w.bobbin), std::string(w.short_turns),
        std::string(w.short_resistance), std::string(w.short_mass), std::string(w.outer)}};
@@ -309,11 +317,15 @@ std::string candidates_text(const std::vector<WireCandidate>& candidates,
     if (coil.stop == WindingStop::reached) {
       const double outer = wound_outer_diameter(coil.d, in_metres(family[c.index], winding),
                                                 coil.layer_turns.size());
-      row.push_back(shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
+      row.push_back(units == UnitSystem::imperial
+                        ? inches(double{c.design.inner} / 1000) + " x " +
+                              inches(double{c.design.length} / 1000)
+                        : shortest(c.design.inner) + " x " + shortest(c.design.length) + " mm");
       row.push_back(std::to_string(coil.N));
       row.push_back(ohms(coil.resistance, omega));
-      row.push_back(mass(wire_mass(coil.wire_length, from_milli(family[c.index].copper))));
-      row.push_back(millimetres(outer));
+      row.push_back(
+          mass_in(wire_mass(coil.wire_length, from_milli(family[c.index].copper)), units));
+      row.push_back(size_in(outer, units));
     } else {
       row.insert(row.end(), {"-", "-", "-", "-", "-"});
     }
@@ -332,46 +344,40 @@ std::string json_string(std::string_view s) {
   return out + "\"";
 }
 
-std::string wire_json(const Wire& wire) {
-  return "{\"name\":" + json_string(wire_argument(wire)) +
-         ",\"wire_diameter\":" + json_number(from_milli(wire.pitch)) +
-         ",\"copper_diameter\":" + json_number(from_milli(wire.copper)) + "}";
-}
-
 std::string bobbin_json(const CoilDesign& d) {
-  std::string out = "{\"inner_diameter\":" + json_number(from_milli(d.inner)) +
-                    ",\"length\":" + json_number(from_milli(d.length));
-  out += ",\"c\":" + (d.form == DesignForm::brooks ? json_number(tenths_metres(d.c)) : "null");
-  return out + "}";
+  JsonObject o;
+  o.number(key::inner_diameter, from_milli(d.inner)).number(key::length, from_milli(d.length));
+  o.raw(key::c, d.form == DesignForm::brooks ? json_number(tenths_metres(d.c)) : "null");
+  return o.str();
 }
 
 std::string candidates_json(const std::vector<WireCandidate>& candidates,
                             const std::vector<Wire>& family, std::size_t chosen_index,
-                            const WindingChoice& winding) {
+                            const WindingChoice& winding, float celsius) {
   std::string out = "[";
   for (const WireCandidate& c : candidates) {
     if (out.size() > 1) out += ',';
     const WoundCoil& coil = c.design.coil;
     const Wire& wire = family[c.index];
-    out += "{\"wire\":" + wire_json(wire);
-    out += ",\"chosen\":";
-    out += c.index == chosen_index ? "true" : "false";
-    out += ",\"meets\":";
-    out += c.meets ? "true" : "false";
+    JsonObject o;
+    o.raw(key::wire, wire_json(wire))
+        .boolean(key::chosen, c.index == chosen_index)
+        .boolean(key::meets, c.meets);
     if (coil.stop == WindingStop::reached) {
       const double outer =
           wound_outer_diameter(coil.d, in_metres(wire, winding), coil.layer_turns.size());
-      out += ",\"bobbin\":" + bobbin_json(c.design);
-      out += ",\"turns\":" + std::to_string(coil.N);
-      out += ",\"resistance\":" + json_number(coil.resistance);
-      out += ",\"mass\":" + json_number(wire_mass(coil.wire_length, from_milli(wire.copper)));
-      out += ",\"outer_diameter\":" + json_number(outer);
+      o.raw(key::bobbin, bobbin_json(c.design)).integer(key::turns, coil.N);
+      resistance_json(o, coil.resistance, celsius)
+          .number(key::mass, wire_mass(coil.wire_length, from_milli(wire.copper)))
+          .number(key::outer_diameter, outer);
     } else {
-      out +=
-          ",\"bobbin\":null,\"turns\":null,\"resistance\":null,\"mass\":null,"
-          "\"outer_diameter\":null";
+      for (const std::string_view k :
+           {key::bobbin, key::turns, key::resistance, key::temperature,
+            key::resistance_at_temperature, key::mass, key::outer_diameter}) {
+        o.raw(k, "null");
+      }
     }
-    out += "}";
+    out += o.str();
   }
   return out + "]";
 }
@@ -435,40 +441,42 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   return o;
 }
 
-std::string design_json(const Outcome& o, const DesignAsk& a) {
+std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOptions& options) {
   const CoilDesign& design = o.chosen.design;
   // The coil as its own --report gives it, at its working frequency too.
   const CoilValues& values = o.chosen.values;
   const ReportFigures& report = o.chosen.report;
   std::string coil = report_json(
-      values, report,
+      values, report, options,
       frequency_json(frequency_figures(values, count_to_wind(values, report).side_by_side, {})));
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
-  std::string out = "{\"inductance_wanted\":" + json_number(from_milli(a.L));
-  out += ",\"form\":" + json_string(form_key(design.form));
-  out += ",\"bobbin\":" + bobbin_json(design);
-  out += ",\"wire\":" + wire_json(o.chosen.wire);
-  out += ",\"max_ohm\":" + (a.max_ohm ? json_number(*a.max_ohm) : std::string("null"));
-  out += ",\"meets\":";
-  out += o.meets ? (*o.meets ? "true" : "false") : "null";
-  out += ",\"coil\":" + coil;
-  out += ",\"thinnest_meeting\":";
+  JsonObject out;
+  out.number(key::inductance_wanted, from_milli(a.L))
+      .raw(key::form, json_string(form_key(design.form)))
+      .raw(key::bobbin, bobbin_json(design))
+      .raw(key::wire, wire_json(o.chosen.wire))
+      .raw(key::max_ohm, a.max_ohm ? json_number(*a.max_ohm) : std::string("null"))
+      .raw(key::meets, o.meets ? (*o.meets ? "true" : "false") : "null")
+      .raw(key::coil, coil);
   const bool named = !o.family_search && o.choice.chosen;
-  out += named ? wire_json(o.family[*o.choice.chosen]) : "null";
-  out += ",\"candidates\":";
-  out += o.family_search
-             ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen, a.winding)
-             : "null";
-  return out + "}\n";
+  out.raw(key::thinnest_meeting, named ? wire_json(o.family[*o.choice.chosen]) : "null");
+  out.raw(key::candidates, o.family_search
+                               ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen,
+                                                 a.winding, options.temperature)
+                               : "null");
+  return out.str() + "\n";
 }
 
-std::string design_text(const Outcome& o, const DesignAsk& a, Language language, bool omega) {
+std::string design_text(const Outcome& o, const DesignAsk& a, Language language, Charset charset,
+                        const AnswerOptions& options) {
+  const UnitSystem units = options.units;
+  const bool omega = charset == Charset::utf8;
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
   out += form_words(o.chosen.design.form, w);
   out += "\n\n";
-  out += coil_text(o.chosen, w, language, omega);
+  out += coil_text(o.chosen, w, language, charset, options);
   if (a.max_ohm) {
     std::string line(w.allowed);
     line += " " + shortest(*a.max_ohm) + (omega ? " Ω: " : " Ohm: ");
@@ -490,7 +498,8 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     out += ": ";
     out += w.candidates;
     out += "\n";
-    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, a.winding, w, omega);
+    out += candidates_text(o.choice.candidates, o.family, *o.choice.chosen, a.winding, w, omega,
+                           units);
   }
   out += "\n";
   out += w.whole;
@@ -500,12 +509,13 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
 
 }  // namespace
 
-DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset) {
+DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
+                           const AnswerOptions& options) {
   std::variant<Outcome, DesignAnswer> decided = decide(a, language);
   if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
   const Outcome& o = std::get<Outcome>(decided);
   DesignAnswer answer;
-  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset == Charset::utf8);
+  answer.out = json ? design_json(o, a, options) : design_text(o, a, language, charset, options);
   return answer;
 }
 

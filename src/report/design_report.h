@@ -8,6 +8,7 @@
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
+#include "report/answer_options.h"
 #include "report/winding_choice.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -41,6 +42,8 @@ struct DesignAnswer {
 // family meeting the resistance (the same status), or the fault of a
 // search. As text, or as JSON with `json`. The ohm sign where the charset
 // has it, "Ohm" where it does not.
-DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset);
+// The text's figures in `options.units`.
+DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
+                           const AnswerOptions& options = {});
 
 }  // namespace aircoil

@@ -38,7 +38,23 @@ std::string four_digits(double value) {
   return fixed(value, 3 - exponent);
 }
 
-std::string millihenries(double henries) { return general(henries * 1e3, 5) + " mH"; }
+std::string henries(double h) {
+  if (h == 0 || !std::isfinite(h)) return general(h, 4) + " H";
+  // The unit of the value rounded to four digits: 999.96 uH is 1.000 mH.
+  const std::string digits = scientific_text(std::abs(h), 3);
+  double rounded = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+  struct Unit {
+    double scale;
+    std::string_view name;
+  };
+  static constexpr std::array<Unit, 4> kUnits{{{1e-9, "nH"}, {1e-6, "µH"}, {1e-3, "mH"}, {1, "H"}}};
+  const Unit* unit = kUnits.data();
+  for (const Unit& u : kUnits) {
+    if (rounded >= u.scale) unit = &u;
+  }
+  return four_digits(h / unit->scale) + " " + std::string(unit->name);
+}
 
 std::string metres(double m) {
   return std::abs(m) < 1000 ? four_digits(m) + " m" : four_digits(m / 1000) + " km";
@@ -46,6 +62,44 @@ std::string metres(double m) {
 
 std::string mass(double kg) {
   return std::abs(kg) < 1 ? four_digits(kg * 1e3) + " g" : four_digits(kg) + " kg";
+}
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kKilogramsPerPound = 0.45359237;
+constexpr double kOuncesPerPound = 16;
+
+}  // namespace
+
+std::string inches(double metres) { return four_digits(metres / kMetresPerInch) + " in"; }
+
+std::string feet(double metres) { return four_digits(metres / kMetresPerFoot) + " ft"; }
+
+std::string mils(double metres) { return four_digits(metres / kMetresPerInch * 1000) + " mil"; }
+
+std::string ounces_or_pounds(double kg) {
+  const double pounds = kg / kKilogramsPerPound;
+  return std::abs(pounds) < 1 ? four_digits(pounds * kOuncesPerPound) + " oz"
+                              : four_digits(pounds) + " lb";
+}
+
+std::string size_in(double metres, UnitSystem units) {
+  return units == UnitSystem::imperial ? inches(metres) : millimetres(metres);
+}
+
+std::string wire_length_in(double metres, UnitSystem units) {
+  return units == UnitSystem::imperial ? feet(metres) : aircoil::metres(metres);
+}
+
+std::string mass_in(double kg, UnitSystem units) {
+  return units == UnitSystem::imperial ? ounces_or_pounds(kg) : mass(kg);
+}
+
+std::string resistance_label(float celsius, Language language) {
+  return language == Language::hungarian ? "egyenáramú ellenállás " + shortest(celsius) + " °C-on"
+                                         : "DC resistance at " + shortest(celsius) + " °C";
 }
 
 std::string ohms(double ohm, bool omega) { return four_digits(ohm) + (omega ? " Ω" : " Ohm"); }

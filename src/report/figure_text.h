@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/language.h"
+#include "report/answer_options.h"
 
 namespace aircoil {
 
@@ -34,13 +35,37 @@ std::string millimetres(double metres);
 // is 10.00, not 10.000.
 std::string four_digits(double value);
 
-std::string millihenries(double henries);
+// An inductance to four digits in the unit that shows it best, nH, µH,
+// mH or H: 52.08 nH, 1.000 mH; under 1 nH and past 1000 H four digits of
+// those.
+std::string henries(double h);
 
 // Metres below a kilometre, then kilometres.
 std::string metres(double m);
 
 // Grams below a kilogram, then kilograms.
 std::string mass(double kg);
+
+// The same in imperial units, by the international inch of 25.4 mm and
+// pound of 0.45359237 kg (the 1959 international yard and pound
+// agreement): inches to four digits (a 20 mm bobbin is 0.7874 in), wire
+// in feet to four digits (21.05 m is 69.06 ft), a wire's diameter in
+// inches and mils (0.5 mm is 0.01969 in, 19.69 mil), mass in ounces
+// below a pound, then pounds (36.75 g is 1.296 oz).
+std::string inches(double metres);
+std::string feet(double metres);
+std::string mils(double metres);
+std::string ounces_or_pounds(double kg);
+
+// A size (mm or in), a wire's length (m, km or ft) and a mass (g, kg or
+// oz, lb) in the units asked.
+std::string size_in(double metres, UnitSystem units);
+std::string wire_length_in(double metres, UnitSystem units);
+std::string mass_in(double kg, UnitSystem units);
+
+// The label of the resistance at a temperature asked: "DC resistance at
+// 85 °C", "egyenáramú ellenállás 85 °C-on".
+std::string resistance_label(float celsius, Language language);
 
 // "1.842 Ω" where the charset has the ohm sign (UTF-8), "1.842 Ohm" where
 // it does not.

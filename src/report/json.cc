@@ -8,10 +8,16 @@
 #include <utility>
 
 #include "console/float_chars.h"
+#include "formula/milli.h"
+#include "report/json_keys.h"
 #include "report/winding_report.h"
+#include "report/wire_argument.h"
+#include "wire/copper.h"
 #include "wire/wire.h"
 
 namespace aircoil {
+
+namespace key = json_key;
 
 namespace {
 
@@ -20,31 +26,6 @@ std::string shortest(T value) {
   if (!std::isfinite(value)) return "null";
   return shortest_text(value);
 }
-
-// An object written key by key. Numbers take the shortest text that reads
-// back to the same float or double (shortest_text), which JSON's grammar
-// accepts; a figure that cannot be given, a summed inductance outside its
-// domain, is not a number and written null.
-class Object {
- public:
-  Object& number(std::string_view key, double value) { return raw(key, shortest(value)); }
-  Object& number(std::string_view key, float value) { return raw(key, shortest(value)); }
-  Object& integer(std::string_view key, std::int64_t value) {
-    return raw(key, std::to_string(value));
-  }
-  Object& boolean(std::string_view key, bool value) { return raw(key, value ? "true" : "false"); }
-  Object& raw(std::string_view key, std::string_view json) {
-    text_ += text_.empty() ? "{\"" : ",\"";
-    text_ += key;
-    text_ += "\":";
-    text_ += json;
-    return *this;
-  }
-  std::string str() const { return text_.empty() ? "{}" : text_ + "}"; }
-
- private:
-  std::string text_;
-};
 
 // A figure that is a float's value as that float: the layer capacity that
 // the search would store, 59.999996, not its 17 digits as a double.
@@ -91,72 +72,68 @@ std::string_view enamel_key(Enamel enamel) {
   return "";
 }
 
-// The wire: how it was named, and its two diameters in metres (the floats
-// the program computes with).
-std::string wire(const CoilValues& v) {
-  const Wire& w = v.wire;
-  Object o;
-  const bool named = w.system != GaugeSystem::diameter;
-  o.raw("name", named ? string(wire_name(w, NameLanguage::english)) : "null");
-  o.raw("system", string(system_key(w.system)))
-      .raw("size", named ? string(w.size) : "null")
-      .raw("enamel", string(enamel_key(w.enamel)))
-      .number("overall_diameter", v.Cu)
-      .number("copper_diameter", v.copper_diameter)
-      .boolean("interpolated", w.interpolated);
-  return o.str();
-}
-
-Object& given(Object& o, const CoilValues& v) {
-  o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);
-  o.number("copper_diameter", v.copper_diameter).raw("wire", wire(v));
-  if (v.winding.any()) o.raw("winding", winding_json(v));
+JsonObject& given(JsonObject& o, const CoilValues& v) {
+  o.number(key::inner_diameter, v.d).number(key::length, v.l).number(key::wire_diameter, v.Cu);
+  o.number(key::copper_diameter, v.copper_diameter).raw(key::wire, wire_json(v.wire));
+  if (v.winding.any()) o.raw(key::winding, winding_json(v));
   return o;
 }
 
-std::string winding(const WindingFigures& f) {
-  Object o;
-  o.integer("turns", f.N)
-      .integer("layers", std::ssize(f.layer_turns))
-      .raw("layer_turns", integers(f.layer_turns));
+// The resistance at 20 °C, and at the temperature asked beside it.
+JsonObject& resistance(JsonObject& o, double r20, float celsius) {
+  return o.number(key::resistance, r20)
+      .number(key::temperature, celsius)
+      .number(key::resistance_at_temperature, resistance_at(r20, celsius));
+}
+
+std::string trim(const std::optional<Trim>& t) {
+  if (!t) return "null";
+  JsonObject o;
+  return o.number(key::one_more, t->one_more).number(key::one_less, t->one_less).str();
+}
+
+std::string winding(const WindingFigures& f, float celsius) {
+  JsonObject o;
+  o.integer(key::turns, f.N)
+      .integer(key::layers, std::ssize(f.layer_turns))
+      .raw(key::layer_turns, integers(f.layer_turns));
   // The formula's capacity is its quotient l / Cu; the coil as wound's a
   // whole number of turns.
   if (f.model_layers) {
-    o.raw("layer_capacity", float_where_one(f.capacity));
+    o.raw(key::layer_capacity, float_where_one(f.capacity));
   } else {
-    o.number("layer_capacity", f.capacity);
+    o.number(key::layer_capacity, f.capacity);
   }
-  o.number("last_layer_fill", f.last_fill)
-      .number("thickness", f.thickness)
-      .number("outer_diameter", f.outer_diameter)
-      .number("wire_length", f.wire_length);
-  if (f.model_length) o.number("model_wire_length", *f.model_length);
-  o.number("resistance", f.resistance).number("mass", f.mass);
-  if (f.formula_inductance) o.number("formula_inductance", *f.formula_inductance);
-  o.number("inductance", f.inductance).number("ratio", f.ratio);
-  o.raw("reached", std::isfinite(f.inductance) ? (f.reached ? "true" : "false") : "null");
+  o.number(key::last_layer_fill, f.last_fill)
+      .number(key::thickness, f.thickness)
+      .number(key::outer_diameter, f.outer_diameter)
+      .number(key::wire_length, f.wire_length);
+  if (f.model_length) o.number(key::model_wire_length, *f.model_length);
+  resistance(o, f.resistance, celsius).number(key::mass, f.mass);
+  if (f.formula_inductance) o.number(key::formula_inductance, *f.formula_inductance);
+  o.number(key::inductance, f.inductance).number(key::ratio, f.ratio);
+  o.raw(key::reached, std::isfinite(f.inductance) ? (f.reached ? "true" : "false") : "null");
   return o.str();
 }
 
 // What to wind: the report's opening sentence as an object.
-std::string wind(const CoilValues& v, const ReportFigures& r) {
+std::string wind(const CoilValues& v, const ReportFigures& r, float celsius) {
   const CountToWind c = count_to_wind(v, r);
   if (c.side_by_side == nullptr) return "null";
-  const auto part = [](Object& o, const WindingFigures& f) -> Object& {
-    return o.integer("turns", f.N)
-        .number("wire_length", f.wire_length)
-        .number("resistance", f.resistance)
-        .number("mass", f.mass);
+  const auto part = [&](JsonObject& o, const WindingFigures& f) -> JsonObject& {
+    o.integer(key::turns, f.N).number(key::wire_length, f.wire_length);
+    return resistance(o, f.resistance, celsius).number(key::mass, f.mass);
   };
-  Object o;
-  part(o, *c.side_by_side).raw("layer_turns", integers(c.side_by_side->layer_turns));
+  JsonObject o;
+  part(o, *c.side_by_side).raw(key::layer_turns, integers(c.side_by_side->layer_turns));
   if (c.spread != nullptr) {
-    Object e;
-    part(e, *c.spread).number("spacing", c.spacing);
-    o.raw("spread", e.str());
+    JsonObject e;
+    part(e, *c.spread).number(key::spacing, c.spacing);
+    o.raw(key::spread, e.str());
   } else {
-    o.raw("spread", "null");
+    o.raw(key::spread, "null");
   }
+  o.raw(key::trim, trim(r.trim));
   return o.str();
 }
 
@@ -174,44 +151,70 @@ std::string notes(std::initializer_list<std::pair<bool, std::string_view>> all) 
 
 }  // namespace
 
+// The wire: how it was named, as the arguments name it, and its two
+// diameters in metres (the floats the program computes with).
+std::string wire_json(const Wire& w) {
+  JsonObject o;
+  const bool named = w.system != GaugeSystem::diameter;
+  o.raw(key::name, named ? string(wire_name(w, NameLanguage::english)) : "null");
+  o.raw(key::argument, string(wire_argument(w)))
+      .raw(key::system, string(system_key(w.system)))
+      .raw(key::size, named ? string(w.size) : "null")
+      .raw(key::enamel, string(enamel_key(w.enamel)))
+      .number(key::overall_diameter, from_milli(w.pitch))
+      .number(key::copper_diameter, from_milli(w.copper))
+      .boolean(key::interpolated, w.interpolated);
+  return o.str();
+}
+
+JsonObject& resistance_json(JsonObject& o, double r20, float celsius) {
+  return resistance(o, r20, celsius);
+}
+
 std::string json_number(double value) { return shortest(value); }
 std::string json_number(float value) { return shortest(value); }
 
 std::string plain_json(const CoilValues& v, const Winding& w) {
-  Object o;
-  o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);
-  o.number("inductance_wanted", v.L).integer("turns", w.N).number("wire_length", w.M);
+  JsonObject o;
+  given(o, v)
+      .number(key::inductance_wanted, v.L)
+      .integer(key::turns, w.N)
+      .number(key::wire_length, w.M);
   return o.str() + "\n";
 }
 
-std::string report_json(const CoilValues& v, const ReportFigures& r, std::string_view frequency) {
-  Object o;
-  given(o, v).number("inductance_wanted", v.L);
-  o.raw("wind", wind(v, r));
-  o.raw("formula", winding(r.formula));
-  o.raw("summed", r.summed_computable ? winding(r.summed) : "null");
-  o.raw("spread", r.spread ? winding(*r.spread) : "null");
-  o.raw("notes", notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
-                        {r.weak.two_layers, "two_layers"},
-                        {r.weak.part_filled_layer, "part_filled_layer"},
-                        {r.weak.deeper_than_long, "deeper_than_long"},
-                        {r.weak.model_layer_overfull, "model_layer_overfull"},
-                        {r.weak.tight_turns, "tight_turns"}}));
-  o.raw("frequency", frequency);
+std::string report_json(const CoilValues& v, const ReportFigures& r, const AnswerOptions& options,
+                        std::string_view frequency) {
+  const float celsius = options.temperature;
+  JsonObject o;
+  given(o, v).number(key::inductance_wanted, v.L);
+  o.raw(key::wind, wind(v, r, celsius));
+  o.raw(key::formula, winding(r.formula, celsius));
+  o.raw(key::summed, r.summed_computable ? winding(r.summed, celsius) : "null");
+  o.raw(key::spread, r.spread ? winding(*r.spread, celsius) : "null");
+  o.raw(key::notes, notes({{r.weak.last_layer_under_half, "last_layer_under_half"},
+                           {r.weak.two_layers, "two_layers"},
+                           {r.weak.part_filled_layer, "part_filled_layer"},
+                           {r.weak.deeper_than_long, "deeper_than_long"},
+                           {r.weak.model_layer_overfull, "model_layer_overfull"},
+                           {r.weak.tight_turns, "tight_turns"}}));
+  o.raw(key::frequency, frequency);
   return o.str() + "\n";
 }
 
-std::string turns_json(const CoilValues& v, const TurnsFigures& t, std::string_view frequency) {
+std::string turns_json(const CoilValues& v, const TurnsFigures& t, const AnswerOptions& options,
+                       std::string_view frequency) {
   const WindingFigures& s = t.summed;
-  Object o;
-  given(o, v).integer("turns", t.wound.winding.N);
-  o.number("formula_inductance", t.wound.Lpr).number("summed_inductance", s.inductance);
-  o.integer("layers", std::ssize(s.layer_turns)).raw("layer_turns", integers(s.layer_turns));
-  o.number("thickness", s.thickness).number("outer_diameter", s.outer_diameter);
-  o.number("wire_length", s.wire_length).number("model_wire_length", t.wound.winding.M);
-  o.number("resistance", s.resistance).number("mass", s.mass);
-  o.raw("notes", notes({{t.tight_turns, "tight_turns"}}));
-  o.raw("frequency", frequency);
+  JsonObject o;
+  given(o, v).integer(key::turns, t.wound.winding.N);
+  o.number(key::formula_inductance, t.wound.Lpr).number(key::summed_inductance, s.inductance);
+  o.integer(key::layers, std::ssize(s.layer_turns)).raw(key::layer_turns, integers(s.layer_turns));
+  o.number(key::thickness, s.thickness).number(key::outer_diameter, s.outer_diameter);
+  o.number(key::wire_length, s.wire_length).number(key::model_wire_length, t.wound.winding.M);
+  resistance(o, s.resistance, options.temperature).number(key::mass, s.mass);
+  o.raw(key::trim, trim(t.trim));
+  o.raw(key::notes, notes({{t.tight_turns, "tight_turns"}}));
+  o.raw(key::frequency, frequency);
   return o.str() + "\n";
 }
 

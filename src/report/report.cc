@@ -9,6 +9,7 @@
 
 #include "report/figure_text.h"
 #include "report/winding_report.h"
+#include "wire/copper.h"
 #include "wire/wire.h"
 
 namespace aircoil {
@@ -17,13 +18,33 @@ namespace {
 
 void pad(std::string& out, std::size_t n) { out.append(n, ' '); }
 
-// A sentence in lines of at most 78 characters, broken at blanks.
+// Whether the blank at text[i] stands between a number and its unit,
+// "0.009982 Ω." or "21 %-kal", where no line may break.
+bool before_unit(std::string_view text, std::size_t i) {
+  if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9') return false;
+  std::string_view word = text.substr(i + 1);
+  word = word.substr(0, word.find(' '));
+  while (!word.empty() && std::string_view(".,;:)").find(word.back()) != std::string_view::npos) {
+    word.remove_suffix(1);
+  }
+  static constexpr std::string_view kUnits[] = {"mm", "m",  "km", "g",   "kg",   "nH", "µH",
+                                                "uH", "mH", "H",  "Ω",   "Ohm",  "°C", "deg",
+                                                "%",  "in", "ft", "mil", "mils", "oz", "lb"};
+  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::string_view unit) {
+    return word == unit || (word.starts_with(unit) && word[unit.size()] == '-');
+  });
+}
+
+// A sentence in lines of at most 78 characters, broken at blanks, never
+// between a number and its unit.
 void wrap(std::string& out, std::string_view text) {
   constexpr std::size_t kColumns = 78;
   while (width(text) > kColumns) {
     std::size_t cut = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns) cut = i;
+      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns && !before_unit(text, i)) {
+        cut = i;
+      }
     }
     if (cut == 0) break;
     out += text.substr(0, cut);
@@ -35,7 +56,7 @@ void wrap(std::string& out, std::string_view text) {
 }
 
 struct Row {
-  std::string_view label;
+  std::string label;
   std::vector<std::string> cells;
 };
 
@@ -70,19 +91,41 @@ std::string table(const std::vector<std::string>& header, const std::vector<Row>
 }
 
 std::string percent(double fraction) { return fixed(fraction * 100, 0) + " %"; }
+std::string signed_percent(double fraction) {
+  return (fraction >= 0 ? "+" : "") + fixed(fraction * 100, 2) + " %";
+}
+
 std::string ratio(double r) { return fixed(r, 4); }
 // The figure's text, or the words that say it cannot be given.
 std::string given_or(double figure, std::string (*text)(double), Language language) {
   return can_be_given(figure) ? text(figure) : std::string(not_computable_text(language));
 }
 std::string count(std::int64_t n) { return std::to_string(n); }
+// "1 turn", "2 turns"; Hungarian keeps the singular after any number.
+std::string turns_of(std::int64_t n) { return count(n) + (n == 1 ? " turn" : " turns"); }
 
 // How the figures are written for one charset: the ohm sign where it has
-// one (UTF-8), "Ohm" where it does not.
+// one (UTF-8), "Ohm" where it does not; in ASCII, the words as they will
+// leave ("deg C"), so that they are measured as they will stand.
 struct Style {
   Language language;
-  bool omega;
+  Charset charset;
+  UnitSystem units = UnitSystem::metric;
+  bool omega = charset == Charset::utf8;
+  bool imperial = units == UnitSystem::imperial;
   std::string ohms(double ohm) const { return aircoil::ohms(ohm, omega); }
+  // A bobbin's or a winding's size, the wire's length, the copper's mass.
+  std::string size(double m) const { return size_in(m, units); }
+  std::string wire(double m) const { return wire_length_in(m, units); }
+  std::string weight(double kg) const { return mass_in(kg, units); }
+  // A wire's diameter as its table gives it, in mm.
+  std::string diameter(float mm) const {
+    if (!imperial) return fixed(mm, mm < 0.1F ? 4 : 3) + " mm";
+    return inches(double{mm} / 1000) + " (" + mils(double{mm} / 1000) + ")";
+  }
+  std::string words(std::string_view text) const {
+    return charset == Charset::ascii ? encode_lines(text, charset) : std::string(text);
+  }
 };
 
 // The values as given: "D 20 mm, L 30 mm, CU 0.5 mm".
@@ -99,7 +142,8 @@ std::string given_line(const CoilValues& v, Language language) {
 
 // What the wire is: a gauge's name, its copper and its overall diameter;
 // or what a plain CU is taken to be.
-std::string wire_line(const CoilValues& v, Language language) {
+std::string wire_line(const CoilValues& v, const Style& s) {
+  const Language language = s.language;
   const bool hu = language == Language::hungarian;
   const Wire& w = v.wire;
   if (w.system == GaugeSystem::diameter) {
@@ -115,9 +159,8 @@ std::string wire_line(const CoilValues& v, Language language) {
   }
   const NameLanguage name = hu ? NameLanguage::hungarian : NameLanguage::english;
   std::string out = (hu ? "Vezeték: " : "Wire: ") + wire_name(w, name) + ": ";
-  out += (hu ? "réz " : "copper ") + fixed(w.copper, w.copper < 0.1F ? 4 : 3) + " mm, ";
-  out += (hu ? "a zománccal legfeljebb " : "overall at most ") +
-         fixed(w.pitch, w.pitch < 0.1F ? 4 : 3) + " mm.";
+  out += (hu ? "réz " : "copper ") + s.diameter(w.copper) + ", ";
+  out += (hu ? "a zománccal legfeljebb " : "overall at most ") + s.diameter(w.pitch) + ".";
   if (w.interpolated) {
     out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője: a zománc "
                 "vastagságát a szomszédos méretekből interpoláltuk."
@@ -144,13 +187,13 @@ std::string layers_phrase(const WindingFigures& f, Language language) {
   }
   if (turns.back() == turns.front()) {
     return hu ? layers + " rétegben, rétegenként " + count(turns.front()) + " menet"
-              : "in " + layers + " layers of " + count(turns.front()) + " turns";
+              : "in " + layers + " layers of " + turns_of(turns.front());
   }
   const std::string full = count(static_cast<std::int64_t>(n - 1));
   return hu ? layers + " rétegben (" + full + " réteg " + count(turns.front()) +
                   " menettel, az utolsó " + count(turns.back()) + " menettel)"
-            : "in " + layers + " layers, " + full + " of " + count(turns.front()) +
-                  " turns and the last of " + count(turns.back());
+            : "in " + layers + " layers, " + full + " of " + turns_of(turns.front()) +
+                  " and the last of " + count(turns.back());
 }
 
 // The sentence that says what to wind.
@@ -169,19 +212,19 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
     const std::string k = count(v.laying.sections);
     how_laid += hu ? k + " szekcióban, az elsőt " : "in " + k + " sections, the first ";
   }
-  std::string out =
-      hu ? "Tekerjen " + count(f.N) + " menetet " + how_laid + layers_phrase(f, s.language) + ": " +
-               metres(f.wire_length) + " vezeték, " + s.ohms(f.resistance)
-         : "Wind " + count(f.N) + " turns " + how_laid + layers_phrase(f, s.language) + ": " +
-               metres(f.wire_length) + " of wire, " + s.ohms(f.resistance);
+  std::string out = hu ? "Tekerjen " + count(f.N) + " menetet " + how_laid +
+                             layers_phrase(f, s.language) + ": " + s.wire(f.wire_length) +
+                             " vezeték, " + s.ohms(f.resistance)
+                       : "Wind " + turns_of(f.N) + " " + how_laid + layers_phrase(f, s.language) +
+                             ": " + s.wire(f.wire_length) + " of wire, " + s.ohms(f.resistance);
   if (c.spread != nullptr) {
     const WindingFigures& e = *c.spread;
     out += hu ? "; vagy " + count(e.N) + " menetet egyenletesen elosztva a csévetesten, " +
-                    millimetres(c.spacing) + " menettávolsággal: " + metres(e.wire_length) + ", " +
+                    s.size(c.spacing) + " menettávolsággal: " + s.wire(e.wire_length) + ", " +
                     s.ohms(e.resistance)
               : "; or " + count(e.N) + " turns spread evenly over the bobbin, " +
-                    millimetres(c.spacing) + " apart centre to centre: " + metres(e.wire_length) +
-                    ", " + s.ohms(e.resistance);
+                    s.size(c.spacing) + " apart centre to centre: " + s.wire(e.wire_length) + ", " +
+                    s.ohms(e.resistance);
   }
   return out + ".";
 }
@@ -189,7 +232,7 @@ std::string count_sentence(const CoilValues& v, const ReportFigures& r, const St
 struct Labels {
   std::string_view formula, summed, spread;
   std::string_view turns, layers, capacity, last_turns, last_fill, thickness, outer, length,
-      model_length, resistance, mass, inductance, ratio, formula_inductance;
+      model_length, resistance, mass, inductance, ratio, formula_inductance, one_more, one_less;
   std::string_view length_note, summed_limit, spread_limit;
   std::string_view under_half, two_layers, part_filled, deeper, overfull, tight;
 };
@@ -200,7 +243,7 @@ constexpr Labels kEnglish = {
   "turns", "layers", "turns a full layer holds", "turns in the last layer",
   "last layer full", "winding thickness", "outer diameter", "wire length",
   "wire length, formula's", "DC resistance at 20 °C", "copper mass", "inductance, summed",
-  "summed / wanted", "inductance, formula",
+  "summed / wanted", "inductance, formula", "one turn more", "one turn less",
   "Wire length, resistance and mass: the turns as wound, each at its layer's centre "
   "diameter. The formula's own length widens each layer by one CU instead of two.",
   "32767 turns laid side by side do not reach it.",
@@ -223,6 +266,7 @@ constexpr Labels kHungarian = {
   "az utolsó réteg telítettsége", "a tekercselés vastagsága", "külső átmérő",
   "vezetékhossz", "vezetékhossz, a képlet szerint", "egyenáramú ellenállás 20 °C-on",
   "a réz tömege", "induktivitás, összegezve", "összegezve / kívánt", "induktivitás, képlet",
+  "egy menettel több", "egy menettel kevesebb",
   "Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege közepes "
   "átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül kettő helyett.",
   "32767 egymás mellé tekert menet sem éri el.",
@@ -256,21 +300,21 @@ std::string capacity_cell(const WindingFigures& f) {
 }  // namespace
 
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language,
-                        Charset charset) {
+                        Charset charset, const AnswerOptions& options) {
   const Labels& t = labels(language);
-  const Style style{language, charset == Charset::utf8};
-  std::vector<std::string> header{std::string(t.formula)};
+  const Style style{language, charset, options.units};
+  std::vector<std::string> header{style.words(t.formula)};
   std::vector<const WindingFigures*> columns{&r.formula};
   if (r.summed_computable) {
-    header.emplace_back(t.summed);
+    header.push_back(style.words(t.summed));
     columns.push_back(&r.summed);
   }
   if (r.spread) {
-    header.emplace_back(t.spread);
+    header.push_back(style.words(t.spread));
     columns.push_back(&*r.spread);
   }
   const auto row = [&](std::string_view label, auto cell) {
-    Row out{label, {}};
+    Row out{style.words(label), {}};
     for (const WindingFigures* f : columns) out.cells.push_back(cell(*f));
     return out;
   };
@@ -280,74 +324,99 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
       row(t.capacity, capacity_cell),
       row(t.last_turns, [](const WindingFigures& f) { return count(f.layer_turns.back()); }),
       row(t.last_fill, [](const WindingFigures& f) { return percent(f.last_fill); }),
-      row(t.thickness, [](const WindingFigures& f) { return millimetres(f.thickness); }),
-      row(t.outer, [](const WindingFigures& f) { return millimetres(f.outer_diameter); }),
-      row(t.length, [](const WindingFigures& f) { return metres(f.wire_length); }),
+      row(t.thickness, [&](const WindingFigures& f) { return style.size(f.thickness); }),
+      row(t.outer, [&](const WindingFigures& f) { return style.size(f.outer_diameter); }),
+      row(t.length, [&](const WindingFigures& f) { return style.wire(f.wire_length); }),
       row(t.model_length,
-          [](const WindingFigures& f) {
-            return f.model_length ? metres(*f.model_length) : std::string();
+          [&](const WindingFigures& f) {
+            return f.model_length ? style.wire(*f.model_length) : std::string();
           }),
       row(t.resistance, [&](const WindingFigures& f) { return style.ohms(f.resistance); }),
-      row(t.mass, [](const WindingFigures& f) { return mass(f.mass); }),
+      row(t.mass, [&](const WindingFigures& f) { return style.weight(f.mass); }),
       row(t.formula_inductance,
           [](const WindingFigures& f) {
-            return f.formula_inductance ? millihenries(*f.formula_inductance) : std::string();
+            return f.formula_inductance ? henries(*f.formula_inductance) : std::string();
           }),
       row(t.inductance,
-          [&](const WindingFigures& f) { return given_or(f.inductance, millihenries, language); }),
+          [&](const WindingFigures& f) { return given_or(f.inductance, henries, language); }),
       row(t.ratio, [&](const WindingFigures& f) { return given_or(f.ratio, ratio, language); }),
   };
+  if (options.temperature_asked) {
+    const std::string label = resistance_label(options.temperature, language);
+    rows.insert(rows.begin() + 10, row(label, [&](const WindingFigures& f) {
+                  return style.ohms(resistance_at(f.resistance, options.temperature));
+                }));
+  }
+  // The trim of the count to wind, in its column: "+0.53 %", "-0.55 %".
+  if (r.trim) {
+    for (const auto& [label, fraction] :
+         {std::pair{t.one_more, r.trim->one_more}, std::pair{t.one_less, r.trim->one_less}}) {
+      Row trim{style.words(label), {}};
+      for (const WindingFigures* f : columns) {
+        trim.cells.push_back(f == &r.summed ? signed_percent(fraction) : std::string());
+      }
+      rows.push_back(std::move(trim));
+    }
+  }
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
-  wrap(out, wire_line(v, language));
+  wrap(out, style.words(wire_line(v, style)));
   out += '\n';
   if (const std::string sentence = count_sentence(v, r, style); !sentence.empty()) {
-    wrap(out, sentence);
+    wrap(out, style.words(sentence));
     out += '\n';
   }
   out += table(header, rows);
   out += '\n';
-  wrap(out, t.length_note);
-  if (r.summed_computable && !r.summed.reached) wrap(out, t.summed_limit);
+  wrap(out, style.words(t.length_note));
+  if (r.summed_computable && !r.summed.reached) wrap(out, style.words(t.summed_limit));
   if (!r.summed_computable || !can_be_given(r.formula.inductance)) {
-    wrap(out, summed_not_computable_note(language));
+    wrap(out, style.words(summed_not_computable_note(language)));
   }
-  if (r.spread_out_of_reach) wrap(out, t.spread_limit);
-  if (r.weak.last_layer_under_half) wrap(out, t.under_half);
-  if (r.weak.two_layers) wrap(out, t.two_layers);
-  if (r.weak.part_filled_layer) wrap(out, t.part_filled);
-  if (r.weak.deeper_than_long) wrap(out, t.deeper);
-  if (r.weak.model_layer_overfull) wrap(out, t.overfull);
-  if (r.weak.tight_turns) wrap(out, t.tight);
+  if (r.spread_out_of_reach) wrap(out, style.words(t.spread_limit));
+  if (r.weak.last_layer_under_half) wrap(out, style.words(t.under_half));
+  if (r.weak.two_layers) wrap(out, style.words(t.two_layers));
+  if (r.weak.part_filled_layer) wrap(out, style.words(t.part_filled));
+  if (r.weak.deeper_than_long) wrap(out, style.words(t.deeper));
+  if (r.weak.model_layer_overfull) wrap(out, style.words(t.overfull));
+  if (r.weak.tight_turns) wrap(out, style.words(t.tight));
   return out;
 }
 
 std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language,
-                       Charset charset) {
+                       Charset charset, const AnswerOptions& options) {
   const Labels& t = labels(language);
-  const Style style{language, charset == Charset::utf8};
+  const Style style{language, charset, options.units};
   const WindingFigures& s = f.summed;
-  const std::vector<Row> rows{
-      {t.formula_inductance, {millihenries(f.wound.Lpr)}},
-      {t.inductance, {given_or(s.inductance, millihenries, language)}},
-      {t.layers, {count(std::ssize(s.layer_turns))}},
-      {t.last_turns, {count(s.layer_turns.back())}},
-      {t.outer, {millimetres(s.outer_diameter)}},
-      {t.length, {metres(s.wire_length)}},
-      {t.model_length, {metres(f.wound.winding.M)}},
-      {t.resistance, {style.ohms(s.resistance)}},
-      {t.mass, {mass(s.mass)}},
+  std::vector<Row> rows{
+      {style.words(t.formula_inductance), {henries(f.wound.Lpr)}},
+      {style.words(t.inductance), {given_or(s.inductance, henries, language)}},
+      {style.words(t.layers), {count(std::ssize(s.layer_turns))}},
+      {style.words(t.last_turns), {count(s.layer_turns.back())}},
+      {style.words(t.outer), {style.size(s.outer_diameter)}},
+      {style.words(t.length), {style.wire(s.wire_length)}},
+      {style.words(t.model_length), {style.wire(f.wound.winding.M)}},
+      {style.words(t.resistance), {style.ohms(s.resistance)}},
+      {style.words(t.mass), {style.weight(s.mass)}},
   };
+  if (options.temperature_asked) {
+    rows.insert(rows.begin() + 8, {style.words(resistance_label(options.temperature, language)),
+                                   {style.ohms(resistance_at(s.resistance, options.temperature))}});
+  }
+  if (f.trim) {
+    rows.push_back({style.words(t.one_more), {signed_percent(f.trim->one_more)}});
+    rows.push_back({style.words(t.one_less), {signed_percent(f.trim->one_less)}});
+  }
   std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
-  wrap(out, wire_line(v, language));
+  wrap(out, style.words(wire_line(v, style)));
   out += '\n';
   // No header: one column.
   std::string body = table({""}, rows);
   out += body.substr(body.find('\n') + 1);
   out += '\n';
-  wrap(out, t.length_note);
-  if (!can_be_given(s.inductance)) wrap(out, summed_not_computable_note(language));
-  if (f.tight_turns) wrap(out, t.tight);
+  wrap(out, style.words(t.length_note));
+  if (!can_be_given(s.inductance)) wrap(out, style.words(summed_not_computable_note(language)));
+  if (f.tight_turns) wrap(out, style.words(t.tight));
   return out;
 }
 

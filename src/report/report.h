@@ -6,6 +6,7 @@
 
 #include "console/charset.h"
 #include "console/language.h"
+#include "report/answer_options.h"
 #include "report/coil_figures.h"
 
 namespace aircoil {
@@ -15,12 +16,13 @@ namespace aircoil {
 // by side, and the evenly spread one where it applies; then the notes.
 // For a report whose search reached.
 // The ohm sign where the charset has it, "Ohm" where it does not.
+// The figures in `options.units`.
 std::string report_text(const CoilValues& v, const ReportFigures& r, Language language,
-                        Charset charset);
+                        Charset charset, const AnswerOptions& options = {});
 
 // For a turn count that did not fault.
 std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language language,
-                       Charset charset);
+                       Charset charset, const AnswerOptions& options = {});
 
 // The line after "aircoil: " when 32767 turns do not reach the inductance.
 std::string_view turn_limit_text(Language language);

@@ -15,7 +15,7 @@ std::string figure_text(std::string_view kind, double value, Language language) 
   if (kind == "m") return metres(value);
   if (kind == "mass") return mass(value);
   if (kind == "ohm") return ohms(value, true);
-  if (kind == "mH") return millihenries(value);
+  if (kind == "henries") return henries(value);
   if (kind == "ratio") return fixed(value, 4);
   if (kind == "percent") return fixed(value * 100, 0) + " %";
   if (kind == "capacity") return four_digits(value);

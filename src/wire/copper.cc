@@ -10,6 +10,10 @@ double section(double diameter) { return std::numbers::pi / 4 * diameter * diame
 
 }  // namespace
 
+double resistance_at(double r20, double celsius) {
+  return r20 * (1 + kCopperTemperatureCoefficient * (celsius - 20));
+}
+
 double wire_resistance(double length, double diameter) {
   return kCopperResistivity * length / section(diameter);
 }

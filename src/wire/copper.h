@@ -18,4 +18,13 @@ inline constexpr double kCopperTemperatureCoefficient = 0.00393;  // 1/K, at 20 
 double wire_resistance(double length, double diameter);
 double wire_mass(double length, double diameter);
 
+// The resistance at `celsius` of copper whose resistance at 20 °C is r20,
+// by the linear law above: 1.842 ohm is 2.311 ohm at 85 °C. It holds
+// between kCopperZeroResistance, where the law's resistance reaches 0,
+// and copper's freezing point, 1084.62 °C (ITS-90's fixed point, 1357.77
+// K), far from 20 °C only as the rough figure a linear law gives.
+inline constexpr double kCopperZeroResistance = 20 - 1 / kCopperTemperatureCoefficient;  // °C
+inline constexpr double kCopperFreezingPoint = 1084.62;                                  // °C
+double resistance_at(double r20, double celsius);
+
 }  // namespace aircoil

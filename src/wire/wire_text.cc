@@ -133,6 +133,11 @@ std::optional<WireReading> read_wire(std::string_view text) {
     const std::size_t at = view.find(system);
     if (at == std::string_view::npos) continue;
     std::string_view rest = view.substr(at + system.size());
+    // "awg22": the number after the system's letters, not a build.
+    if (at == 0 && !rest.empty() &&
+        (all_digits(rest.substr(0, rest.find('/'))) || zeros(rest.substr(0, rest.find('/'))))) {
+      return refused(WireProblem::number_after_system);
+    }
     if (!rest.empty() && rest.front() != '/') return refused(WireProblem::wrong_enamel);
     if (!rest.empty()) rest.remove_prefix(1);
     if (rest.empty() && at + system.size() < view.size()) {
@@ -144,7 +149,14 @@ std::optional<WireReading> read_wire(std::string_view text) {
   // An IEC nominal size: the last "/g" begins its grade ("0.5/g2").
   const std::size_t slash = view.rfind("/g");
   if (slash == std::string_view::npos) return std::nullopt;
-  return read_iec(view.substr(0, slash), view.substr(slash + 1));
+  const std::string_view size = view.substr(0, slash);
+  // "0.5mm/g2": a diameter with a unit, where the size is bare millimetres.
+  const std::size_t letter = size.find_first_not_of("0123456789.");
+  if (letter != std::string_view::npos && letter > 0 && size.find_first_of("0123456789") < letter &&
+      size.substr(letter).find_first_of("0123456789./") == std::string_view::npos) {
+    return refused(WireProblem::size_with_unit);
+  }
+  return read_iec(size, view.substr(slash + 1));
 }
 
 }  // namespace aircoil

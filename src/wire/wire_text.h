@@ -11,9 +11,11 @@ namespace aircoil {
 
 // What can be wrong with a wire's name.
 enum class WireProblem : std::uint8_t {
-  no_such_gauge,  // "47awg", "51swg": beyond the gauge's table
-  no_such_size,   // "0.51/g2": no IEC 60317 nominal size
-  wrong_enamel,   // "18awg/g2", "24swg/heavy", "0.5/g4"
+  no_such_gauge,        // "47awg", "51swg": beyond the gauge's table
+  no_such_size,         // "0.51/g2": no IEC 60317 nominal size
+  wrong_enamel,         // "18awg/g2", "24swg/heavy", "0.5/g4"
+  number_after_system,  // "awg22", "swg24/g1": the gauge's number goes first
+  size_with_unit,       // "0.5mm/g2": an IEC size is in mm, written bare
 };
 
 struct WireReading {

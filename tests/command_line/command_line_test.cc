@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/language_option.h"
 #include "command_line/usage.h"
 
 namespace aircoil {
@@ -52,8 +53,8 @@ TEST(CommandLine, ReportTurnsJsonAndCopper) {
   EXPECT_EQ(c.values[2], 0.5F);
   EXPECT_EQ(c.copper, 0.45F);
 
-  c = parse({"--copper", "0.45", "--json", "20", "30", "0.5", "1"});
-  EXPECT_EQ(c.request, Request::calculate);
+  c = parse({"--copper", "0.45", "--json", "--report", "20", "30", "0.5", "1"});
+  EXPECT_EQ(c.request, Request::report);
   EXPECT_TRUE(c.json);
   EXPECT_EQ(c.copper, 0.45F);
 }
@@ -106,7 +107,8 @@ const Row kRows[] = {
   {{"--help", "--bogus"},                  Request::help,     {},                       "",    ""},
   {{"--report", "--help"},                 Request::help,     {},                       "",    ""},
   {{"--bogus", "--help"},                  Request::wrong,    Problem::unknown_option,  "",    "--bogus"},
-  {{"-h"},                                 Request::wrong,    Problem::unknown_option,  "",    "-h"},
+  {{"-h"},                                 Request::help,     {},                       "",    ""},
+  {{"20", "-h", "--bogus"},                Request::help,     {},                       "",    ""},
   {{"--he"},                               Request::wrong,    Problem::unknown_option,  "",    "--he"},
   {{"-"},                                  Request::wrong,    Problem::unknown_option,  "",    "-"},
   {{"-e5", "1", "2", "3"},                 Request::wrong,    Problem::unknown_option,  "",    "-e5"},
@@ -129,11 +131,19 @@ const Row kRows[] = {
   {{"--turns", "0", "20", "30", "0.5"},    Request::wrong,    Problem::turn_count,      "N",   "0"},
   {{"--turns", "0.5", "20", "30", "0.5"},  Request::wrong,    Problem::turn_count,      "N",   "0.5"},
   {{"--turns", "2", "20", "0.5", "30"},    Request::wrong,    Problem::wire_too_thick,  "CU",  "30"},
-  {{"--copper", "0.6", "20", "30", "0.5", "1"}, Request::wrong, Problem::copper_too_thick, "--copper", "0.6"},
+  {{"--report", "--copper", "0.6", "20", "30", "0.5", "1"}, Request::wrong, Problem::copper_too_thick, "--copper", "0.6"},
   {{"--copper=0", "20", "30", "0.5", "1"}, Request::wrong,    Problem::not_positive,    "--copper", "0"},
   {{"20", "30", "0.5", "1", "--copper", "x"}, Request::wrong, Problem::not_a_number,    "",    "x"},
-  // The values are checked before the copper.
-  {{"--copper=x", "20", "30", "0.5", "0"}, Request::wrong,    Problem::not_positive,    "IND", "0"},
+  // The plain form's two lines have no copper to take.
+  {{"--copper", "0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--copper"},
+  {{"--json", "--copper=0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--copper"},
+  // Each option's value is checked as it is read, before the values and
+  // whatever follows it; an option is no option's value.
+  {{"--copper=x", "20", "30", "0.5", "0"}, Request::wrong,    Problem::not_a_number,    "",    "x"},
+  {{"--report", "--copper", "x", "--copper", "0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_a_number, "", "x"},
+  {{"--copper", "--json", "--copper", "0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::missing_value, "", "--copper"},
+  {{"--design", "1mH", "--inner", "--json", "--wire", "1"}, Request::wrong, Problem::missing_value, "", "--inner"},
+  {{"--report", "--copper", "-0.4", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_positive, "--copper", "-0.4"},
   // Units and gauges.
   {{"20m", "30", "0.5", "1"},              Request::wrong,    Problem::unknown_length_unit, "D", "20m"},
   {{"20", "30", "0.5", "1uF"},             Request::wrong,    Problem::unknown_inductance_unit, "IND", "1uF"},
@@ -143,7 +153,24 @@ const Row kRows[] = {
   {{"20", "30", "18awg/g2", "1"},          Request::wrong,    Problem::wrong_enamel,    "CU",  "18awg/g2"},
   {{"20", "30", "0.51/g2", "1"},           Request::wrong,    Problem::no_such_wire_size, "CU", "0.51/g2"},
   {{"20", "1", "18awg", "1"},              Request::wrong,    Problem::wire_too_thick,  "CU",  "18awg"},
-  {{"--copper", "0.4", "20", "30", "24awg", "1"}, Request::wrong, Problem::copper_with_gauge, "--copper", "0.4"},
+  {{"--report", "--copper", "0.4", "20", "30", "24awg", "1"}, Request::wrong, Problem::copper_with_gauge, "--copper", "0.4"},
+  {{"20", "30", "awg22", "1"},             Request::wrong,    Problem::number_after_system, "CU", "awg22"},
+  {{"20", "30", "SWG24/g1", "1"},          Request::wrong,    Problem::number_after_system, "CU", "SWG24/g1"},
+  {{"20", "30", "0.5mm/g2", "1"},          Request::wrong,    Problem::size_with_unit,  "CU",  "0.5mm/g2"},
+  // The language.
+  {{"--lang", "de", "20", "30", "0.5", "1"}, Request::wrong,  Problem::unknown_language, "--lang", "de"},
+  {{"--lang=", "20", "30", "0.5", "1"},    Request::wrong,    Problem::unknown_language, "--lang", ""},
+  {{"20", "30", "0.5", "1", "--lang"},     Request::wrong,    Problem::missing_value,   "",    "--lang"},
+  {{"--lang", "hu", "20", "30", "0.5", "1"}, Request::calculate, {},                    "",    ""},
+  {{"--units", "inch", "20", "30", "0.5", "1"}, Request::wrong, Problem::unknown_units, "--units", "inch"},
+  {{"--units", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::missing_value, "", "--units"},
+  {{"--units=imperial", "--report", "20", "30", "0.5", "1"}, Request::report, {},       "",    ""},
+  {{"--units=imperial", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_for_the_plain_form, "", "--units"},
+  {{"20", "30", "0.5", "1", "--temperature", "85"}, Request::wrong, Problem::not_for_the_plain_form, "", "--temperature"},
+  {{"--temperature", "1084.62", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::temperature_range, "--temperature", "1084.62"},
+  {{"--temperature=-234.46", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::temperature_range, "--temperature", "-234.46"},
+  {{"--temperature", "warm", "--report", "20", "30", "0.5", "1"}, Request::wrong, Problem::not_a_number, "", "warm"},
+  {{"--temperature", "-40", "--report", "20", "30", "0.5", "1"}, Request::report, {},   "",    ""},
 };
 // clang-format on
 
@@ -159,6 +186,27 @@ TEST(CommandLine, WhatTheArgumentsAskFor) {
       EXPECT_EQ(c.culprit, row.culprit);
     }
   }
+}
+
+// --lang over the locale, wherever it stands, --help's too; alone, the
+// dialogue in that language.
+TEST(CommandLine, LanguageAsked) {
+  EXPECT_EQ(parse({"--lang", "en", "20", "30", "0.5", "1"}).language, Language::english);
+  EXPECT_EQ(parse({"20", "30", "0.5", "1", "--lang=hu"}).language, Language::hungarian);
+  EXPECT_EQ(parse({"--lang=hu", "--lang=en", "20", "30", "0.5", "1"}).language, Language::english);
+  EXPECT_FALSE(parse({"20", "30", "0.5", "1"}).language.has_value());
+  CommandLine c = parse({"--help", "--lang", "hu"});
+  EXPECT_EQ(c.request, Request::help);
+  EXPECT_EQ(c.language, Language::hungarian);
+  EXPECT_FALSE(parse({"--help", "--", "--lang", "hu"}).language.has_value());
+
+  const std::vector<std::string_view> en{"--lang", "en"}, hu{"--lang=hu"},
+      more{"--lang", "en", "20"}, wrong{"--lang", "de"}, none{"--report"};
+  EXPECT_EQ(dialogue_language(en), Language::english);
+  EXPECT_EQ(dialogue_language(hu), Language::hungarian);
+  EXPECT_FALSE(dialogue_language(more).has_value());
+  EXPECT_FALSE(dialogue_language(wrong).has_value());
+  EXPECT_FALSE(dialogue_language(none).has_value());
 }
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty

@@ -75,6 +75,17 @@ TEST(Encode, LetterOutsideTheCharsetIsAQuestionMark) {
   EXPECT_EQ(encoded("x€y", Charset::utf8), "x€y");
 }
 
+// An ASCII locale's texts: the accents off, the signs as words, and no
+// byte beyond ASCII left; the code pages keep their question marks.
+TEST(Encode, AsciiWritesTheSignsAsWords) {
+  EXPECT_EQ(encoded("1.842 Ω, 20 °C, 5 µH, 5 μH", Charset::ascii),
+            "1.842 Ohm, 20 deg C, 5 uH, 5 uH");
+  EXPECT_EQ(encoded("ellenállás 20 °C-on, ŐÚ", Charset::ascii), "ellenallas 20 deg C-on, OU");
+  EXPECT_EQ(encoded("x€y\n", Charset::ascii), "x?y\r\n");
+  EXPECT_EQ(encoded("Ω µ", Charset::cp852), "? ?");
+  EXPECT_EQ(encoded("Ω µ", Charset::latin2), "? ?");
+}
+
 TEST(CharsetNamed, LocaleCodesets) {
   struct {
     const char* codeset;

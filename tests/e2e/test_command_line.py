@@ -51,7 +51,10 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith(b"Examples: aircoil 20 30 0.5 1\n"
                                              b"          aircoil --report 20 30 0.5 1\n"
                                              b"          aircoil --report 2cm 3cm 18awg 1000uH\n"
-                                             b"          aircoil --turns 298 20 30 0.5\n"))
+                                             b"          aircoil --turns 298 20 30 0.5\n"
+                                             b"          aircoil --report --units imperial"
+                                             b" --temperature 85 20 30 24awg 1\n"
+                                             b"          echo '--report 20 30 0.5 1' | aircoil --batch\n"))
                 self.assertIn(b"\n  CU   overall diameter of the wire, enamel included", out)
                 self.assertIn(b"; 4 output lost (a write\nerror", out)
                 self.assertNotIn(b"\r", out)
@@ -69,7 +72,10 @@ class Help(unittest.TestCase):
                 self.assertTrue(out.endswith("Példák: aircoil 20 30 0.5 1\n"
                                              "        aircoil --report 20 30 0.5 1\n"
                                              "        aircoil --report 2cm 3cm 18awg 1000uH\n"
-                                             "        aircoil --turns 298 20 30 0.5\n".encode()))
+                                             "        aircoil --turns 298 20 30 0.5\n"
+                                             "        aircoil --report --units imperial"
+                                             " --temperature 85 20 30 24awg 1\n"
+                                             "        echo '--report 20 30 0.5 1' | aircoil --batch\n".encode()))
                 self.assertIn("; 4 a kimenet elveszett (írási hiba,\n".encode(), out)
                 self.assertNotIn(b"\r", out)
 
@@ -158,7 +164,7 @@ class WrongCommandLine(unittest.TestCase):
     def test_each_problem_is_named(self):
         cases = [
             (["--bogus"], "unknown option: '--bogus'"),
-            (["-h"], "unknown option: '-h'"),
+            (["-x"], "unknown option: '-x'"),
             (["20", "--verbose", "0.5", "1"], "unknown option: '--verbose'"),
             (["20"], "4 values wanted (D L CU IND), given: 1"),
             (["20", "30"], "4 values wanted (D L CU IND), given: 2"),
@@ -174,6 +180,34 @@ class WrongCommandLine(unittest.TestCase):
             with self.subTest(args=args):
                 out, err, rc = run(*args, LC_ALL="C.UTF-8")
                 self.assertEqual((out, err, rc), (b"", try_help(problem), 2))
+
+    def test_a_refusal_names_what_is_wrong(self):
+        # The order of a gauge's letters, a unit on an IEC size, --copper
+        # where nothing takes it, an option in place of an option's value,
+        # and an earlier value that a later one would hide.
+        cases = [
+            (["20", "30", "awg22", "1"],
+             "CU puts the gauge's number first, as in 22awg or 24swg/g1: 'awg22'"),
+            (["20", "30", "0.5mm/g2", "1"],
+             "CU gives an IEC 60317 size in mm without a unit, as in 0.5/g2: '0.5mm/g2'"),
+            (["--copper", "0.4", "20", "30", "0.5", "1"],
+             "option only for --report, --turns or --design: '--copper'"),
+            (["--copper", "--json", "--copper", "0.4", "20", "30", "0.5", "1"],
+             "option needs a value: '--copper'"),
+            (["--report", "--copper", "x", "--copper", "0.4", "20", "30", "0.5", "1"],
+             "not a number: 'x'"),
+            (["--design", "1mH", "--wire", "--json"], "option needs a value: '--wire'"),
+        ]
+        for args, problem in cases:
+            with self.subTest(args=args):
+                out, err, rc = run(*args, LC_ALL="C.UTF-8")
+                self.assertEqual((out, err, rc), (b"", try_help(problem), 2))
+
+    def test_h_is_the_help(self):
+        self.assertEqual(run("-h", LC_ALL="C.UTF-8"), run("--help", LC_ALL="C.UTF-8"))
+        out, _, rc = run("-h", LC_ALL="C.UTF-8")
+        self.assertEqual(rc, 0)
+        self.assertTrue(out.startswith(b"Usage: aircoil"))
 
     def test_in_hungarian_under_a_hungarian_locale(self):
         out, err, rc = run("20x", "30", "0.5", "1", LC_ALL="hu_HU.UTF-8")
@@ -355,3 +389,23 @@ class TerminalLeftAlone(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LanguageOption(unittest.TestCase):
+    """--lang en|hu over the locale, in every form of the command line."""
+
+    def test_every_form_in_the_language_asked(self):
+        for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
+                     ["--design", "1mH", "--max-ohm", "0.5"], ["--help"], ["20x", "30", "0.5", "1"],
+                     ["20", "30", "0.5", "1e9"]):
+            with self.subTest(args=args):
+                self.assertEqual(run("--lang", "en", *args, LC_ALL="hu_HU.UTF-8"),
+                                 run(*args, LC_ALL="C.UTF-8"))
+                self.assertEqual(run(*args, "--lang=hu", LC_ALL="C.UTF-8"),
+                                 run(*args, LC_ALL="hu_HU.UTF-8"))
+
+    def test_a_missing_or_unknown_language(self):
+        self.assertEqual(run("20", "30", "0.5", "1", "--lang", LC_ALL="C.UTF-8"),
+                         (b"", try_help("option needs a value: '--lang'"), 2))
+        self.assertEqual(run("--lang", "--report", "20", "30", "0.5", "1", LC_ALL="C.UTF-8"),
+                         (b"", try_help("--lang must be en or hu: '--report'"), 2))

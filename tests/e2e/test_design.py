@@ -185,9 +185,9 @@ class GivenBackToReport(unittest.TestCase):
             with self.subTest(args=args):
                 j = design(*args)
                 b, w = j["bobbin"], j["wire"]
-                report = ["--report", mm(b["inner_diameter"]), mm(b["length"]), w["name"],
+                report = ["--report", mm(b["inner_diameter"]), mm(b["length"]), w["argument"],
                           args[0]]
-                if w["copper_diameter"] != w["wire_diameter"]:
+                if w["copper_diameter"] != w["overall_diameter"]:
                     report[1:1] = ["--copper", mm(w["copper_diameter"])]
                 self.assertEqual(run_json(*report), j["coil"])
                 # The text names the same command, and the turns it writes.
@@ -273,7 +273,7 @@ class ResistanceAllowed(unittest.TestCase):
                 thinner = rows[at - 1]
                 self.assertFalse(thinner["meets"])
                 # The thinner wire designed on its own: the same coil, above R.
-                own = self.wire_design(ind, thinner["wire"]["name"], extra)
+                own = self.wire_design(ind, thinner["wire"]["argument"], extra)
                 self.assertGreater(own["coil"]["summed"]["resistance"], float(ohm))
                 self.assertEqual(own["coil"]["summed"]["turns"], thinner["turns"])
                 self.assertEqual(own["bobbin"], thinner["bobbin"])
@@ -283,7 +283,7 @@ class ResistanceAllowed(unittest.TestCase):
                 # The chosen coil given back to --report.
                 b = j["bobbin"]
                 self.assertEqual(run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
-                                          j["wire"]["name"], ind), j["coil"])
+                                          j["wire"]["argument"], ind), j["coil"])
 
     def test_given_wire_checked_and_the_thinnest_named(self):
         j = design("1", "--wire", "0.5", "--max-ohm", "0.3")
@@ -294,7 +294,7 @@ class ResistanceAllowed(unittest.TestCase):
         out, _, status = run("--design", "1", "--wire", "0.5", "--max-ohm", "0.3")
         self.assertEqual(status, 0)
         self.assertIn("resistance allowed 0.3 Ω: not met; the thinnest wire of the family "
-                      "that meets it: " + family["wire"]["name"] + "\n", out.decode())
+                      "that meets it: " + family["wire"]["argument"] + "\n", out.decode())
         j = design("1", "--wire", "0.5", "--max-ohm", "2")
         self.assertTrue(j["meets"])
         self.assertIsNone(j["thinnest_meeting"])
@@ -302,7 +302,7 @@ class ResistanceAllowed(unittest.TestCase):
     def test_gauge_wire_named_in_its_own_family(self):
         j = design("1", "--wire", "22awg", "--max-ohm", "0.3")
         self.assertFalse(j["meets"])
-        self.assertTrue(j["thinnest_meeting"]["name"].endswith("awg"), j["thinnest_meeting"])
+        self.assertTrue(j["thinnest_meeting"]["argument"].endswith("awg"), j["thinnest_meeting"])
 
     def test_candidates_table_marks_the_chosen(self):
         j = design("1", "--max-ohm", "0.3")
@@ -315,7 +315,7 @@ class ResistanceAllowed(unittest.TestCase):
         self.assertEqual([r.split()[0] == ">" for r in rows],
                          [c["chosen"] for c in j["candidates"]])
         self.assertEqual([r.lstrip("> ").split()[0] for r in rows],
-                         [c["wire"]["name"] for c in j["candidates"]])
+                         [c["wire"]["argument"] for c in j["candidates"]])
 
     def test_no_wire_meets(self):
         for lang, line in (("C.UTF-8", "no wire of the family meets the resistance allowed"),
@@ -334,11 +334,11 @@ class GaugesAndUnits(unittest.TestCase):
         for wire in ("18awg", "24swg", "0.5/g1", "30awg/single"):
             with self.subTest(wire=wire):
                 j = design("1", "--wire", wire)
-                self.assertEqual(j["wire"]["name"], wire)
+                self.assertEqual(j["wire"]["argument"], wire)
                 b = j["bobbin"]
                 self.assertEqual(run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
                                           wire, "1"), j["coil"])
-                self.assertLess(j["wire"]["copper_diameter"], j["wire"]["wire_diameter"])
+                self.assertLess(j["wire"]["copper_diameter"], j["wire"]["overall_diameter"])
 
     def test_units(self):
         self.assertEqual(design("100uH", "--wire", "0.05cm", "--inner", "1cm"),

@@ -109,7 +109,7 @@ class SummedNotComputable(unittest.TestCase):
         out, err, rc = run(*args)
         self.assertEqual((err, rc), (b"", 0))
         text = out.decode()
-        self.assertEqual(cell(text, "inductance, formula"), ["3.1846e+10 mH"])
+        self.assertEqual(cell(text, "inductance, formula"), ["3.185e+07 H"])
         self.assertEqual(cell(text, "inductance, summed"), ["cannot be computed"])
         self.assertIn(NOT_COMPUTABLE_NOTE, " ".join(text.split("\n")))
         self.assertEqual(cell(text, "layers"), ["3"])

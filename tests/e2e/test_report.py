@@ -4,6 +4,7 @@ values and "--": each with its bytes, or its parsed JSON, and its exit
 status."""
 
 import json
+import re
 import shutil
 import subprocess
 import tempfile
@@ -75,21 +76,23 @@ copper's, which is otherwise taken as CU.
 Wind 297 turns side by side in 5 layers, 4 of 60 turns and the last of 57:
 20.97 m of wire, 1.842 Ω.
 
-                            formula     summed
-turns                           298        297
-layers                            5          5
-turns a full layer holds      60.00         60
-turns in the last layer          58         57
-last layer full                97 %       95 %
-winding thickness           2.50 mm    2.50 mm
-outer diameter             25.00 mm   25.00 mm
-wire length                 21.05 m    20.97 m
-wire length, formula's      20.12 m
-DC resistance at 20 °C      1.849 Ω    1.842 Ω
-copper mass                 36.75 g    36.61 g
-inductance, formula       1.0003 mH
-inductance, summed        1.0098 mH  1.0045 mH
-summed / wanted              1.0098     1.0045
+                           formula    summed
+turns                          298       297
+layers                           5         5
+turns a full layer holds     60.00        60
+turns in the last layer         58        57
+last layer full               97 %      95 %
+winding thickness          2.50 mm   2.50 mm
+outer diameter            25.00 mm  25.00 mm
+wire length                21.05 m   20.97 m
+wire length, formula's     20.12 m
+DC resistance at 20 °C     1.849 Ω   1.842 Ω
+copper mass                36.75 g   36.61 g
+inductance, formula       1.000 mH
+inductance, summed        1.010 mH  1.005 mH
+summed / wanted             1.0098    1.0045
+one turn more                        +0.53 %
+one turn less                        -0.55 %
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -104,21 +107,23 @@ meg, nélküle a réz is CU.
 Tekerjen 297 menetet szorosan egymás mellé 5 rétegben (4 réteg 60 menettel, az
 utolsó 57 menettel): 20.97 m vezeték, 1.842 Ω.
 
-                                   képlet  összegezve
-menetszám                             298         297
-rétegek                                 5           5
-menet egy teli rétegben             60.00          60
-menet az utolsó rétegben               58          57
-az utolsó réteg telítettsége         97 %        95 %
-a tekercselés vastagsága          2.50 mm     2.50 mm
-külső átmérő                     25.00 mm    25.00 mm
-vezetékhossz                      21.05 m     20.97 m
-vezetékhossz, a képlet szerint    20.12 m
-egyenáramú ellenállás 20 °C-on    1.849 Ω     1.842 Ω
-a réz tömege                      36.75 g     36.61 g
-induktivitás, képlet            1.0003 mH
-induktivitás, összegezve        1.0098 mH   1.0045 mH
-összegezve / kívánt                1.0098      1.0045
+                                  képlet  összegezve
+menetszám                            298         297
+rétegek                                5           5
+menet egy teli rétegben            60.00          60
+menet az utolsó rétegben              58          57
+az utolsó réteg telítettsége        97 %        95 %
+a tekercselés vastagsága         2.50 mm     2.50 mm
+külső átmérő                    25.00 mm    25.00 mm
+vezetékhossz                     21.05 m     20.97 m
+vezetékhossz, a képlet szerint   20.12 m
+egyenáramú ellenállás 20 °C-on   1.849 Ω     1.842 Ω
+a réz tömege                     36.75 g     36.61 g
+induktivitás, képlet            1.000 mH
+induktivitás, összegezve        1.010 mH    1.005 mH
+összegezve / kívánt               1.0098      1.0045
+egy menettel több                            +0.53 %
+egy menettel kevesebb                        -0.55 %
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
 közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
@@ -146,9 +151,11 @@ vezetékhossz                      21.05 m     20.97 m
 vezetékhossz, a képlet szerint    20.12 m
 egyenáramú ellenállás 20 °C-on  1.849 Ohm   1.842 Ohm
 a réz tömege                      36.75 g     36.61 g
-induktivitás, képlet            1.0003 mH
-induktivitás, összegezve        1.0098 mH   1.0045 mH
+induktivitás, képlet             1.000 mH
+induktivitás, összegezve         1.010 mH    1.005 mH
 összegezve / kívánt                1.0098      1.0045
+egy menettel több                             +0.53 %
+egy menettel kevesebb                         -0.55 %
 
 Vezetékhossz, ellenállás és tömeg: a feltekert meneteké, mindegyik a rétege
 közepes átmérőjén. A képlet saját vezetékhossza rétegenként egy CU-val bővül
@@ -160,15 +167,17 @@ D 20 mm, L 30 mm, CU 0.5 mm, N 298
 Wire: CU is the overall diameter, enamel included; --copper gives the bare
 copper's, which is otherwise taken as CU.
 
-inductance, formula      1.0003 mH
-inductance, summed       1.0098 mH
-layers                           5
-turns in the last layer         58
-outer diameter            25.00 mm
-wire length                21.05 m
-wire length, formula's     20.12 m
-DC resistance at 20 °C     1.849 Ω
-copper mass                36.75 g
+inductance, formula      1.000 mH
+inductance, summed       1.010 mH
+layers                          5
+turns in the last layer        58
+outer diameter           25.00 mm
+wire length               21.05 m
+wire length, formula's    20.12 m
+DC resistance at 20 °C    1.849 Ω
+copper mass               36.75 g
+one turn more             +0.50 %
+one turn less             -0.52 %
 
 Wire length, resistance and mass: the turns as wound, each at its layer's
 centre diameter. The formula's own length widens each layer by one CU instead
@@ -288,7 +297,7 @@ class Report(unittest.TestCase):
         self.assertEqual(lines[header].split(), ["formula", "summed", "spread", "evenly"])
         self.assertEqual(lines[header + 1].split(), ["turns", "10", "6", "10"])
         summed = next(line for line in lines if line.startswith("inductance, summed"))
-        self.assertEqual(summed.split()[-2:], ["0.0011805", "mH"])
+        self.assertEqual(summed.split()[-2:], ["1.181", "µH"])
         report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.001")[0])
         spread = report["spread"]
         self.assertEqual((spread["turns"], spread["layers"]), (10, 1))
@@ -332,7 +341,29 @@ class Json(unittest.TestCase):
         self.assertEqual((err, rc), (b"", 0))
         self.assertEqual(parse_json(out), {
             "inner_diameter": 0.02, "length": 0.03, "wire_diameter": 0.0005,
+            "copper_diameter": 0.0005, "wire": {
+                "name": None, "argument": "0.5", "system": "diameter", "size": None,
+                "enamel": "as_given", "overall_diameter": 0.0005, "copper_diameter": 0.0005,
+                "interpolated": False},
             "inductance_wanted": 0.001, "turns": 298, "wire_length": 20.121885})
+
+    def test_one_wire_object_in_every_form(self):
+        # The plain form keeps the gauge; --report, --turns and --design
+        # write the same wire with the same keys.
+        plain = parse_json(run_english("--json", "20", "30", "18awg", "1")[0])
+        report = parse_json(run_english("--report", "--json", "20", "30", "18awg", "1")[0])
+        turns = parse_json(run_english("--turns", "--json", "100", "20", "30", "18awg")[0])
+        design = parse_json(run_english("--design", "1mH", "--wire", "18awg", "--json")[0])
+        self.assertEqual(plain["wire"]["name"], "18 AWG heavy build")
+        self.assertEqual(plain["wire"]["argument"], "18awg")
+        for other in (report["wire"], turns["wire"], design["wire"], design["coil"]["wire"]):
+            self.assertEqual(other, plain["wire"])
+        chosen = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--json")[0])
+        keys = set(plain["wire"])
+        self.assertEqual(set(chosen["wire"]), keys)
+        self.assertEqual(chosen["wire"], chosen["coil"]["wire"])
+        for candidate in chosen["candidates"]:
+            self.assertEqual(set(candidate["wire"]), keys)
 
     def test_report_matches_its_text(self):
         report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "1")[0])
@@ -369,7 +400,7 @@ class Turns(unittest.TestCase):
         self.assertEqual((out.decode(), err, rc), (TURNS_ENGLISH, b"", 0))
         out, err, rc = run_hungarian("--turns", "298", "20", "30", "0.5")
         self.assertEqual((err, rc), (b"", 0))
-        self.assertIn("induktivitás, képlet            1.0003 mH\n", out.decode())
+        self.assertIn("induktivitás, képlet            1.000 mH\n", out.decode())
 
     # The formula's inductance of N turns is the search's at that turn, bit
     # for bit: at the search's N it reaches the inductance wanted, one turn
@@ -430,7 +461,7 @@ class RefusedValues(unittest.TestCase):
         (["--turns", "-3", "20", "30", "0.5"],    "N must be a whole number from 1 to 32767: '-3'"),
         (["--turns", "1", "-20", "30", "0.5"],    "D must not be negative: '-20'"),
         (["--turns", "20", "30", "0.5"],          "4 values wanted (N D L CU), given: 3"),
-        (["--copper", "0.6", "20", "30", "0.5", "1"], "--copper must not be more than CU: '0.6'"),
+        (["--report", "--copper", "0.6", "20", "30", "0.5", "1"], "--copper must not be more than CU: '0.6'"),
         (["--copper=0", "20", "30", "0.5", "1"],  "--copper must be more than 0: '0'"),
         (["--copper=0,4", "20", "30", "0.5", "1"], "--copper has a decimal comma: '0,4'; write '0.4'"),
         (["20", "30", "0.5", "1", "--copper"],    "option needs a value: '--copper'"),
@@ -493,3 +524,207 @@ class TurnLimit(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class NewcomersFaults(unittest.TestCase):
+    """What a first user met: an ASCII locale's signs, singular counts, one
+    turn offered spread, a layer's capacity past a million turns, a line
+    broken between a number and its unit, -0 in a design."""
+
+    def test_an_ascii_locale_gets_ascii_signs(self):
+        for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
+                     ["--design", "1mH", "--max-ohm", "0.5"]):
+            with self.subTest(args=args):
+                utf8, _, rc8 = run(*args, LC_ALL="C.UTF-8")
+                ascii_, err, rc = run(*args, LC_ALL="C")
+                self.assertEqual((err, rc, rc8), (b"", 0, 0))
+                ascii_.decode("ascii")
+                self.assertIn(b"DC resistance at 20 deg C ", ascii_)
+                self.assertIn(b" Ohm", ascii_)
+                self.assertNotIn(b" Ohm", utf8)
+                # Laid out as it stands: the resistance's figures where the
+                # other rows' are, right-aligned in the report and --turns,
+                # left-aligned in the design.
+                lines = ascii_.decode().split("\n")
+                resistance = next(line for line in lines if line.startswith("DC resistance"))
+                layers = next(line for line in lines if line.startswith(("layers", "turns ")))
+                if args[0] == "--design":
+                    figure = resistance.split("deg C")[1].strip()
+                    self.assertEqual(resistance.index(figure), layers.index(layers.split()[1]))
+                else:
+                    self.assertEqual(len(resistance), len(layers))
+        # Hungarian words lose their accents, not their letters.
+        out, _, _ = run("--report", "20", "30", "0.5", "1", LC_ALL="C", LANG="hu_HU.UTF-8")
+        out.decode("ascii")
+
+    def test_the_plain_form_keeps_its_bytes_in_an_ascii_locale(self):
+        self.assertEqual(run("20", "30", "0.5", "1", LC_ALL="C")[0],
+                         run("20", "30", "0.5", "1", LC_ALL="C.UTF-8")[0])
+
+    def test_one_turn_is_one_turn_and_not_spread(self):
+        out, _, rc = run_english("--report", "20", "30", "0.5", "0.00001")
+        self.assertEqual(rc, 0)
+        self.assertIn(b"Wind 1 turn side by side in one layer: 0.06440 m of wire, 0.005655 \xce\xa9.\n",
+                      out)
+        self.assertNotIn(b"spread", out)
+        self.assertNotIn(b"spread them evenly", out)
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "0.00001")[0])
+        self.assertEqual((report["wind"]["spread"], report["spread"]), (None, None))
+        # A wire as wide as the bobbin: a layer of one turn.
+        out, _, _ = run_english("--report", "20", "0.5", "0.5", "0.001")
+        self.assertIn(b" layers of 1 turn:", out)
+        out, _, _ = run_english("--design", "0.001mH", "--wire", "0.5", "--length", "30")
+        self.assertIn(b"\nturns                   9, 1 layer\n", out)
+
+    def test_a_layer_holds_the_whole_turns_of_the_decimals_as_typed(self):
+        for values, whole in ((["20", "30", "0.00003", "1"], 1000000),
+                              (["1000", "10000", "1.5e-05", "1"], 666666666),
+                              (["20", "3cm", "0.00003mm", "1"], 1000000),
+                              (["20", "30", "0.5", "1"], 60)):
+            with self.subTest(values=values):
+                report = parse_json(run_english("--report", "--json", *values)[0])
+                self.assertEqual(report["summed"]["layer_capacity"], whole)
+                out = run_english("--report", *values)[0].decode()
+                row = [line for line in out.split("\n") if line.startswith("turns a full layer")]
+                self.assertEqual(row[0].split()[-1], str(whole))
+
+    def test_no_line_breaks_between_a_number_and_its_unit(self):
+        out, _, _ = run_english("--report", "20.5", "10.6", "2/g2", "0.01")
+        self.assertIn(b"Wind 20 turns side by side in 4 layers of 5 turns: 1.819 m of wire,\n"
+                      b"0.009982 \xce\xa9.\n", out)
+        for line in out.decode().split("\n"):
+            self.assertLessEqual(len(line), 78)
+
+    def test_inner_minus_zero_is_zero(self):
+        out, _, _ = run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                "--length", "30")
+        self.assertIn(b"inner diameter 0 mm, length 30 mm\n", out)
+        self.assertIn(b"aircoil --report 0 30 1 3e-04\n", out)
+        design = parse_json(run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                        "--length", "30", "--json")[0])
+        self.assertEqual(design["bobbin"]["inner_diameter"], 0)
+        json_text = run_english("--design", "0.0003mH", "--wire", "1", "--inner", "-0",
+                                "--length", "30", "--json")[0]
+        self.assertIsNone(re.search(rb":-0[,}]", json_text), json_text)
+
+
+def row_words(text, label):
+    """The words of the row that begins with `label`, after it."""
+    row = next(line for line in text.splitlines() if line.startswith(label))
+    return row[len(label):].split()
+
+
+class UnitsOut(unittest.TestCase):
+    """The figures in the reader's units: an inductance in nH, µH, mH or H
+    to four digits; --units imperial in inches, feet, mils, ounces and
+    pounds; JSON in SI whatever is asked."""
+
+    def test_inductance_in_the_unit_that_shows_it(self):
+        for args, wanted in (((("--turns", "1", "20", "30", "0.5")), "52.08 nH"),
+                             (("--turns", "20", "20", "30", "0.5"), "8.399 µH"),
+                             (("--turns", "298", "20", "30", "0.5"), "1.010 mH"),
+                             (("--turns", "3000", "100", "30", "0.5"), "1.228 H")):
+            with self.subTest(args=args):
+                out = run_english(*args)[0].decode()
+                self.assertEqual(" ".join(row_words(out, "inductance, summed")), wanted)
+
+    def test_imperial(self):
+        metric = run_english("--report", "20", "30", "24awg", "1")[0].decode()
+        imperial = run_english("--report", "--units", "imperial", "20", "30", "24awg", "1")[0]
+        text = imperial.decode()
+        self.assertIn("copper 0.02010 in (20.10 mil), overall at most\n0.02272 in (22.72 mil).",
+                      text)
+        self.assertIn("\n69.38 ft of wire, 1.781 Ω.\n", text)
+        self.assertEqual(row_words(text, "outer diameter"), ["1.060", "in", "1.060", "in"])
+        self.assertEqual(row_words(text, "copper mass"), ["1.374", "oz", "1.358", "oz"])
+        # The same figures as the metric text's, converted: 20.97 m, 26.91 mm.
+        metres = float(row_words(metric, "wire length")[2])
+        self.assertAlmostEqual(float(row_words(text, "wire length")[2]) * 0.3048, metres, delta=0.01)
+        grams = float(row_words(metric, "copper mass")[2])
+        self.assertAlmostEqual(float(row_words(text, "copper mass")[2]) * 28.349523125, grams,
+                               delta=0.05)
+        # Pounds past sixteen ounces.
+        heavy = run_english("--turns", "--units=imperial", "2000", "100", "100", "2")[0].decode()
+        self.assertEqual(row_words(heavy, "copper mass")[1], "lb")
+        # JSON stays in SI.
+        for form in (("--report", "20", "30", "24awg", "1"), ("--turns", "50", "20", "30", "1"),
+                     ("--design", "1mH", "--max-ohm", "0.5", "--family", "iec")):
+            with self.subTest(form=form):
+                self.assertEqual(run_english(*form, "--json", "--units", "imperial"),
+                                 run_english(*form, "--json"))
+
+    def test_imperial_designs_in_awg(self):
+        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+                                        "imperial", "--json")[0])
+        self.assertEqual(design["wire"]["system"], "awg")
+        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+                                        "imperial", "--family", "swg", "--json")[0])
+        self.assertEqual(design["wire"]["system"], "swg")
+        out = run_english("--design", "1mH", "--max-ohm", "0.5", "--units", "imperial")[0]
+        self.assertIn(b"\nbobbin                  inner diameter 1.134 in, length 0.5669 in\n", out)
+        self.assertEqual(run_english("--units", "si", "20", "30", "0.5", "1"),
+                         (b"", try_help("--units must be metric or imperial: 'si'"), 2))
+
+
+class TemperatureAndTrim(unittest.TestCase):
+    """The resistance at a temperature asked, by copper's 0.00393 /K, beside
+    the one at 20 °C; one turn more and one less, in per cent of the sum."""
+
+    def test_resistance_at_the_temperature_asked(self):
+        args = ("--report", "20", "30", "0.5", "1")
+        text = run_english(*args, "--temperature", "85")[0].decode()
+        self.assertEqual(row_words(text, "DC resistance at 85 °C"), ["2.321", "Ω", "2.312", "Ω"])
+        self.assertNotIn("DC resistance at 85", run_english(*args)[0].decode())
+        for form in (args, ("--turns", "298", "20", "30", "0.5"),
+                     ("--design", "1mH", "--max-ohm", "0.5")):
+            with self.subTest(form=form):
+                j = parse_json(run_english(*form, "--json", "--temperature=-40")[0])
+                found = []
+
+                def walk(o):
+                    if isinstance(o, dict):
+                        if "resistance" in o and o["resistance"] is not None:
+                            found.append(o)
+                            self.assertEqual(o["temperature"], -40)
+                            self.assertAlmostEqual(o["resistance_at_temperature"],
+                                                   o["resistance"] * (1 + 0.00393 * -60),
+                                                   delta=1e-12 * o["resistance"])
+                        for v in o.values():
+                            walk(v)
+                    elif isinstance(o, list):
+                        for v in o:
+                            walk(v)
+                walk(j)
+                self.assertTrue(found)
+        # Hungarian, and in a design's text.
+        out = run_hungarian("--turns", "298", "20", "30", "0.5", "--temperature", "85")[0]
+        self.assertIn("egyenáramú ellenállás 85 °C-on", out.decode())
+        out = run_english("--design", "1mH", "--wire", "0.5", "--temperature", "85")[0]
+        self.assertIn(b"\nDC resistance at 85 \xc2\xb0C  1.790 \xce\xa9\n", out)
+
+    def test_temperatures_outside_copper_s_linear_law_are_refused(self):
+        for value in ("-234.46", "1084.62", "2000", "x", "1e99"):
+            with self.subTest(value=value):
+                out, err, rc = run_english("--temperature", value, "20", "30", "0.5", "1")
+                self.assertEqual((out, rc), (b"", 2))
+                self.assertIn(b"'" + value.encode() + b"'", err)
+        self.assertEqual(run_english("--temperature", "-234.45", "--report", "20", "30", "0.5",
+                                     "1")[2], 0)
+
+    def test_one_turn_more_and_one_less(self):
+        text = run_english("--report", "20", "30", "0.5", "1")[0].decode()
+        self.assertEqual(row_words(text, "one turn more"), ["+0.53", "%"])
+        self.assertEqual(row_words(text, "one turn less"), ["-0.55", "%"])
+        report = parse_json(run_english("--report", "--json", "20", "30", "0.5", "1")[0])
+        turns = parse_json(run_english("--turns", "--json", "297", "20", "30", "0.5")[0])
+        more = parse_json(run_english("--turns", "--json", "298", "20", "30", "0.5")[0])
+        less = parse_json(run_english("--turns", "--json", "296", "20", "30", "0.5")[0])
+        self.assertEqual(report["wind"]["trim"], turns["trim"])
+        base = turns["summed_inductance"]
+        self.assertAlmostEqual(turns["trim"]["one_more"],
+                               more["summed_inductance"] / base - 1, delta=1e-12)
+        self.assertAlmostEqual(turns["trim"]["one_less"],
+                               less["summed_inductance"] / base - 1, delta=1e-12)
+        # One turn: one less is none at all.
+        one = parse_json(run_english("--turns", "--json", "1", "20", "30", "0.5")[0])
+        self.assertEqual(one["trim"]["one_less"], -1)

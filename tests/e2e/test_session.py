@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from aircoil_driver import (COMMAND, PROMPTS, QUESTION, SINGLE_BYTE_LOCALES, TIMEOUT, crlf,
+from aircoil_driver import (COMMAND, Pty, PROMPTS, QUESTION, SINGLE_BYTE_LOCALES, TIMEOUT, crlf,
                             cycle_text, env, make_locale, results, run_piped, sign_off_text)
 
 
@@ -138,3 +138,56 @@ class Encodings(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LanguageAsked(unittest.TestCase):
+    """--lang alone asks for the dialogue in that language: hu is the
+    dialogue as it always is, en its English text, y answering yes."""
+
+    ENGLISH_PROMPTS = ["The bobbin's inner diameter (mm) : ", "The bobbin's length (mm) : ",
+                       "The wire's diameter (mm) : ", "The air-core coil's inductance (mH) : "]
+    ENGLISH_QUESTION = "Go on? (Y\\N) "
+
+    def run_with(self, args, stdin_bytes):
+        p = subprocess.run(COMMAND + args, input=stdin_bytes, capture_output=True, env=env(),
+                           start_new_session=True, timeout=TIMEOUT)
+        return p.stdout, p.stderr, p.returncode
+
+    def test_hungarian_is_the_dialogue_byte_for_byte(self):
+        for args in (["--lang", "hu"], ["--lang=hu"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_with(args, b"20 30 0.5 1\nin20 30 0.5 0.001\nn"),
+                                 run_piped(b"20 30 0.5 1\nin20 30 0.5 0.001\nn"))
+
+    def test_english_asks_in_english_and_y_goes_on(self):
+        out, err, rc = self.run_with(["--lang", "en"], b"20 30 0.5 1\n")
+        cycle = ("".join(self.ENGLISH_PROMPTS) +
+                 "\nTurns : 298\nWire length needed : 20.121885 metres\n\n" +
+                 self.ENGLISH_QUESTION)
+        sign_off = sign_off_text().replace("Készűlt: Budapest, 2026 ", "Made in Budapest, 2026 ")
+        self.assertEqual(out, crlf(cycle + sign_off))
+        self.assertEqual((err, rc), (b"", 0))
+        # The turn limit, in English too.
+        out, _, _ = self.run_with(["--lang=en"], b"20 30 0.5 1e9\n")
+        self.assertIn(crlf("\n32767 turns do not reach the inductance wanted.\n"), out)
+        # At the terminal, y goes on; i does not, and asks again.
+        t = Pty(command=COMMAND + ["--lang", "en"])
+        self.addCleanup(t.close)
+        t.read_until(self.ENGLISH_PROMPTS[0])
+        t.send("20 30 0.5 1\n")
+        t.read_until(self.ENGLISH_QUESTION)
+        t.answer("i")
+        t.read_until(self.ENGLISH_QUESTION)
+        t.answer("y")
+        t.read_until(self.ENGLISH_PROMPTS[0])
+        t.send("20 30 0.5 0.001\n")
+        t.read_until("Wire length needed : 0.644026 metres")
+        t.read_until(self.ENGLISH_QUESTION)
+        t.answer("n")
+        t.read_until("Made in Budapest, 2026")
+        self.assertEqual(t.wait(), 0)
+
+    def test_a_language_it_lacks_is_refused(self):
+        out, err, rc = self.run_with(["--lang", "de"], b"")
+        self.assertEqual((out, rc), (b"", 2))
+        self.assertEqual(err, b"aircoil: --lang must be en or hu: 'de'\nTry 'aircoil --help'.\n")

@@ -75,6 +75,41 @@ TEST(LayWoundTurns, WholeTurnsThatFit) {
   EXPECT_EQ(whole_turns_that_fit(1e30F, 1e-30F), kMaxWholeTurns);
 }
 
+// As typed, the decimals' own quotient decides: past a million turns a
+// layer, the floats' relative tolerance is more than a turn.
+TEST(LayWoundTurns, WholeTurnsOfTheDecimalsAsTyped) {
+  struct Fit {
+    ExactDecimal l, Cu;
+    std::int32_t fit;
+  };
+  // clang-format off
+  const Fit cases[] = {
+    {{30, 0},       {5, -1},    60},
+    {{30, 0},       {3, -5},    1000000},    // the tolerance said 1000001
+    {{10000, 0},    {15, -6},   666666666},  // the tolerance said 666667357
+    {{2999, -2},    {5, -1},    59},
+    {{4, -1},       {5, -1},    0},
+    {{1, 0},        {3, -1},    3},
+    {{1, 30},       {1, -30},   kMaxWholeTurns},
+    {{1, -30},      {1, 30},    0},
+    {{999999999999999999, -18}, {999999999999999998, -18}, 1},
+    {{999999999999999998, -18}, {999999999999999999, -18}, 0},
+  };
+  // clang-format on
+  for (const Fit& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.l.significand << "e" << c.l.exponent << " / "
+                                    << c.Cu.significand << "e" << c.Cu.exponent);
+    EXPECT_EQ(whole_quotient(c.l, c.Cu), c.fit);
+    EXPECT_EQ(whole_turns_that_fit(1, 1, TypedLengths{c.l, c.Cu}), c.fit);
+  }
+  // Where the tolerance was right, the decimals agree with it.
+  EXPECT_EQ(
+      whole_turns_that_fit(from_milli(40), from_milli(1.25F), TypedLengths{{40, 0}, {125, -2}}),
+      whole_turns_that_fit(from_milli(40), from_milli(1.25F)));
+  EXPECT_EQ(lay_wound_turns(1, 1, 2000001, TypedLengths{{30, 0}, {3, -5}}).layer_turns,
+            (std::vector<std::int32_t>{1000000, 1000000, 1}));
+}
+
 TEST(LayWoundTurns, LayersHoldTheTurnsThatFit) {
   // clang-format off
   const Layers cases[] = {

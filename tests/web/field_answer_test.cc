@@ -153,7 +153,7 @@ TEST(FigureText, TheReportsFigureText) {
   EXPECT_EQ(figure_text("mm_float", double{0.02F}, en), "20.00 mm");
   EXPECT_EQ(figure_text("mass", 0.03618, en), "36.18 g");
   EXPECT_EQ(figure_text("ohm", 1.8424, en), "1.842 Ω");
-  EXPECT_EQ(figure_text("mH", 0.00100134, en), "1.0013 mH");
+  EXPECT_EQ(figure_text("henries", 0.00100134, en), "1.001 mH");
   EXPECT_EQ(figure_text("percent", 0.834, en), "83 %");
   EXPECT_EQ(figure_text("wire_mm_float", double{0.0005F}, en), "0.500 mm");
   EXPECT_EQ(figure_text("wire_mm_float", double{0.00008F}, en), "0.0800 mm");

@@ -80,6 +80,13 @@ TEST(ReadWire, Refused) {
     {"6/g2",        WireProblem::no_such_size},
     {"x/g2",        WireProblem::no_such_size},
     {"/g2",         WireProblem::no_such_size},
+    // The order or a unit at fault, not the size.
+    {"awg22",       WireProblem::number_after_system},
+    {"awg4/0",      WireProblem::number_after_system},
+    {"swg24/g1",    WireProblem::number_after_system},
+    {"0.5mm/g2",    WireProblem::size_with_unit},
+    {"1in/g1",      WireProblem::size_with_unit},
+    {"awgx",        WireProblem::wrong_enamel},
   };
   // clang-format on
   for (const Refusal& r : refusals) {

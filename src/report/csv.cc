@@ -1,0 +1,96 @@
+#include "report/csv.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "report/coil_figures.h"
+#include "report/json.h"
+#include "report/report.h"
+#include "report/wire_argument.h"
+#include "runtime/exit_status.h"
+
+namespace aircoil {
+
+namespace {
+
+// A number as JSON writes it; empty for one that cannot be given.
+template <class T>
+std::string cell(T value) {
+  return std::isfinite(value) ? json_number(value) : std::string();
+}
+
+std::string_view form_name(Form form) {
+  switch (form) {
+    case Form::plain: return "plain";
+    case Form::report: return "report";
+    case Form::turns: return "turns";
+    case Form::design: return "design";
+  }
+  return "";
+}
+
+// The wire's cells: what the row says of the coil before its answer.
+std::string given(Form form, const CoilValues& v) {
+  std::string out(form_name(form));
+  for (const std::string& c : {cell(v.d), cell(v.l), cell(v.Cu), cell(v.copper_diameter)}) {
+    out += ',' + c;
+  }
+  // A wire's argument has no comma or quote: "0.5", "18awg/single", "0.5/g2".
+  out += ',' + wire_argument(v.wire);
+  return out;
+}
+
+std::string winding(const WindingFigures& f) {
+  return std::to_string(f.N) + ',' + std::to_string(f.layer_turns.size()) + ',' +
+         cell(f.wire_length) + ',' + cell(f.resistance) + ',' + cell(f.mass) + ',' +
+         cell(f.inductance);
+}
+
+CsvAnswer stopped(const Winding& w, Language language) {
+  CsvAnswer a;
+  if (w.stop == WindingStop::fault) {
+    a.status = kExitAbnormal;
+    a.fault = w.condition;
+  } else {
+    a.status = kExitTurnLimit;
+    a.error = turn_limit_text(language);
+  }
+  return a;
+}
+
+}  // namespace
+
+std::string_view csv_columns() {
+  return "form,inner_diameter,length,wire_diameter,copper_diameter,wire,inductance_wanted,turns,"
+         "layers,wire_length,resistance,mass,inductance";
+}
+
+CsvAnswer csv_answer(const DescribedCoil& coil, Language language) {
+  CsvAnswer a;
+  if (coil.form == Form::design) {
+    a.status = kExitUsage;
+    a.error = language == Language::hungarian ? "a terv sorai csak JSON-ban vannak"
+                                              : "a design's rows are in JSON only";
+    return a;
+  }
+  const CoilValues v = coil_values(coil.values, coil.copper, coil.wire, coil.typed);
+  a.cells = given(coil.form, v) + ',';
+  if (coil.form == Form::plain) {
+    const Winding w = wind(v.d, v.l, v.Cu, v.L);
+    if (w.stop != WindingStop::reached) return stopped(w, language);
+    a.cells += cell(v.L) + ',' + std::to_string(w.N) + ",," + cell(w.M) + ",,,";
+  } else if (coil.form == Form::report) {
+    const ReportFigures r = report_figures(v);
+    if (r.search.stop != WindingStop::reached) return stopped(r.search, language);
+    const CountToWind c = count_to_wind(v, r);
+    a.cells += cell(v.L) + ',' + (c.side_by_side != nullptr ? winding(*c.side_by_side) : ",,,,,");
+  } else {
+    const TurnsFigures t = turns_figures(v, coil.N);
+    if (t.wound.winding.stop == WindingStop::fault) return stopped(t.wound.winding, language);
+    a.cells += ',' + winding(t.summed);
+  }
+  return a;
+}
+
+}  // namespace aircoil
