@@ -32,6 +32,7 @@ enum class DesignForm : std::uint8_t {
   length_chosen,  // the inner diameter given
   inner_chosen,   // the length given
   given,          // both given
+  lightest,       // neither given, both chosen for the least wire
 };
 
 struct CoilDesign {
@@ -43,5 +44,13 @@ struct CoilDesign {
 
 // L in henries, the wire in metres (wound_coil.h).
 CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobbin);
+
+// The coil of least wire on the grid, of no more than `cap` metres of it
+// (design/least_wire.h): the free dimension where one is given, both
+// (form lightest, the search beginning at the Brooks coil) where neither
+// is, the bobbin as design_coil winds it where both are. The turn limit
+// where no coil within the cap reaches.
+CoilDesign least_wire_design(float L, const DesignWire& wire, const BobbinChoice& bobbin,
+                             double cap);
 
 }  // namespace aircoil
