@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/coil_figures.h"
 #include "command_line/command_line.h"
-#include "command_line/design_report.h"
+#include "report/coil_figures.h"
+#include "report/design_report.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void design(benchmark::State& state, const Case& c) {
   for (auto _ : state) {
     const aircoil::CommandLine* l = &line;
     benchmark::DoNotOptimize(l);
-    const aircoil::DesignAnswer a =
-        aircoil::design_answer(*l, aircoil::Language::english, aircoil::Charset::utf8);
+    const aircoil::DesignAnswer a = aircoil::design_answer(
+        l->design, l->json, aircoil::Language::english, aircoil::Charset::utf8);
     benchmark::DoNotOptimize(a);
   }
 }
@@ -56,8 +56,8 @@ void design(benchmark::State& state, const Case& c) {
 // The report of the design's coil: its bobbin and wire read back from the
 // design's own --report command, as a user would give them.
 void report(benchmark::State& state, const Case& c) {
-  const aircoil::DesignAnswer a =
-      aircoil::design_answer(parsed(c), aircoil::Language::english, aircoil::Charset::utf8);
+  const aircoil::DesignAnswer a = aircoil::design_answer(
+      parsed(c).design, false, aircoil::Language::english, aircoil::Charset::utf8);
   const std::string_view marker = "aircoil --report ";
   const std::size_t at = a.out.rfind(marker);
   if (at == std::string::npos) {

@@ -18,15 +18,15 @@
 #include <string_view>
 
 #include "command_line/argument_check.h"
-#include "command_line/coil_figures.h"
-#include "command_line/json.h"
-#include "command_line/report.h"
 #include "console/charset.h"
 #include "formula/winding.h"
 #include "inductance/far_pairs.h"
 #include "inductance/summed_domain.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
+#include "report/coil_figures.h"
+#include "report/json.h"
+#include "report/report.h"
 
 namespace {
 

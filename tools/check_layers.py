@@ -31,16 +31,20 @@ LAYERS = {
     "formula": ["extended"],  # the model's search for the turn count
     "inductance": ["extended", "formula"],  # the coil as wound, summed turn by turn
     "wire": [],  # gauges, enamel grades, copper
-    "design": ["extended", "formula", "inductance", "wire"],  # a coil from what it must do
+    "frequency": ["extended", "formula", "inductance", "wire"],  # the coil at its working frequency
+    "design": ["extended", "formula", "inductance", "wire", "frequency"],  # a coil from what it must do
     "console": [],  # the standard streams, charsets, number text, number reader
     "terminal": ["console"],  # screen control, keys, raw mode
     "runtime": ["extended", "console", "terminal"],  # start-up, the fault report, the ends
-    "command_line": [  # options, usage, one calculation and its report
-        "extended", "formula", "inductance", "wire", "design", "console", "runtime"],
+    "report": [  # what an answer says of a described coil: its figures, text and JSON
+        "extended", "formula", "inductance", "wire", "frequency", "design", "console", "runtime"],
+    "command_line": [  # what was typed: options, values and their checks, usage, the dispatch
+        "extended", "formula", "inductance", "wire", "frequency", "design", "console", "runtime",
+        "report"],
     "dialogue": ["extended", "formula", "console", "terminal", "runtime"],  # the cycle
     "web": [  # the browser's entry
-        "extended", "formula", "inductance", "wire", "design", "console", "runtime",
-        "command_line"],
+        "extended", "formula", "inductance", "wire", "frequency", "design", "console", "runtime",
+        "report", "command_line"],
 }
 
 # The folders of tests/ that check the tools against the library, as

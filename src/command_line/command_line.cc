@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "command_line/argument_check.h"
-#include "command_line/coil_figures.h"
-#include "command_line/design_report.h"
-#include "command_line/json.h"
 #include "command_line/number_argument.h"
-#include "command_line/report.h"
 #include "console/charset.h"
-#include "console/float_text.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
-#include "formula/winding.h"
+#include "runtime/exit_status.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
 #include "runtime/standard_descriptors.h"
@@ -39,20 +34,6 @@ bool is_option(std::string_view arg) {
   return !((next >= '0' && next <= '9') || next == '.');
 }
 
-// `text` (UTF-8) in the locale's charset with its line feeds kept as they
-// are: the dialogue's CR LF is for the screen, and a script reads plain
-// lines.
-std::string in_charset(std::string_view text, Charset charset) {
-  std::string out;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    encode(text.substr(start, end - start), charset, out);
-    if (end < text.size()) out += '\n';
-    start = end + 1;
-  }
-  return out;
-}
-
 // An answer on standard output, status 0.
 Answer result(std::string out) {
   Answer a;
@@ -60,62 +41,12 @@ Answer result(std::string out) {
   return a;
 }
 
-// An answer on standard error.
-Answer problem(std::string err, int status) {
-  Answer a;
-  a.err = std::move(err);
-  a.status = status;
-  return a;
-}
-
-// The turn limit on the command line is a problem, not a result: nothing
-// on standard output, so that a script reads no half answer.
-Answer turn_limit(Charset charset, Language language) {
-  return problem("aircoil: " + in_charset(turn_limit_text(language), charset) + "\n",
-                 kExitTurnLimit);
-}
-
-// A search that faulted answers nothing but its condition.
-Answer fault(FpCondition condition) {
-  Answer a;
-  a.status = kExitAbnormal;
-  a.fault = condition;
-  return a;
-}
-
-Answer calculate(const CoilValues& v, bool json, Charset charset, Language language) {
-  const Winding w = wind(v.d, v.l, v.Cu, v.L);
-  if (w.stop == WindingStop::fault) return fault(w.condition);
-  if (w.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  if (json) return result(plain_json(v, w));
-  std::string text = "A menetszám : ";
-  text += std::to_string(w.N);
-  text += "\nA szükséges vezetékhossz : ";
-  text += FloatText(w.M).view();
-  text += " méter\n";
-  return result(in_charset(text, charset));
-}
-
-Answer report(const CoilValues& v, bool json, Charset charset, Language language) {
-  const ReportFigures r = report_figures(v);
-  if (r.search.stop == WindingStop::fault) return fault(r.search.condition);
-  if (r.search.stop == WindingStop::turn_limit) return turn_limit(charset, language);
-  return result(json ? report_json(v, r)
-                     : in_charset(report_text(v, r, language, charset), charset));
-}
-
-Answer turns(const CoilValues& v, std::int16_t N, bool json, Charset charset, Language language) {
-  const TurnsFigures t = turns_figures(v, N);
-  if (t.wound.winding.stop == WindingStop::fault) return fault(t.wound.winding.condition);
-  return result(json ? turns_json(v, t) : in_charset(turns_text(v, t, language, charset), charset));
-}
-
 // The culprit is quoted as it came, already in the command line's
 // encoding; only the program's own words are converted.
 Answer wrong_command_line(const CommandLine& c, Charset charset, Language language) {
   std::string line = "aircoil: ";
   line += c.name;
-  line += in_charset(problem_text(c.problem, language), charset);
+  line += encode_lines(problem_text(c.problem, language), charset);
   if (c.problem == Problem::argument_count || c.problem == Problem::turns_argument_count ||
       c.problem == Problem::design_argument_count) {
     line += std::to_string(c.count);
@@ -125,15 +56,18 @@ Answer wrong_command_line(const CommandLine& c, Charset charset, Language langua
     line += "'";
   }
   if (c.problem == Problem::decimal_comma) {
-    line += in_charset(decimal_point_hint(language), charset);
+    line += encode_lines(decimal_point_hint(language), charset);
     line += "'";
     line += with_decimal_point(c.culprit).value_or("");
     line += "'";
   }
   line += '\n';
-  line += in_charset(try_help_line(language), charset);
+  line += encode_lines(try_help_line(language), charset);
   line += '\n';
-  return problem(line, kExitUsage);
+  Answer a;
+  a.err = std::move(line);
+  a.status = kExitUsage;
+  return a;
 }
 
 // Every write of the command line goes through here. A failure is not
@@ -379,24 +313,31 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   return c;
 }
 
+DescribedCoil described_coil(const CommandLine& c) {
+  DescribedCoil coil;
+  switch (c.request) {
+    case Request::report: coil.form = Form::report; break;
+    case Request::turns: coil.form = Form::turns; break;
+    case Request::design: coil.form = Form::design; break;
+    default: coil.form = Form::plain; break;
+  }
+  coil.values = c.values;
+  coil.N = c.N;
+  coil.copper = c.copper;
+  coil.wire = c.wire;
+  coil.design = c.design;
+  coil.json = c.json;
+  return coil;
+}
+
 Answer answer_command_line(const CommandLine& c, Charset charset, Language language) {
   switch (c.request) {
-    case Request::help: return result(in_charset(help_text(language), charset));
-    case Request::version: return result(in_charset(version_text(), charset));
+    case Request::help: return result(encode_lines(help_text(language), charset));
+    case Request::version: return result(encode_lines(version_text(), charset));
     case Request::calculate:
-      return calculate(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
     case Request::report:
-      return report(coil_values(c.values, c.copper, c.wire), c.json, charset, language);
     case Request::turns:
-      return turns(coil_values(c.values, c.copper, c.wire), c.N, c.json, charset, language);
-    case Request::design: {
-      const DesignAnswer d = design_answer(c, language, charset);
-      Answer a;
-      a.status = d.status;
-      if (!d.out.empty()) a.out = c.json ? d.out : in_charset(d.out, charset);
-      if (!d.err.empty()) a.err = "aircoil: " + in_charset(d.err, charset) + "\n";
-      return a;
-    }
+    case Request::design: return answer_coil(described_coil(c), charset, language);
     case Request::wrong: return wrong_command_line(c, charset, language);
     case Request::dialogue: break;
   }

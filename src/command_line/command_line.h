@@ -2,7 +2,9 @@
 // values of one calculation, which it does without screen or keyboard: the
 // two result lines, a report of the winding (--report), the inductance of a
 // given turn count (--turns), a coil designed from what it must do
-// (--design), each also as JSON (--json).
+// (--design), each also as JSON (--json). What was typed is read and
+// checked here; what the answer says of the coil it describes is
+// report/answer.h's.
 #pragma once
 
 #include <array>
@@ -16,7 +18,8 @@
 #include "command_line/usage.h"
 #include "console/charset.h"
 #include "console/language.h"
-#include "extended/extended.h"
+#include "report/answer.h"
+#include "report/design_report.h"
 #include "runtime/exit_status.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -32,17 +35,6 @@ enum class Request : std::uint8_t {
   turns,
   design,
   wrong
-};
-
-// What --design is asked: the inductance and what the coil is held to, as
-// given (mH, mm, ohm).
-struct DesignAsk {
-  float L = 0;
-  std::optional<Wire> wire;                     // --wire: a diameter (with --copper) or a gauge, mm
-  std::optional<float> inner;                   // --inner: the bobbin's inner diameter, fixed
-  std::optional<float> length;                  // --length: the bobbin's length, fixed
-  std::optional<float> max_ohm;                 // --max-ohm: the resistance allowed at 20 °C
-  WireFamily family = WireFamily::iec_grade_2;  // --family, else the gauge's of --wire
 };
 
 struct CommandLine {
@@ -79,15 +71,10 @@ struct CommandLine {
 // --design alone, and --design with neither --report nor --turns.
 CommandLine parse_command_line(std::span<const std::string_view> args);
 
-// What the command line answers, as bytes: standard output's, standard
-// error's and the exit status; or the fault that stopped the search, whose
-// report ends the program (runtime/program_end.h).
-struct Answer {
-  std::string out;
-  std::string err;
-  int status = 0;
-  std::optional<FpCondition> fault;
-};
+// The coil that a calculation's command line describes (report/answer.h):
+// its request's form and values. For the requests calculate, report, turns
+// and design.
+DescribedCoil described_coil(const CommandLine& c);
 
 // Does what `c` asks, without touching a descriptor or the terminal: the
 // texts in `charset` with LF line ends, the help's and the messages' words

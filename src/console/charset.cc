@@ -111,4 +111,15 @@ void encode(std::string_view text, Charset charset, std::string& out) {
   }
 }
 
+std::string encode_lines(std::string_view text, Charset charset) {
+  std::string out;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    encode(text.substr(start, end - start), charset, out);
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace aircoil

@@ -26,4 +26,8 @@ Charset charset_named(std::string_view codeset);
 // use none.
 void encode(std::string_view text, Charset charset, std::string& out);
 
+// `text` (UTF-8) in `charset` with its line feeds kept as they are: the
+// dialogue's CR LF is for the screen, and a script reads plain lines.
+std::string encode_lines(std::string_view text, Charset charset);
+
 }  // namespace aircoil

@@ -98,7 +98,7 @@ void LayerStack::fill_level(FarLevel& f, const LevelBlocks& b) {
       } else {
         for (std::size_t s = 0; s < g.row.size(); ++s) {
           level_a_.push_back(a_k);
-          level_z_.push_back(static_cast<double>(s) * Cu_);
+          level_z_.push_back(static_cast<double>(s) * geometry_.pitch());
           const auto pairs = turn_pairs_at_distance(g.n, n_, static_cast<std::int64_t>(s));
           level_w_.push_back(rule.weights[k] * static_cast<double>(pairs));
         }
@@ -138,7 +138,7 @@ void LayerStack::offer_layers() {
       const double a_p = radius(p);
       for (std::size_t s = 0; s < length; ++s, ++at) {
         short_a_[at] = a_p;
-        short_z_[at] = static_cast<double>(s) * Cu_;
+        short_z_[at] = static_cast<double>(s) * geometry_.pitch();
       }
     }
     short_m_.resize(count);
@@ -194,12 +194,13 @@ void LayerStack::offer_layers() {
       const double a_p = radius(p);
       for (std::size_t s = 0; s < g.row.size(); ++s, ++short_at) {
         short_a_[short_at] = a_p;
-        short_z_[short_at] = static_cast<double>(s) * Cu_;
+        short_z_[short_at] = static_cast<double>(s) * geometry_.pitch();
       }
       continue;
     }
     row_.resize(g.row.size());
-    coaxial_mutual_row(radius(p), a_, Cu_, 0, static_cast<int>(row_.size()), row_.data());
+    coaxial_mutual_row(radius(p), a_, geometry_.pitch(), 0, static_cast<int>(row_.size()),
+                       row_.data());
     evaluations_ += static_cast<std::int64_t>(row_.size());
     for (std::size_t s = 0; s < row_.size(); ++s) g.row[s] += row_[s];
   }
@@ -279,11 +280,12 @@ void LayerStack::offer_blocks() {
       } else if (g.row.size() < kShortRow) {
         for (std::size_t s = 0; s < g.row.size(); ++s) {
           short_a_[at] = a_k;
-          short_z_[at++] = static_cast<double>(s) * Cu_;
+          short_z_[at++] = static_cast<double>(s) * geometry_.pitch();
         }
       } else {
         row_.resize(g.row.size());
-        coaxial_mutual_row(a_k, a_, Cu_, 0, static_cast<int>(row_.size()), row_.data());
+        coaxial_mutual_row(a_k, a_, geometry_.pitch(), 0, static_cast<int>(row_.size()),
+                           row_.data());
         evaluations_ += static_cast<std::int64_t>(row_.size());
         const double w = rule.weights[k];
         for (std::size_t s = 0; s < row_.size(); ++s) g.row[s] += w * row_[s];
@@ -337,7 +339,7 @@ const std::vector<double>& LayerStack::axial_points(Group& g, int m) const {
   if (g.rules[m] == nullptr) {
     g.rules[m] = &rule_for(g.n, n_, m);
     g.z[m] = g.rules[m]->points;
-    for (double& z : g.z[m]) z *= Cu_;
+    for (double& z : g.z[m]) z *= geometry_.pitch();
   }
   return g.z[m];
 }
@@ -346,7 +348,7 @@ const std::vector<double>& LayerStack::axial_points(Group& g, int m) const {
 // own inductance.
 void LayerStack::offer_within(std::int32_t n) {
   within_.assign(static_cast<std::size_t>(n), 0.0);
-  if (n > 1) coaxial_mutual_row(a_, a_, Cu_, 1, n - 1, within_.data() + 1);
+  if (n > 1) coaxial_mutual_row(a_, a_, geometry_.pitch(), 1, n - 1, within_.data() + 1);
   if (n > 1) evaluations_ += n - 1;
   prefixes_ready_ = false;
 }

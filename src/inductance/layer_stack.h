@@ -9,6 +9,7 @@
 
 #include "inductance/far_blocks.h"
 #include "inductance/far_pairs.h"
+#include "inductance/winding_geometry.h"
 
 namespace aircoil {
 
@@ -51,11 +52,15 @@ enum class LayerSum {
 // last layer, in that order.
 class LayerStack {
  public:
-  LayerStack(double d, double Cu, double rho) : d_(d), Cu_(Cu), rho_(rho) {}
+  // The turns where `geometry` lays them; rho is the radius of the wire's
+  // copper, for each turn's own inductance.
+  LayerStack(const WindingGeometry& geometry, double rho) : geometry_(geometry), rho_(rho) {}
+  // The square winding on a bobbin of inner diameter d, wire pitch Cu.
+  LayerStack(double d, double Cu, double rho) : LayerStack(WindingGeometry(d, Cu), rho) {}
 
-  // Layer j (from 0) lies at d/2 + (j + 1/2) Cu, as tools/model_accuracy.py
-  // writes it; a block's rule asks for radii between layers too.
-  double radius(double j) const { return d_ / 2 + (j + 0.5) * Cu_; }
+  // Layer j's radius (inductance/winding_geometry.h); a block's rule asks
+  // for radii between layers too.
+  double radius(double j) const { return geometry_.radius(j); }
 
   // The next layer, of n turns, its pairs summed as `sum` says. After
   // LayerSum::whole, turn_increment must not be called unless rows_whole().
@@ -115,7 +120,8 @@ class LayerStack {
   static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int m);
   void prepare_prefixes();
 
-  double d_, Cu_, rho_;
+  WindingGeometry geometry_;
+  double rho_;
   std::vector<std::int32_t> counts_;      // the finished layers' turns
   std::vector<std::size_t> group_index_;  // and the group of each
   std::vector<std::int32_t> run_start_;   // the first layer of each one's run of its count

@@ -70,17 +70,26 @@ class Layers(unittest.TestCase):
             # Beside, not below: the command line never touches the terminal.
             ("src/command_line/command_line.cc", include("terminal/keyboard.h"),
              'src/command_line/command_line.cc:1: "terminal/keyboard.h": command_line may use '
-             "extended, formula, inductance, wire, design, console, runtime, command_line"),
+             "extended, formula, inductance, wire, frequency, design, console, runtime, report, "
+             "command_line"),
+            # An answer is said of a described coil, never of what was typed.
+            ("src/report/report.cc", include("command_line/units.h"),
+             'src/report/report.cc:1: "command_line/units.h": report may use extended, formula, '
+             "inductance, wire, frequency, design, console, runtime, report"),
+            # The working frequency knows the coil as wound, not its words.
+            ("src/frequency/skin.cc", include("report/figure_text.h"),
+             'src/frequency/skin.cc:1: "report/figure_text.h": frequency may use extended, '
+             "formula, inductance, wire, frequency"),
             ("tests/console/in_stream_test.cc", include("runtime/program_end.h"),
              'tests/console/in_stream_test.cc:1: "runtime/program_end.h": tests/console may use '
              "console"),
             ("src/console/charset.cc", '  #  include "command_line/usage.h"\n',
              'src/console/charset.cc:1: "command_line/usage.h": console may use console'),
             # Folders the table does not know: the header's and the file's.
-            ("src/dialogue/cycle.cc", include("report/report.h"),
-             'src/dialogue/cycle.cc:1: "report/report.h": report is not a layer'),
-            ("src/report/report.cc", include("formula/winding.h"),
-             'src/report/report.cc:1: "formula/winding.h": src/report is not a layer'),
+            ("src/dialogue/cycle.cc", include("plotter/curve.h"),
+             'src/dialogue/cycle.cc:1: "plotter/curve.h": plotter is not a layer'),
+            ("src/plotter/curve.cc", include("formula/winding.h"),
+             'src/plotter/curve.cc:1: "formula/winding.h": src/plotter is not a layer'),
             ("tests/e2e/helper.h", include("console/charset.h"),
              'tests/e2e/helper.h:1: "console/charset.h": tests/e2e is not a layer'),
             ("fuzz/number_reader_fuzz.cc", include("tests/fake_posix.h"),

@@ -1,4 +1,4 @@
-#include "command_line/json.h"
+#include "report/json.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "command_line/coil_figures.h"
-#include "command_line/usage.h"
 #include "console/charset.h"
+#include "console/language.h"
+#include "report/coil_figures.h"
 
 namespace aircoil {
 

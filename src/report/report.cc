@@ -1,4 +1,4 @@
-#include "command_line/report.h"
+#include "report/report.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line/figure_text.h"
+#include "report/figure_text.h"
 #include "wire/wire.h"
 
 namespace aircoil {

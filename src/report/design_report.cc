@@ -1,4 +1,4 @@
-#include "command_line/design_report.h"
+#include "report/design_report.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "command_line/coil_figures.h"
-#include "command_line/figure_text.h"
-#include "command_line/json.h"
-#include "command_line/report.h"
 #include "design/coil_design.h"
 #include "design/wire_choice.h"
 #include "formula/milli.h"
+#include "report/coil_figures.h"
+#include "report/figure_text.h"
+#include "report/json.h"
+#include "report/report.h"
 #include "runtime/exit_status.h"
-#include "runtime/program_end.h"
 #include "wire/copper.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -251,7 +250,6 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L) {
         given, wire.copper != wire.pitch ? std::optional<float>(wire.copper) : std::nullopt);
   }
   c.report = report_figures(c.values);
-  if (c.report.search.stop == WindingStop::fault) report_fault(c.report.search.condition);
   return c;
 }
 
@@ -370,7 +368,8 @@ struct Outcome {
 std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language) {
   const float L = from_milli(a.L);
   const BobbinChoice bobbin{a.inner, a.length};
-  const DesignAnswer turn_limit{kExitTurnLimit, "", std::string(turn_limit_text(language))};
+  const DesignAnswer turn_limit{kExitTurnLimit, "", std::string(turn_limit_text(language)),
+                                std::nullopt};
   Outcome o;
   std::optional<CoilDesign> design;
   if (a.wire) {
@@ -392,7 +391,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   } else {
     if (!o.choice.chosen) {
       if (o.choice.all_at_turn_limit) return turn_limit;
-      return DesignAnswer{kExitTurnLimit, "", std::string(words(language).no_wire)};
+      return DesignAnswer{kExitTurnLimit, "", std::string(words(language).no_wire), std::nullopt};
     }
     o.family_search = true;
     o.meets = true;
@@ -402,6 +401,9 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
     }
   }
   o.chosen = chosen(wire, *design, a.L);
+  if (o.chosen.report.search.stop == WindingStop::fault) {
+    return DesignAnswer{kExitAbnormal, "", "", o.chosen.report.search.condition};
+  }
   if (o.chosen.report.search.stop != WindingStop::reached) return turn_limit;
   return o;
 }
@@ -465,13 +467,12 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
 
 }  // namespace
 
-DesignAnswer design_answer(const CommandLine& c, Language language, Charset charset) {
-  std::variant<Outcome, DesignAnswer> decided = decide(c.design, language);
+DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset) {
+  std::variant<Outcome, DesignAnswer> decided = decide(a, language);
   if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
   const Outcome& o = std::get<Outcome>(decided);
   DesignAnswer answer;
-  answer.out = c.json ? design_json(o, c.design)
-                      : design_text(o, c.design, language, charset == Charset::utf8);
+  answer.out = json ? design_json(o, a) : design_text(o, a, language, charset == Charset::utf8);
   return answer;
 }
 

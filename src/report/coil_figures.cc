@@ -1,4 +1,4 @@
-#include "command_line/coil_figures.h"
+#include "report/coil_figures.h"
 
 #include <algorithm>
 #include <cmath>

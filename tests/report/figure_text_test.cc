@@ -1,4 +1,4 @@
-#include "command_line/figure_text.h"
+#include "report/figure_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "command_line/coil_figures.h"
 #include "formula/winding.h"
+#include "report/coil_figures.h"
 
 namespace aircoil {
 

@@ -1,0 +1,44 @@
+// --design's answer: the coil designed from what it must do, as text in the
+// help's language or as JSON, with the report of the chosen coil inside.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "console/charset.h"
+#include "console/language.h"
+#include "extended/extended.h"
+#include "wire/gauges.h"
+#include "wire/wire.h"
+
+namespace aircoil {
+
+// What a design is asked: the inductance and what the coil is held to, as
+// given (mH, mm, ohm).
+struct DesignAsk {
+  float L = 0;
+  std::optional<Wire> wire;                     // a diameter (with its copper) or a gauge, mm
+  std::optional<float> inner;                   // the bobbin's inner diameter, fixed
+  std::optional<float> length;                  // the bobbin's length, fixed
+  std::optional<float> max_ohm;                 // the resistance allowed at 20 °C
+  WireFamily family = WireFamily::iec_grade_2;  // the family searched, else the given gauge's
+};
+
+// What a request writes and the status it ends with: `out` for standard
+// output, `err` for the line after "aircoil: " on standard error (empty
+// when there is none). UTF-8, LF line ends. A search that faulted writes
+// nothing: `fault` names its condition, whose report ends the program.
+struct DesignAnswer {
+  int status = 0;
+  std::string out;
+  std::string err;
+  std::optional<FpCondition> fault;
+};
+
+// The design, or the turn limit (status kExitTurnLimit), or no wire of the
+// family meeting the resistance (the same status), or the fault of a
+// search. As text, or as JSON with `json`. The ohm sign where the charset
+// has it, "Ohm" where it does not.
+DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset);
+
+}  // namespace aircoil
