@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "console/charset.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
+#include "design/bobbin_grid.h"
 #include "runtime/exit_status.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
@@ -170,11 +172,14 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
   if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
   if (t.family) {
     if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
-    if (*t.family == "iec") {
+    // In either case, as the gauges are read.
+    std::string name(*t.family);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (name == "iec") {
       a.family = WireFamily::iec_grade_2;
-    } else if (*t.family == "awg") {
+    } else if (name == "awg") {
       a.family = WireFamily::awg_heavy;
-    } else if (*t.family == "swg") {
+    } else if (name == "swg") {
       a.family = WireFamily::swg_grade_2;
     } else {
       return wrong(c, Problem::unknown_family, *t.family, "--family");
@@ -183,8 +188,13 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
   if (a.wire && a.length && a.wire->pitch > *a.length) {
     return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");
   }
+  // A dimension the design chooses lies on its grid of bobbins, and the
+  // wire must fit one of them.
+  if (a.wire && !(a.inner && a.length) && !(a.wire->pitch <= tenths_millimetres(kLargestTenths))) {
+    return wrong(c, Problem::wire_beyond_grid, *t.wire, "--wire");
+  }
   if (copper) {
-    if (!a.wire) return wrong(c, Problem::design_needs_wire, "--copper");
+    if (!a.wire) return wrong(c, Problem::copper_needs_wire, "--copper");
     if (a.wire->system != GaugeSystem::diameter) {
       return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
     }

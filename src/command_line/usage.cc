@@ -205,6 +205,12 @@ std::string_view problem_text(Problem problem, Language language) {
                 : "a design wants a wire (--wire) or a resistance allowed (--max-ohm): ";
     case Problem::design_only:
       return hu ? "csak a --design mellé adható kapcsoló: " : "option only for --design: ";
+    case Problem::copper_needs_wire:
+      return hu ? "csak a --wire (egy átmérő) mellé adható kapcsoló: "
+                : "option only with --wire (a diameter): ";
+    case Problem::wire_beyond_grid:
+      return hu ? " legfeljebb 100000 mm lehet (a terv legnagyobb csévetestje 100 m): "
+                : " must be at most 100000 mm (a design's largest bobbin is 100 m): ";
     case Problem::max_ohm_only:
       return hu ? "csak a --max-ohm mellé adható kapcsoló: " : "option only with --max-ohm: ";
     case Problem::design_exclusive:

@@ -44,6 +44,8 @@ enum class Problem : std::uint8_t {
   no_such_wire_size,        // CU: "0.51/g2"
   wrong_enamel,             // CU: "18awg/g2"
   copper_with_gauge,        // --copper beside a CU that names its copper
+  copper_needs_wire,        // a design's --copper without --wire
+  wire_beyond_grid,         // a design's --wire wider than its largest bobbin
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <queue>
 #include <vector>
 
@@ -72,7 +73,11 @@ class InnerDiameters {
         open.push({bound, a, b});
       }
     };
-    push(0, kLargestTenths);
+    // No bobbin wider than the wire allowed, one turn round it, can win.
+    const double widest = best_wire / std::numbers::pi;
+    push(0, widest < double{tenths_metres(kLargestTenths)}
+                ? std::min(kLargestTenths, tenths_at_least(static_cast<float>(widest)))
+                : kLargestTenths);
     while (!open.empty()) {
       const Range r = open.top();
       if (r.bound > best_wire) break;
@@ -244,14 +249,19 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   // are walked from the Brooks coil's both ways, each searched for less
   // wire than the best so far, until the floor has risen kRise above the
   // best kRises times in a row.
-  constexpr double kRise = 1.15;
+  constexpr double kRise = 1.03;
+  constexpr int kCheck = 3;
   constexpr int kRises = 2;
   const Lengths lengths(wire.Cu);
   const Tenths least = tenths_at_least(wire.Cu);
   if (least > kLargestTenths) return std::nullopt;
   std::optional<GridCoil> best;
   double best_wire = cap;
-  const auto try_kind = [&](Tenths k) {
+  // A kind of length searched for less wire than the best, which the
+  // bounds cut short. Every kCheck-th kind in a row that finds none is also
+  // asked whether its least wire is above kRise times the best (by its
+  // floor, or else searched up to that, the coils wound once).
+  const auto step = [&](Tenths k, int& quiet) {
     InnerDiameters diameters(L, wire, tenths_metres(k));
     double floor = 0;
     const Tenths seed = best ? best->inner : 2 * k;
@@ -259,27 +269,30 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
     if (found) {
       found->length = k;
       const double w = found->coil.wire_length;
-      if (!best || w < best_wire ||
-          (w == best_wire && std::pair(found->inner, k) < std::pair(best->inner, best->length))) {
+      if (w < best_wire || !best ||
+          std::pair(found->inner, k) < std::pair(best->inner, best->length)) {
         best = found;
         best_wire = w;
       }
+      quiet = 0;
+      return false;
     }
-    return floor;
+    if (++quiet % kCheck != 0) return false;
+    if (floor > best_wire * kRise) return true;
+    return !diameters.least(best_wire * kRise, seed, floor);
   };
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
-  try_kind(start);
-  const auto rose = [&](double floor) {
-    return floor == kNoWire || floor > (best ? best_wire : cap) * kRise;
-  };
-  for (Tenths k = start, rises = 0; rises < kRises;) {
+  int quiet = 0;
+  step(start, quiet);
+  for (Tenths k = start, risen = 0; risen < kRises;) {
     k = lengths.next_kind(k);
     if (k > kLargestTenths) break;
-    rises = rose(try_kind(k)) ? rises + 1 : 0;
+    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
   }
-  for (Tenths k = start, rises = 0; rises < kRises && k > least;) {
+  quiet = 0;
+  for (Tenths k = start, risen = 0; risen < kRises && k > least;) {
     k = lengths.first_of_kind(k - 1);
-    rises = rose(try_kind(k)) ? rises + 1 : 0;
+    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
   }
   return best;
 }

@@ -50,14 +50,15 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 }
 
 struct Words {
-  std::string_view design, brooks, length_chosen, inner_chosen, given;
+  std::string_view design, brooks, length_chosen, inner_chosen, given, lightest;
   std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
   std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
-  std::string_view allowed, met, not_met, thinnest, none_meets;
+  std::string_view allowed, met, not_met, lightest_meeting, on, none_meets;
   std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
   std::string_view whole;
-  std::string_view no_wire;  // on the error stream
+  std::string_view no_wire;     // on the error stream
+  std::string_view not_summed;  // on the error stream
 };
 
 constexpr Words kEnglish = {
@@ -66,6 +67,7 @@ constexpr Words kEnglish = {
     .length_chosen = "the inner diameter given, the length for the least wire",
     .inner_chosen = "the length given, the inner diameter for the least wire",
     .given = "the bobbin given",
+    .lightest = "the lightest coil of the family that keeps to R",
     .bobbin = "bobbin",
     .inner = "inner diameter",
     .length = "length",
@@ -83,9 +85,10 @@ constexpr Words kEnglish = {
     .allowed = "resistance allowed",
     .met = "met",
     .not_met = "not met",
-    .thinnest = "the thinnest wire of the family that meets it",
+    .lightest_meeting = "the lightest coil of the family that keeps to R",
+    .on = " on",
     .none_meets = "no wire of the family meets it",
-    .candidates = "candidates, thinnest first (> the chosen one)",
+    .candidates = "each wire's lightest coil, thinnest first (> the chosen one)",
     .short_turns = "turns",
     .short_resistance = "resistance",
     .short_mass = "mass",
@@ -94,6 +97,9 @@ constexpr Words kEnglish = {
     .family_swg = "SWG, IEC grade 2",
     .whole = "The whole winding:",
     .no_wire = "no wire of the family meets the resistance allowed",
+    .not_summed =
+        "the summed inductance cannot be computed for this coil: the wire is too thin beside "
+        "the bobbin's diameter",
 };
 
 constexpr Words kHungarian = {
@@ -102,6 +108,7 @@ constexpr Words kHungarian = {
     .length_chosen = "a belső átmérő adott, a hossz a legkevesebb vezetékre választva",
     .inner_chosen = "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
     .given = "a csévetest adott",
+    .lightest = "a család legkönnyebb tekercse, amely tartja az R-t",
     .bobbin = "csévetest",
     .inner = "belső átmérő",
     .length = "hossz",
@@ -119,7 +126,8 @@ constexpr Words kHungarian = {
     .allowed = "megengedett ellenállás",
     .met = "teljesül",
     .not_met = "nem teljesül",
-    .thinnest = "a család legvékonyabb vezetéke, amellyel teljesül",
+    .lightest_meeting = "a család legkönnyebb tekercse, amely tartja az R-t",
+    .on = ", csévetest",
     .none_meets = "a család egyik vezetékével sem teljesül",
     .candidates = "jelöltek, a legvékonyabbtól (> a választott)",
     .short_turns = "menet",
@@ -130,6 +138,9 @@ constexpr Words kHungarian = {
     .family_swg = "SWG, IEC 2. fokozat",
     .whole = "A teljes tekercselés:",
     .no_wire = "a család egyik vezetékével sem érhető el a megengedett ellenállás",
+    .not_summed =
+        "az összegzett induktivitás erre a tekercsre nem számítható ki: a vezeték túl vékony a "
+        "csévetest átmérőjéhez",
 };
 
 const Words& words(Language language) {
@@ -167,6 +178,7 @@ std::string_view form_words(DesignForm form, const Words& w) {
     case DesignForm::length_chosen: return w.length_chosen;
     case DesignForm::inner_chosen: return w.inner_chosen;
     case DesignForm::given: return w.given;
+    case DesignForm::lightest: return w.lightest;
   }
   return {};
 }
@@ -177,6 +189,7 @@ std::string_view form_key(DesignForm form) {
     case DesignForm::length_chosen: return "length_chosen";
     case DesignForm::inner_chosen: return "inner_chosen";
     case DesignForm::given: return "given";
+    case DesignForm::lightest: return "lightest";
   }
   return {};
 }
@@ -374,6 +387,12 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   std::optional<CoilDesign> design;
   if (a.wire) {
     design = design_coil(L, in_metres(*a.wire), bobbin);
+    // A bobbin given whole whose sum cannot tell its layers apart
+    // (inductance/summed_domain.h) has no fewest turns to find.
+    if (design->coil.stop == WindingStop::fault) {
+      return DesignAnswer{kExitTurnLimit, "", std::string(words(language).not_summed),
+                          std::nullopt};
+    }
     if (design->coil.stop != WindingStop::reached) return turn_limit;
     if (a.max_ohm) o.meets = meets(*design, *a.max_ohm);
   }
@@ -408,6 +427,16 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   return o;
 }
 
+// The family's lightest coil that keeps to the resistance, where there is
+// one: among the candidates.
+const WireCandidate* lightest_meeting(const Outcome& o) {
+  if (!o.choice.chosen) return nullptr;
+  for (const WireCandidate& c : o.choice.candidates) {
+    if (c.index == *o.choice.chosen) return &c;
+  }
+  return nullptr;
+}
+
 std::string design_json(const Outcome& o, const DesignAsk& a) {
   const CoilDesign& design = o.chosen.design;
   std::string coil = report_json(o.chosen.values, o.chosen.report);
@@ -420,9 +449,11 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   out += ",\"meets\":";
   out += o.meets ? (*o.meets ? "true" : "false") : "null";
   out += ",\"coil\":" + coil;
-  out += ",\"thinnest_meeting\":";
-  const bool named = !o.family_search && o.choice.chosen;
-  out += named ? wire_json(o.family[*o.choice.chosen]) : "null";
+  out += ",\"lightest_meeting\":";
+  const WireCandidate* named = o.family_search ? nullptr : lightest_meeting(o);
+  out += named ? "{\"wire\":" + wire_json(o.family[named->index]) +
+                     ",\"bobbin\":" + bobbin_json(named->design) + "}"
+               : "null";
   out += ",\"candidates\":";
   out +=
       o.family_search ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen) : "null";
@@ -442,9 +473,12 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     line += *o.meets ? w.met : w.not_met;
     if (!*o.meets) {
       line += "; ";
-      if (o.choice.chosen) {
-        line += w.thinnest;
-        line += ": " + wire_argument(o.family[*o.choice.chosen]);
+      if (const WireCandidate* named = lightest_meeting(o)) {
+        line += w.lightest_meeting;
+        line += ": " + wire_argument(o.family[named->index]);
+        line += w.on;
+        line += " " + shortest(named->design.inner) + " x " + shortest(named->design.length) +
+                " mm";
       } else {
         line += w.none_meets;
       }
