@@ -113,7 +113,7 @@ bool read_value(CommandLine& c, std::string_view text, std::string_view name, Ru
 
 // The texts of --design's options, and the first of them given.
 struct DesignTexts {
-  std::optional<std::string_view> wire, inner, length, max_ohm, family;
+  std::optional<std::string_view> wire, inner, length, max_ohm, family, layers;
   std::string_view first;
 };
 
@@ -126,6 +126,7 @@ std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_
   if (name == "--length") return &t.length;
   if (name == "--max-ohm") return &t.max_ohm;
   if (name == "--family") return &t.family;
+  if (name == "--layers") return &t.layers;
   return nullptr;
 }
 
@@ -184,6 +185,11 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     } else {
       return wrong(c, Problem::unknown_family, *t.family, "--family");
     }
+  }
+  if (t.layers) {
+    // One layer is a restriction; more are what a design chooses anyway.
+    if (*t.layers != "1") return wrong(c, Problem::layers_one, *t.layers, "--layers");
+    a.one_layer = true;
   }
   if (a.wire && a.length && a.wire->pitch > *a.length) {
     return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");

@@ -46,6 +46,7 @@ enum class Problem : std::uint8_t {
   copper_with_gauge,        // --copper beside a CU that names its copper
   copper_needs_wire,        // a design's --copper without --wire
   wire_beyond_grid,         // a design's --wire wider than its largest bobbin
+  layers_one,               // a design's --layers other than 1
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

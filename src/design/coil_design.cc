@@ -139,9 +139,16 @@ CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobb
       return design;
     }
     design.coil = wind_to(d, l, wire, L);
+    if (bobbin.one_layer && design.coil.stop == WindingStop::reached &&
+        design.coil.layer_turns.size() > 1) {
+      design.coil = WoundCoil{};
+      design.coil.stop = WindingStop::turn_limit;
+    }
     return design;
   }
-  if (bobbin.inner || bobbin.length) return least_wire_design(L, wire, bobbin, kNoWire);
+  if (bobbin.inner || bobbin.length || bobbin.one_layer) {
+    return least_wire_design(L, wire, bobbin, kNoWire);
+  }
   return brooks(L, wire);
 }
 
@@ -156,15 +163,17 @@ CoilDesign least_wire_design(float L, const DesignWire& wire, const BobbinChoice
                                                             double{kLargestTenths}))
                              : brooks_estimate(L, wire.Cu);
     return found(DesignForm::length_chosen,
-                 least_wire_length(L, wire, from_milli(*bobbin.inner), start, cap), bobbin.inner,
-                 std::nullopt);
+                 least_wire_length(L, wire, from_milli(*bobbin.inner), start, cap,
+                                   bobbin.one_layer),
+                 bobbin.inner, std::nullopt);
   }
   if (bobbin.length) {
     return found(DesignForm::inner_chosen,
-                 least_wire_inner(L, wire, from_milli(*bobbin.length), cap), std::nullopt,
-                 bobbin.length);
+                 least_wire_inner(L, wire, from_milli(*bobbin.length), cap, bobbin.one_layer),
+                 std::nullopt, bobbin.length);
   }
-  return found(DesignForm::lightest, least_wire_bobbin(L, wire, brooks_estimate(L, wire.Cu), cap),
+  return found(DesignForm::lightest,
+               least_wire_bobbin(L, wire, brooks_estimate(L, wire.Cu), cap, bobbin.one_layer),
                std::nullopt, std::nullopt);
 }
 

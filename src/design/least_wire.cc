@@ -18,7 +18,8 @@ namespace {
 // The coils of one bobbin length, by inner diameter, each wound once.
 class InnerDiameters {
  public:
-  InnerDiameters(float L, const DesignWire& wire, float l) : L_(L), wire_(wire), l_(l) {}
+  InnerDiameters(float L, const DesignWire& wire, float l, bool one_layer)
+      : L_(L), wire_(wire), l_(l), one_layer_(one_layer) {}
 
   const WoundCoil& at(Tenths k) {
     const auto [it, fresh] = seen_.try_emplace(k);
@@ -32,6 +33,9 @@ class InnerDiameters {
   double bound(Tenths a, Tenths b) {
     const WoundCoil& far = at(b);
     if (far.stop == WindingStop::turn_limit) return kNoWire;
+    if (one_layer_ && far.stop == WindingStop::reached && far.layer_turns.size() > 1) {
+      return kNoWire;
+    }
     const std::int32_t turns = far.stop == WindingStop::reached ? far.N : 1;
     return laid_length(tenths_metres(a), wire_.Cu, lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
   }
@@ -55,6 +59,7 @@ class InnerDiameters {
     const auto offer = [&](Tenths k) {
       const WoundCoil& c = at(k);
       if (c.stop != WindingStop::reached) return;
+      if (one_layer_ && c.layer_turns.size() > 1) return;
       if (c.wire_length < best_wire || (c.wire_length == best_wire && (!best || k < *best))) {
         best = k;
         best_wire = c.wire_length;
@@ -100,6 +105,7 @@ class InnerDiameters {
   float L_;
   DesignWire wire_;
   float l_;
+  bool one_layer_;
   std::map<Tenths, WoundCoil> seen_;
 };
 
@@ -149,17 +155,18 @@ std::optional<GridCoil> within(std::optional<GridCoil> found, double cap) {
 
 }  // namespace
 
-std::optional<GridCoil> least_wire_inner(float L, const DesignWire& wire, float l, double cap) {
+std::optional<GridCoil> least_wire_inner(float L, const DesignWire& wire, float l, double cap,
+                                         bool one_layer) {
   // A Brooks coil's inner diameter is twice its length.
   const auto seed = static_cast<Tenths>(
       std::clamp(std::lround(double{l} * 2e4), 0L, static_cast<long>(kLargestTenths)));
-  InnerDiameters diameters(L, wire, l);
+  InnerDiameters diameters(L, wire, l, one_layer);
   double floor = 0;
   return diameters.least(cap, seed, floor);
 }
 
 std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float d, Tenths start,
-                                          double cap) {
+                                          double cap, bool one_layer) {
   // The wire along the length is a sawtooth on a flat valley: whole turns
   // and whole layers jump as the length grows, by a few tenths of a per
   // cent, while the valley's floor changes less than that over tens of per
@@ -191,13 +198,25 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
   };
   // Once the turns that reach lie in one layer, every longer bobbin winds
   // them the same.
-  const auto one_layer = [&](Tenths k) {
+  const auto in_one_layer = [&](Tenths k) {
     const WoundCoil& c = coil(k);
     return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
   };
+  if (one_layer) {
+    // The shortest length whose coil lies in one layer, by bisection: every
+    // longer one lies in one layer too, and winds the same coil.
+    if (!in_one_layer(kLargestTenths)) return std::nullopt;
+    Tenths bad = least - 1;
+    Tenths good = kLargestTenths;
+    while (good - bad > 1) {
+      const Tenths mid = bad + (good - bad) / 2;
+      (in_one_layer(mid) ? good : bad) = mid;
+    }
+    return within(GridCoil{0, good, coil(good)}, cap);
+  }
   Tenths best = lengths.first_of_kind(std::clamp(start, least, kLargestTenths));
   Tenths top = kLargestTenths;  // no kind above it can win
-  for (Tenths k = best, rises = 0; rises < kRises && !one_layer(k);) {
+  for (Tenths k = best, rises = 0; rises < kRises && !in_one_layer(k);) {
     const Tenths next = lengths.next_kind(
         std::min<Tenths>(kLargestTenths, std::max(k, static_cast<Tenths>(std::lround(k * 1.25)))));
     if (next > kLargestTenths) break;
@@ -208,9 +227,9 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
     } else if (wire_of(best) < kNoWire && wire_of(k) > wire_of(best) * kRise) {
       ++rises;
     }
-    if (one_layer(k)) top = k;
+    if (in_one_layer(k)) top = k;
   }
-  if (one_layer(best)) top = std::min(top, best);
+  if (in_one_layer(best)) top = std::min(top, best);
   for (Tenths k = best, rises = 0; rises < kRises && k > least;) {
     k = lengths.first_of_kind(
         std::max(least, std::min(k - 1, static_cast<Tenths>(std::lround(k / 1.25)))));
@@ -237,13 +256,13 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
   hi = std::min(hi, top);
   for (Tenths k = lengths.first_of_kind(lo); k <= hi; k = lengths.next_kind(k)) {
     if (better(k, best)) best = k;
-    if (one_layer(k)) break;
+    if (in_one_layer(k)) break;
   }
   return within(GridCoil{0, best, coil(best)}, cap);
 }
 
 std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenths brooks_c,
-                                          double cap) {
+                                          double cap, bool one_layer) {
   // Each kind of length has its least wire over the inner diameters,
   // exactly (least_wire_inner's search), and a floor under it. The kinds
   // are walked from the Brooks coil's both ways, each searched for less
@@ -255,6 +274,29 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   const Lengths lengths(wire.Cu);
   const Tenths least = tenths_at_least(wire.Cu);
   if (least > kLargestTenths) return std::nullopt;
+  if (one_layer) {
+    // A coil of one layer is its inner diameter's alone: the fewest turns
+    // that reach in one layer, on the shortest length that holds them (the
+    // header's second fact). So the inner diameter is searched on the
+    // longest bobbin, and the length is the shortest that holds its turns.
+    std::optional<GridCoil> found =
+        least_wire_inner(L, wire, tenths_metres(kLargestTenths), cap, true);
+    if (!found) return std::nullopt;
+    const std::int32_t turns = found->coil.N;
+    if (lengths.per_layer(least) >= turns) {
+      found->length = least;
+    } else {
+      Tenths bad = least;
+      Tenths good = kLargestTenths;
+      while (good - bad > 1) {
+        const Tenths mid = bad + (good - bad) / 2;
+        (lengths.per_layer(mid) >= turns ? good : bad) = mid;
+      }
+      found->length = good;
+    }
+    found->coil = wind_to(tenths_metres(found->inner), tenths_metres(found->length), wire, L);
+    return found;
+  }
   std::optional<GridCoil> best;
   double best_wire = cap;
   // A kind of length searched for less wire than the best, which the
@@ -262,18 +304,17 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   // asked whether its least wire is above kRise times the best (by its
   // floor, or else searched up to that, the coils wound once).
   const auto step = [&](Tenths k, int& quiet) {
-    InnerDiameters diameters(L, wire, tenths_metres(k));
+    InnerDiameters diameters(L, wire, tenths_metres(k), one_layer);
     double floor = 0;
     const Tenths seed = best ? best->inner : 2 * k;
     std::optional<GridCoil> found = diameters.least(best_wire, seed, floor);
-    if (found) {
+    // A coil level with the best but on a larger bobbin (as every length
+    // that holds a one-layer coil's turns winds it) is no better.
+    if (found && (!best || found->coil.wire_length < best_wire ||
+                  std::pair(found->inner, k) < std::pair(best->inner, best->length))) {
       found->length = k;
-      const double w = found->coil.wire_length;
-      if (w < best_wire || !best ||
-          std::pair(found->inner, k) < std::pair(best->inner, best->length)) {
-        best = found;
-        best_wire = w;
-      }
+      best = found;
+      best_wire = found->coil.wire_length;
       quiet = 0;
       return false;
     }

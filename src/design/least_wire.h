@@ -38,21 +38,26 @@ struct GridCoil {
 };
 
 // Each looks only for a coil of at most `cap` metres of wire (kNoWire: any),
-// and returns nullopt when there is none. Ties in wire go to the smaller
+// in one layer where `one_layer`, and returns nullopt when there is none.
+// In one layer the fewest turns that reach must fit a layer: by the first
+// fact, no smaller diameter than one whose turns take two layers holds
+// them in one; by the second, the shortest length that holds them in one
+// is the answer for an inner diameter. Ties in wire go to the smaller
 // inner diameter, then to the shorter bobbin. L in henries, metres
 // otherwise (wound_coil.h).
 
 // The inner diameter, from 0 to kLargestTenths, on a bobbin l long.
-std::optional<GridCoil> least_wire_inner(float L, const DesignWire& wire, float l, double cap);
+std::optional<GridCoil> least_wire_inner(float L, const DesignWire& wire, float l, double cap,
+                                         bool one_layer = false);
 
 // The length, from the wire's own up to kLargestTenths, on the inner
 // diameter d; `start` the tenth to begin at.
 std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float d, Tenths start,
-                                          double cap);
+                                          double cap, bool one_layer = false);
 
 // Both, the search beginning at the Brooks coil of c tenths (inner 2c,
 // length c).
 std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenths brooks_c,
-                                          double cap);
+                                          double cap, bool one_layer = false);
 
 }  // namespace aircoil

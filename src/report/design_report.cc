@@ -50,7 +50,8 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 }
 
 struct Words {
-  std::string_view design, brooks, length_chosen, inner_chosen, given, lightest;
+  std::string_view design, brooks, length_chosen, inner_chosen, given, lightest, least_wire;
+  std::string_view one_layer;
   std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
   std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
   std::string_view allowed, met, not_met, lightest_meeting, on, none_meets;
@@ -58,6 +59,7 @@ struct Words {
   std::string_view family_iec, family_awg, family_swg;
   std::string_view whole;
   std::string_view no_wire;     // on the error stream
+  std::string_view one_layer_short;  // on the error stream
   std::string_view not_summed;  // on the error stream
 };
 
@@ -68,6 +70,8 @@ constexpr Words kEnglish = {
     .inner_chosen = "the length given, the inner diameter for the least wire",
     .given = "the bobbin given",
     .lightest = "the lightest coil of the family that keeps to R",
+    .least_wire = "the bobbin for the least wire",
+    .one_layer = "one layer",
     .bobbin = "bobbin",
     .inner = "inner diameter",
     .length = "length",
@@ -97,6 +101,7 @@ constexpr Words kEnglish = {
     .family_swg = "SWG, IEC grade 2",
     .whole = "The whole winding:",
     .no_wire = "no wire of the family meets the resistance allowed",
+    .one_layer_short = "one layer does not reach the inductance wanted",
     .not_summed =
         "the summed inductance cannot be computed for this coil: the wire is too thin beside "
         "the bobbin's diameter",
@@ -109,6 +114,8 @@ constexpr Words kHungarian = {
     .inner_chosen = "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
     .given = "a csévetest adott",
     .lightest = "a család legkönnyebb tekercse, amely tartja az R-t",
+    .least_wire = "a csévetest a legkevesebb vezetékre választva",
+    .one_layer = "egy réteg",
     .bobbin = "csévetest",
     .inner = "belső átmérő",
     .length = "hossz",
@@ -138,6 +145,7 @@ constexpr Words kHungarian = {
     .family_swg = "SWG, IEC 2. fokozat",
     .whole = "A teljes tekercselés:",
     .no_wire = "a család egyik vezetékével sem érhető el a megengedett ellenállás",
+    .one_layer_short = "egy réteg nem éri el a kívánt induktivitást",
     .not_summed =
         "az összegzett induktivitás erre a tekercsre nem számítható ki: a vezeték túl vékony a "
         "csévetest átmérőjéhez",
@@ -172,13 +180,14 @@ std::string wire_argument(const Wire& wire) {
 
 DesignWire in_metres(const Wire& wire) { return {from_milli(wire.pitch), from_milli(wire.copper)}; }
 
-std::string_view form_words(DesignForm form, const Words& w) {
+// `family`: the wire chosen from the family, for a resistance.
+std::string_view form_words(DesignForm form, bool family, const Words& w) {
   switch (form) {
     case DesignForm::brooks: return w.brooks;
     case DesignForm::length_chosen: return w.length_chosen;
     case DesignForm::inner_chosen: return w.inner_chosen;
     case DesignForm::given: return w.given;
-    case DesignForm::lightest: return w.lightest;
+    case DesignForm::lightest: return family ? w.lightest : w.least_wire;
   }
   return {};
 }
@@ -380,9 +389,13 @@ struct Outcome {
 // wire of the family meeting the resistance.
 std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language) {
   const float L = from_milli(a.L);
-  const BobbinChoice bobbin{a.inner, a.length};
-  const DesignAnswer turn_limit{kExitTurnLimit, "", std::string(turn_limit_text(language)),
-                                std::nullopt};
+  const BobbinChoice bobbin{a.inner, a.length, a.one_layer};
+  // In one layer the turn limit is rather the layer's: on a bobbin given
+  // whole, or on any of the grid, one layer does not reach.
+  const DesignAnswer turn_limit{
+      kExitTurnLimit, "",
+      std::string(a.one_layer ? words(language).one_layer_short : turn_limit_text(language)),
+      std::nullopt};
   Outcome o;
   std::optional<CoilDesign> design;
   if (a.wire) {
@@ -445,6 +458,8 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   out += ",\"form\":" + json_string(form_key(design.form));
   out += ",\"bobbin\":" + bobbin_json(design);
   out += ",\"wire\":" + wire_json(o.chosen.wire);
+  out += ",\"one_layer\":";
+  out += a.one_layer ? "true" : "false";
   out += ",\"max_ohm\":" + (a.max_ohm ? json_number(*a.max_ohm) : std::string("null"));
   out += ",\"meets\":";
   out += o.meets ? (*o.meets ? "true" : "false") : "null";
@@ -464,7 +479,11 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
-  out += form_words(o.chosen.design.form, w);
+  out += form_words(o.chosen.design.form, o.family_search, w);
+  if (a.one_layer) {
+    out += "; ";
+    out += w.one_layer;
+  }
   out += "\n\n";
   out += coil_text(o.chosen, w, language, omega);
   if (a.max_ohm) {

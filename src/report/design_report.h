@@ -22,6 +22,7 @@ struct DesignAsk {
   std::optional<float> length;                  // the bobbin's length, fixed
   std::optional<float> max_ohm;                 // the resistance allowed at 20 °C
   WireFamily family = WireFamily::iec_grade_2;  // the family searched, else the given gauge's
+  bool one_layer = false;                       // the turns held to a single layer
 };
 
 // What a request writes and the status it ends with: `out` for standard

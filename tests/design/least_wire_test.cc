@@ -103,6 +103,71 @@ TEST(LeastWire, LengthAgainstEveryTenth) {
   }
 }
 
+// In one layer: the inner diameter for a length given, and the length for
+// an inner diameter given, against every tenth whose coil lies in one
+// layer; both free, the lightest of those over every inner diameter.
+TEST(LeastWire, OneLayerAgainstEveryTenth) {
+  Random r;
+  for (int i = 0; i < 4; ++i) {
+    const float L = from_milli(r.between(0.001F, 0.01F));
+    const DesignWire w = wire_of(r.between(0.2F, 1.0F));
+    const float l = from_milli(r.between(5.0F, 20.0F));
+    const float d = from_milli(r.between(5.0F, 30.0F));
+    SCOPED_TRACE(testing::Message() << L << " H, " << w.Cu << " m, " << l << " long, " << d
+                                    << " across");
+    const auto offer_one_layer = [](Brute& b, const WoundCoil& c, Tenths inner, Tenths length) {
+      if (c.stop == WindingStop::reached && c.layer_turns.size() == 1) b.offer(c, inner, length);
+    };
+    if (const std::optional<GridCoil> found = least_wire_inner(L, w, l, kNoWire, true)) {
+      ASSERT_EQ(found->coil.layer_turns.size(), 1U);
+      Brute brute;
+      for (Tenths k = 0; k <= widest_that_may_win(found->coil.wire_length, w); ++k) {
+        offer_one_layer(brute, wind_to(tenths_metres(k), l, w, L), k, 0);
+      }
+      EXPECT_EQ(found->coil.wire_length, brute.wire);
+      EXPECT_EQ(found->inner, brute.inner);
+    } else {
+      // None, at fifty diameters up to those one turn round which takes
+      // 100 m of wire.
+      const Tenths widest = widest_that_may_win(100, w);
+      for (Tenths k = 0; k <= widest; k += widest / 50) {
+        const WoundCoil c = wind_to(tenths_metres(k), l, w, L);
+        EXPECT_FALSE(c.stop == WindingStop::reached && c.layer_turns.size() == 1) << k;
+      }
+    }
+    const std::optional<GridCoil> by_length = least_wire_length(L, w, d, 50, kNoWire, true);
+    ASSERT_TRUE(by_length);
+    Brute brute;
+    for (Tenths k = tenths_at_least(w.Cu); k <= by_length->length; ++k) {
+      offer_one_layer(brute, wind_to(d, tenths_metres(k), w, L), 0, k);
+    }
+    EXPECT_EQ(by_length->coil.wire_length, brute.wire);
+    EXPECT_EQ(by_length->length, brute.length);
+    const CoilDesign both = least_wire_design(L, w, {.inner = {}, .length = {}, .one_layer = true},
+                                              kNoWire);
+    ASSERT_EQ(both.coil.stop, WindingStop::reached);
+    ASSERT_EQ(both.coil.layer_turns.size(), 1U);
+    // An inner diameter's one-layer coil is the same on every length that
+    // holds its turns. On a bobbin that holds more turns than the answer's
+    // wire makes round the bare axis, each inner diameter's is lighter than
+    // the answer's nowhere; where the turns that reach are more than it
+    // holds (its first layer falls short), one turn each round it is
+    // already more wire.
+    const auto longer =
+        static_cast<float>(both.coil.wire_length / std::numbers::pi * 1.01 + 2 * w.Cu);
+    const std::int32_t holds = wound_layer_turns(longer, w.Cu);
+    for (Tenths k = 0; k <= widest_that_may_win(both.coil.wire_length, w); ++k) {
+      const float inner = tenths_metres(k);
+      const WoundCoil c = wind_to(inner, longer, w, L);
+      if (c.stop == WindingStop::reached && c.layer_turns.size() == 1) {
+        EXPECT_GE(c.wire_length, both.coil.wire_length) << k;
+      } else {
+        EXPECT_GT(std::numbers::pi * (double{inner} + w.Cu) * holds, both.coil.wire_length) << k;
+      }
+    }
+  }
+}
+
 // Both free, small coils: every inner diameter that may win, and on each
 // every length up to three times the answer's (found.length is in mm).
 Brute every_bobbin(float L, const DesignWire& w, const CoilDesign& found) {

@@ -461,6 +461,27 @@ class Refusals(unittest.TestCase):
         self.assertEqual(err, b"aircoil: the summed inductance cannot be computed for this coil: "
                               b"the wire is too thin beside the bobbin's diameter\n")
 
+    def test_one_layer(self):
+        """--layers 1: every form of the design winds one layer; a bobbin
+        given whole that one layer cannot fill to IND is said so."""
+        for args in (["0.01", "--wire", "0.5", "--layers", "1"],
+                     ["0.01", "--wire", "0.5", "--inner", "10", "--layers", "1"],
+                     ["0.01", "--wire", "0.5", "--length", "10", "--layers", "1"],
+                     ["0.01", "--max-ohm", "0.1", "--layers", "1"]):
+            with self.subTest(args=args):
+                j = design(*args)
+                self.assertTrue(j["one_layer"])
+                self.assertEqual(j["coil"]["summed"]["layers"], 1)
+                out, _, _ = run("--design", *args)
+                self.assertIn("; one layer\n", out.decode().splitlines()[0] + "\n")
+        out, err, status = run("--design", "0.01", "--wire", "0.5", "--inner", "5", "--length",
+                               "2", "--layers", "1")
+        self.assertEqual((out, status), (b"", 1))
+        self.assertEqual(err, b"aircoil: one layer does not reach the inductance wanted\n")
+        out, err, status = run("--design", "0.01", "--wire", "0.5", "--layers", "2")
+        self.assertEqual((out, status), (b"", 2))
+        self.assertIn(b"--layers must be 1 (one layer; more are the design's own choice): '2'", err)
+
     def test_turn_limit(self):
         """Status 1 and the turn limit's line, as for --report, nothing on
         standard output."""
