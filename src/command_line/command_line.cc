@@ -83,6 +83,7 @@ Problem wire_problem(WireProblem problem) {
     case WireProblem::no_such_gauge: return Problem::no_such_gauge;
     case WireProblem::no_such_size: return Problem::no_such_wire_size;
     case WireProblem::wrong_enamel: return Problem::wrong_enamel;
+    case WireProblem::no_overall_diameter: return Problem::no_overall_diameter;
   }
   return Problem::no_such_gauge;
 }

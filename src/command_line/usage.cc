@@ -213,6 +213,13 @@ std::string_view problem_text(Problem problem, Language language) {
     case Problem::wire_beyond_grid:
       return hu ? " legfeljebb 100000 mm lehet (a terv legnagyobb csévetestje 100 m): "
                 : " must be at most 100000 mm (a design's largest bobbin is 100 m): ";
+    case Problem::no_overall_diameter:
+      return hu ? " zománcozott külső átmérőjét egy forrás sem adja meg és nem is korlátozza (AWG "
+                  "4/0-tól 5-ig, SWG 7/0-tól 5-ig): adja meg átmérővel, a rezét a --copper "
+                  "kapcsolóval (--wire D --copper d): "
+                : " has no enamelled overall diameter that a source gives or bounds (AWG 4/0 to "
+                  "5, SWG 7/0 to 5): give the diameter, and the copper's with --copper (--wire D "
+                  "--copper d): ";
     case Problem::layers_one:
       return hu ? " csak 1 lehet (egy réteg; több réteget a terv magától választ): "
                 : " must be 1 (one layer; more are the design's own choice): ";

@@ -47,6 +47,7 @@ enum class Problem : std::uint8_t {
   copper_needs_wire,        // a design's --copper without --wire
   wire_beyond_grid,         // a design's --wire wider than its largest bobbin
   layers_one,               // a design's --layers other than 1
+  no_overall_diameter,      // CU: "4/0awg", no source bounds its enamel
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

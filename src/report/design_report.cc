@@ -52,7 +52,8 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 struct Words {
   std::string_view design, brooks, length_chosen, inner_chosen, given, lightest, least_wire;
   std::string_view one_layer;
-  std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
+  std::string_view bobbin, inner, length, wire, copper, at_most, interpolated, heavy_bound,
+      quad_bound;
   std::string_view turns, in_layers, outer, laid, resistance, mass, inductance;
   std::string_view allowed, met, not_met, lightest_meeting, on, none_meets;
   std::string_view candidates, short_turns, short_resistance, short_mass;
@@ -79,6 +80,8 @@ constexpr Words kEnglish = {
     .copper = "copper",
     .at_most = "overall at most",
     .interpolated = "the overall diameter interpolated between the tables' sizes",
+    .heavy_bound = "the overall diameter the heavy build's maximum, which bounds it",
+    .quad_bound = "the overall diameter the quad build's maximum, which bounds it",
     .turns = "turns",
     .in_layers = "layers",
     .outer = "outer diameter",
@@ -123,6 +126,8 @@ constexpr Words kHungarian = {
     .copper = "réz",
     .at_most = "teljes átmérő legfeljebb",
     .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
+    .heavy_bound = "a teljes átmérő a heavy build legnagyobb átmérője, amely korlátozza",
+    .quad_bound = "a teljes átmérő a négyszeres zománc legnagyobb átmérője, amely korlátozza",
     .turns = "menetszám",
     .in_layers = "réteg",
     .outer = "külső átmérő",
@@ -232,8 +237,14 @@ std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language l
   sizes += " " + shortest(wire.copper) + " mm, ";
   sizes += w.at_most;
   sizes += " " + shortest(wire.pitch) + " mm";
-  if (!wire.interpolated) return {name, sizes};
-  return {name, sizes, std::string(w.interpolated)};
+  switch (wire.overall) {
+    case OverallSource::interpolated: return {name, sizes, std::string(w.interpolated)};
+    case OverallSource::heavy_bound: return {name, sizes, std::string(w.heavy_bound)};
+    case OverallSource::quad_bound: return {name, sizes, std::string(w.quad_bound)};
+    case OverallSource::table:
+    case OverallSource::none: break;
+  }
+  return {name, sizes};
 }
 
 std::string bobbin_words(const CoilDesign& d, const Words& w) {

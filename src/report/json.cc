@@ -102,7 +102,10 @@ std::string wire(const CoilValues& v) {
       .raw("enamel", string(enamel_key(w.enamel)))
       .number("overall_diameter", v.Cu)
       .number("copper_diameter", v.copper_diameter)
-      .boolean("interpolated", w.interpolated);
+      .boolean("interpolated", w.overall == OverallSource::interpolated)
+      .raw("bound", w.overall == OverallSource::heavy_bound  ? string("heavy_build_max")
+                    : w.overall == OverallSource::quad_bound ? string("quad_build_max")
+                                                             : "null");
   return o.str();
 }
 
