@@ -52,9 +52,11 @@ const std::vector<Case> kCases = {
     {"slow_7", {"--design", "8.75", "--max-ohm", "44.6", "--inner", "1e5"}, 0},
     {"slow_8", {"--design", "8.27e-07", "--inner", "35.1", "--max-ohm", "0.0422"}, 0},
     {"slow_9", {"--design", "4.7µH", "--length", "2.3e+03", "--max-ohm", "3"}, 0},
-    {"slow_10", {"--design", "225", "--inner", "0.0207", "--max-ohm", "0.39", "--family", "swg"},
+    {"slow_10",
+     {"--design", "225", "--inner", "0.0207", "--max-ohm", "0.39", "--family", "swg"},
      0},
-    {"slow_11", {"--design", "1e3H", "--wire", "0.428", "--max-ohm", "2.84", "--length", "52.3"},
+    {"slow_11",
+     {"--design", "1e3H", "--wire", "0.428", "--max-ohm", "2.84", "--length", "52.3"},
      0},
     {"slow_12", {"--design", "5.73e+03", "--length", "1.22", "--wire", "0.315/g2"}, 0},
     {"slow_13", {"--design", "221", "--max-ohm", "3.34", "--family", "awg", "--inner", "5.33"}, 0},
@@ -69,19 +71,21 @@ const std::vector<Case> kCases = {
     {"least_wire_51.3mH_1.25_3.8", {"--design", "51.3", "--wire", "1.25", "--length", "3.8"}, 0},
 };
 
-aircoil::CommandLine parsed(const Case& c) {
-  const aircoil::CommandLine line = aircoil::parse_command_line(c.args);
-  if (line.request != aircoil::Request::design) std::abort();
-  return line;
-}
+aircoil::CommandLine parsed(const Case& c) { return aircoil::parse_command_line(c.args); }
 
+// The command line read and, where it asks for a design, answered: a
+// refused one (a wire wider than the grid) is timed as the refusal.
 void design(benchmark::State& state, const Case& c) {
-  const aircoil::CommandLine line = parsed(c);
   for (auto _ : state) {
-    const aircoil::CommandLine* l = &line;
-    benchmark::DoNotOptimize(l);
+    const Case* p = &c;
+    benchmark::DoNotOptimize(p);
+    const aircoil::CommandLine line = parsed(*p);
+    if (line.request != aircoil::Request::design) {
+      benchmark::DoNotOptimize(line);
+      continue;
+    }
     const aircoil::DesignAnswer a = aircoil::design_answer(
-        l->design, l->json, aircoil::Language::english, aircoil::Charset::utf8);
+        line.design, line.json, aircoil::Language::english, aircoil::Charset::utf8);
     benchmark::DoNotOptimize(a);
   }
 }
@@ -89,6 +93,10 @@ void design(benchmark::State& state, const Case& c) {
 // The report of the design's coil: its bobbin and wire read back from the
 // design's own --report command, as a user would give them.
 void report(benchmark::State& state, const Case& c) {
+  if (parsed(c).request != aircoil::Request::design) {
+    state.SkipWithError("refused");
+    return;
+  }
   const aircoil::DesignAnswer a = aircoil::design_answer(
       parsed(c).design, false, aircoil::Language::english, aircoil::Charset::utf8);
   const std::string_view marker = "aircoil --report ";

@@ -158,14 +158,14 @@ CoilDesign least_wire_design(float L, const DesignWire& wire, const BobbinChoice
   if (bobbin.inner) {
     // A Brooks coil's length is half its inner diameter; on a bare axis,
     // the Brooks coil's own.
-    const Tenths start = *bobbin.inner > 0
-                             ? static_cast<Tenths>(std::min(double{*bobbin.inner} * 5.0,
-                                                            double{kLargestTenths}))
-                             : brooks_estimate(L, wire.Cu);
-    return found(DesignForm::length_chosen,
-                 least_wire_length(L, wire, from_milli(*bobbin.inner), start, cap,
-                                   bobbin.one_layer),
-                 bobbin.inner, std::nullopt);
+    const Tenths start =
+        *bobbin.inner > 0
+            ? static_cast<Tenths>(std::min(double{*bobbin.inner} * 5.0, double{kLargestTenths}))
+            : brooks_estimate(L, wire.Cu);
+    return found(
+        DesignForm::length_chosen,
+        least_wire_length(L, wire, from_milli(*bobbin.inner), start, cap, bobbin.one_layer),
+        bobbin.inner, std::nullopt);
   }
   if (bobbin.length) {
     return found(DesignForm::inner_chosen,

@@ -37,7 +37,8 @@ class InnerDiameters {
       return kNoWire;
     }
     const std::int32_t turns = far.stop == WindingStop::reached ? far.N : 1;
-    return laid_length(tenths_metres(a), wire_.Cu, lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    return laid_length(tenths_metres(a), wire_.Cu,
+                       lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
   }
 
   // The least wire of at most `cap`, branch and bound: the ranges of
@@ -122,8 +123,8 @@ class Lengths {
     const std::int32_t n = per_layer(k);
     const Tenths least = tenths_at_least(Cu_);
     if (k <= least) return k;
-    Tenths guess = std::clamp(tenths_at_least(static_cast<float>(n * double{Cu_} * (1 - 2e-6))),
-                              least, k);
+    Tenths guess =
+        std::clamp(tenths_at_least(static_cast<float>(n * double{Cu_} * (1 - 2e-6))), least, k);
     while (guess < k && per_layer(guess) < n) ++guess;
     while (guess > least && per_layer(guess - 1) == n) --guess;
     return guess;
@@ -146,6 +147,12 @@ class Lengths {
  private:
   float Cu_;
 };
+
+// A coil's wire, kNoWire where it does not reach.
+double wire_or_none(const WoundCoil& c) {
+  if (c.stop != WindingStop::reached) return kNoWire;
+  return c.wire_length;
+}
 
 // A coil of at most `cap` is kept.
 std::optional<GridCoil> within(std::optional<GridCoil> found, double cap) {
@@ -187,10 +194,7 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
     if (fresh) it->second = wind_to(d, tenths_metres(k), wire, L);
     return it->second;
   };
-  const auto wire_of = [&](Tenths k) {
-    const WoundCoil& c = coil(k);
-    return c.stop == WindingStop::reached ? c.wire_length : kNoWire;
-  };
+  const auto wire_of = [&](Tenths k) { return wire_or_none(coil(k)); };
   const auto better = [&](Tenths a, Tenths b) {
     const double wa = wire_of(a);
     const double wb = wire_of(b);
@@ -248,8 +252,7 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
   Tenths hi = best;
   const std::map<Tenths, WoundCoil> coarse = seen;
   for (auto at = coarse.begin(); at != coarse.end(); ++at) {
-    const double w = at->second.stop == WindingStop::reached ? at->second.wire_length : kNoWire;
-    if (w > floor) continue;
+    if (wire_or_none(at->second) > floor) continue;
     lo = std::min(lo, at == coarse.begin() ? at->first : std::prev(at)->first);
     hi = std::max(hi, std::next(at) == coarse.end() ? at->first : std::next(at)->first);
   }

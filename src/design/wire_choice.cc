@@ -76,8 +76,7 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
     const double per_metre_ohm = wire_resistance(1, wire.copper);
     const double per_metre_kg = wire_mass(1, wire.copper);
     if (least / per_metre_ohm * per_metre_kg > lightest_mass) continue;
-    const double cap =
-        std::min(max_ohm / per_metre_ohm, lightest_mass / per_metre_kg) * kHair;
+    const double cap = std::min(max_ohm / per_metre_ohm, lightest_mass / per_metre_kg) * kHair;
     CoilDesign design = lightest_for(L, wire, bobbin, cap);
     if (!meets(design, max_ohm)) continue;
     const double mass = coil_mass(design, wire);
@@ -98,7 +97,8 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
   }
   const std::size_t chosen = *choice.chosen;
   for (std::size_t i = chosen >= 2 ? chosen - 2 : 0; i <= chosen + 1 && i < family.size(); ++i) {
-    WireCandidate c{i, i == chosen ? *lightest : lightest_for(L, family[i], bobbin, kNoWire), false};
+    WireCandidate c{i, i == chosen ? *lightest : lightest_for(L, family[i], bobbin, kNoWire),
+                    false};
     c.meets = meets(c.design, max_ohm);
     choice.candidates.push_back(std::move(c));
   }

@@ -59,9 +59,9 @@ struct Words {
   std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
   std::string_view whole;
-  std::string_view no_wire;     // on the error stream
+  std::string_view no_wire;          // on the error stream
   std::string_view one_layer_short;  // on the error stream
-  std::string_view not_summed;  // on the error stream
+  std::string_view not_summed;       // on the error stream
 };
 
 constexpr Words kEnglish = {
@@ -477,9 +477,9 @@ std::string design_json(const Outcome& o, const DesignAsk& a) {
   out += ",\"coil\":" + coil;
   out += ",\"lightest_meeting\":";
   const WireCandidate* named = o.family_search ? nullptr : lightest_meeting(o);
-  out += named ? "{\"wire\":" + wire_json(o.family[named->index]) +
-                     ",\"bobbin\":" + bobbin_json(named->design) + "}"
-               : "null";
+  out += named != nullptr ? "{\"wire\":" + wire_json(o.family[named->index]) +
+                                ",\"bobbin\":" + bobbin_json(named->design) + "}"
+                          : "null";
   out += ",\"candidates\":";
   out +=
       o.family_search ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen) : "null";
@@ -503,12 +503,12 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     line += *o.meets ? w.met : w.not_met;
     if (!*o.meets) {
       line += "; ";
-      if (const WireCandidate* named = lightest_meeting(o)) {
+      if (const WireCandidate* named = lightest_meeting(o); named != nullptr) {
         line += w.lightest_meeting;
         line += ": " + wire_argument(o.family[named->index]);
         line += w.on;
-        line += " " + shortest(named->design.inner) + " x " + shortest(named->design.length) +
-                " mm";
+        line +=
+            " " + shortest(named->design.inner) + " x " + shortest(named->design.length) + " mm";
       } else {
         line += w.none_meets;
       }

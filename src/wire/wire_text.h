@@ -11,9 +11,9 @@ namespace aircoil {
 
 // What can be wrong with a wire's name.
 enum class WireProblem : std::uint8_t {
-  no_such_gauge,  // "47awg", "51swg": beyond the gauge's table
-  no_such_size,   // "0.51/g2": no IEC 60317 nominal size
-  wrong_enamel,   // "18awg/g2", "24swg/heavy", "0.5/g4"
+  no_such_gauge,        // "47awg", "51swg": beyond the gauge's table
+  no_such_size,         // "0.51/g2": no IEC 60317 nominal size
+  wrong_enamel,         // "18awg/g2", "24swg/heavy", "0.5/g4"
   no_overall_diameter,  // "4/0awg", "5swg": no source bounds its enamelled diameter
 };
 

@@ -28,7 +28,8 @@ struct Brute {
   Tenths inner = -1, length = -1;
   void offer(const WoundCoil& c, Tenths inner_k, Tenths length_k) {
     if (c.stop != WindingStop::reached) return;
-    const bool tie = c.wire_length == wire && std::pair(inner_k, length_k) < std::pair(inner, length);
+    const bool tie =
+        c.wire_length == wire && std::pair(inner_k, length_k) < std::pair(inner, length);
     if (c.wire_length < wire || tie) {
       wire = c.wire_length;
       inner = inner_k;
@@ -113,8 +114,8 @@ TEST(LeastWire, OneLayerAgainstEveryTenth) {
     const DesignWire w = wire_of(r.between(0.2F, 1.0F));
     const float l = from_milli(r.between(5.0F, 20.0F));
     const float d = from_milli(r.between(5.0F, 30.0F));
-    SCOPED_TRACE(testing::Message() << L << " H, " << w.Cu << " m, " << l << " long, " << d
-                                    << " across");
+    SCOPED_TRACE(testing::Message()
+                 << L << " H, " << w.Cu << " m, " << l << " long, " << d << " across");
     const auto offer_one_layer = [](Brute& b, const WoundCoil& c, Tenths inner, Tenths length) {
       if (c.stop == WindingStop::reached && c.layer_turns.size() == 1) b.offer(c, inner, length);
     };
@@ -143,8 +144,8 @@ TEST(LeastWire, OneLayerAgainstEveryTenth) {
     }
     EXPECT_EQ(by_length->coil.wire_length, brute.wire);
     EXPECT_EQ(by_length->length, brute.length);
-    const CoilDesign both = least_wire_design(L, w, {.inner = {}, .length = {}, .one_layer = true},
-                                              kNoWire);
+    const CoilDesign both =
+        least_wire_design(L, w, {.inner = {}, .length = {}, .one_layer = true}, kNoWire);
     ASSERT_EQ(both.coil.stop, WindingStop::reached);
     ASSERT_EQ(both.coil.layer_turns.size(), 1U);
     // An inner diameter's one-layer coil is the same on every length that
@@ -202,6 +203,7 @@ TEST(LeastWire, NoLighterCoilOfTheFamilyMeets) {
                                           wire_of(0.71F)};
   const float L = from_milli(0.002F);
   std::vector<Brute> each;
+  each.reserve(family.size());
   for (const DesignWire& w : family) {
     each.push_back(every_bobbin(L, w, least_wire_design(L, w, {}, kNoWire)));
   }
