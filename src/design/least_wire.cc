@@ -328,10 +328,18 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
   int quiet = 0;
   step(start, quiet);
+  // Once the turns that reach lie in one layer on the bare axis, they do
+  // on every inner diameter (the first fact: none needs more turns than
+  // the bare axis), and no longer kind winds another coil.
+  const auto all_in_one_layer = [&](Tenths k) {
+    const WoundCoil c = wind_to(0, tenths_metres(k), wire, L);
+    return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
+  };
   for (Tenths k = start, risen = 0; risen < kRises;) {
     k = lengths.next_kind(k);
     if (k > kLargestTenths) break;
     risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
+    if (quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) break;
   }
   quiet = 0;
   for (Tenths k = start, risen = 0; risen < kRises && k > least;) {

@@ -181,7 +181,10 @@ Brute every_bobbin(float L, const DesignWire& w, const CoilDesign& found) {
 }
 
 TEST(LeastWire, BobbinAgainstEveryPair) {
-  const std::pair<float, float> cases[] = {{0.001F, 0.8F}, {0.002F, 0.6F}};  // mH, mm
+  // mH, mm; the last a coil of a few turns in one layer, whose longer
+  // bobbins all wind the same (the walk over the lengths ends at the one
+  // whose bare axis takes one layer).
+  const std::pair<float, float> cases[] = {{0.001F, 0.8F}, {0.002F, 0.6F}, {1e-6F, 0.2F}};
   for (const auto& [mh, mm] : cases) {
     const float L = from_milli(mh);
     const DesignWire w = wire_of(mm);
