@@ -137,11 +137,14 @@ TEST(GaugeWire, BuildsWithinTheirBounds) {
       const Wire w = *awg_wire(row.n, builds[b]);
       EXPECT_GE(w.pitch, thinner) << b;
       thinner = w.pitch;
+      // In the table's 0.1 um: the pitch is the float nearest a whole
+      // number of them (a quotient of floats may be held wider, on the x87).
+      const auto units = std::lround(double{w.pitch} * 1e4);
       if (row.nominal.at(b) > 0) {
-        EXPECT_GE(w.pitch, static_cast<float>(row.nominal.at(b)) / 1e4F) << b;
+        EXPECT_GE(units, row.nominal.at(b)) << b;
       }
       if (row.quad_max > 0) {
-        EXPECT_LE(w.pitch, static_cast<float>(row.quad_max) / 1e4F) << b;
+        EXPECT_LE(units, row.quad_max) << b;
       }
     }
   }
