@@ -34,21 +34,58 @@ const std::vector<Case> kCases = {
     {"iec_1mH_0.3ohm", {"--design", "1", "--max-ohm", "0.3"}, 200},
     {"iec_10mH_1ohm", {"--design", "10", "--max-ohm", "1"}, 200},
     {"iec_0.1mH_0.05ohm", {"--design", "0.1", "--max-ohm", "0.05"}, 200},
+    // The lightest coil where the thinnest wire's Brooks coil is not it.
+    {"lightest_0.01mH_0.0101ohm", {"--design", "0.01", "--max-ohm", "0.0101"}, 0},
+    {"lightest_1mH_6.631ohm", {"--design", "1", "--max-ohm", "6.631"}, 0},
+    {"one_layer_1mH_1ohm", {"--design", "1", "--max-ohm", "1", "--layers", "1"}, 0},
+    // Designs that took seconds to minutes, or never ended, before the
+    // searches had their bounds (each to answer within 2 s; the time of
+    // one design is printed with the ratio).
+    {"huge_wire", {"--design", "1", "--wire", "1e9"}, 0},
+    {"huge_wire_inner", {"--design", "1", "--wire", "1e9", "--inner", "10"}, 0},
+    {"slow_1", {"--design", "0.00136", "--max-ohm", "2.37", "--inner", "42.6"}, 0},
+    {"slow_2", {"--design", "24.1", "--max-ohm", "20.6", "--length", "1.49"}, 0},
+    {"slow_3", {"--design", "0.0229", "--inner", "42.9", "--max-ohm", "4.49"}, 0},
+    {"slow_4", {"--design", "100H", "--length", "15.2", "--family", "iec", "--max-ohm", "1.27"}, 0},
+    {"slow_5", {"--design", "6.94e+03", "--length", "7.12", "--max-ohm", "23.4"}, 0},
+    {"slow_6", {"--design", "0.00957", "--max-ohm", "13", "--length", "1e4"}, 0},
+    {"slow_7", {"--design", "8.75", "--max-ohm", "44.6", "--inner", "1e5"}, 0},
+    {"slow_8", {"--design", "8.27e-07", "--inner", "35.1", "--max-ohm", "0.0422"}, 0},
+    {"slow_9", {"--design", "4.7µH", "--length", "2.3e+03", "--max-ohm", "3"}, 0},
+    {"slow_10",
+     {"--design", "225", "--inner", "0.0207", "--max-ohm", "0.39", "--family", "swg"},
+     0},
+    {"slow_11",
+     {"--design", "1e3H", "--wire", "0.428", "--max-ohm", "2.84", "--length", "52.3"},
+     0},
+    {"slow_12", {"--design", "5.73e+03", "--length", "1.22", "--wire", "0.315/g2"}, 0},
+    {"slow_13", {"--design", "221", "--max-ohm", "3.34", "--family", "awg", "--inner", "5.33"}, 0},
+    {"slow_14", {"--design", "1e3H", "--length=504", "--wire=4/0Awg"}, 0},
+    {"slow_15", {"--design", "1.19e+08", "--length", "103", "--wire", "1.92"}, 0},
+    {"slow_16",
+     {"--design", "0.0439", "--family", "awg", "--inner", "4.51e+03", "--max-ohm", "0.278"},
+     0},
+    {"slow_17",
+     {"--design", "0.0291", "--length", "1e4", "--max-ohm", "1.85", "--wire", "0.025/g3"},
+     0},
+    {"least_wire_51.3mH_1.25_3.8", {"--design", "51.3", "--wire", "1.25", "--length", "3.8"}, 0},
 };
 
-aircoil::CommandLine parsed(const Case& c) {
-  const aircoil::CommandLine line = aircoil::parse_command_line(c.args);
-  if (line.request != aircoil::Request::design) std::abort();
-  return line;
-}
+aircoil::CommandLine parsed(const Case& c) { return aircoil::parse_command_line(c.args); }
 
+// The command line read and, where it asks for a design, answered: a
+// refused one (a wire wider than the grid) is timed as the refusal.
 void design(benchmark::State& state, const Case& c) {
-  const aircoil::CommandLine line = parsed(c);
   for (auto _ : state) {
-    const aircoil::CommandLine* l = &line;
-    benchmark::DoNotOptimize(l);
+    const Case* p = &c;
+    benchmark::DoNotOptimize(p);
+    const aircoil::CommandLine line = parsed(*p);
+    if (line.request != aircoil::Request::design) {
+      benchmark::DoNotOptimize(line);
+      continue;
+    }
     const aircoil::DesignAnswer a = aircoil::design_answer(
-        l->design, l->json, aircoil::Language::english, aircoil::Charset::utf8);
+        line.design, line.json, aircoil::Language::english, aircoil::Charset::utf8);
     benchmark::DoNotOptimize(a);
   }
 }
@@ -56,6 +93,10 @@ void design(benchmark::State& state, const Case& c) {
 // The report of the design's coil: its bobbin and wire read back from the
 // design's own --report command, as a user would give them.
 void report(benchmark::State& state, const Case& c) {
+  if (parsed(c).request != aircoil::Request::design) {
+    state.SkipWithError("refused");
+    return;
+  }
   const aircoil::DesignAnswer a = aircoil::design_answer(
       parsed(c).design, false, aircoil::Language::english, aircoil::Charset::utf8);
   const std::string_view marker = "aircoil --report ";
@@ -109,15 +150,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Case& c : kCases) {
       const auto a = times_.find(std::string("design/") + c.name);
       const auto b = times_.find(std::string("report/") + c.name);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      char line[160];
+      if (a == times_.end()) continue;
+      if (b == times_.end() || b->second <= 0) {
+        // A design refused or out of reach: no coil to report.
+        char line[160];
+        std::snprintf(line, sizeof line, "%-28s  design %10.4f s   (no coil)\n", c.name,
+                      a->second * 1e-6);
+        GetOutputStream() << line;
+        continue;
+      }
+      char line[200];
       if (c.goal > 0) {
-        std::snprintf(line, sizeof line, "%-18s  design / report  %8.1f   (goal at most %g)\n",
-                      c.name, a->second / b->second, c.goal);
+        std::snprintf(line, sizeof line,
+                      "%-28s  design %10.4f s  design / report  %8.1f   (goal at most %g)\n",
+                      c.name, a->second * 1e-6, a->second / b->second, c.goal);
       } else {
         std::snprintf(line, sizeof line,
-                      "%-18s  design / report  %8.1f   (reported, not bounded)\n", c.name,
-                      a->second / b->second);
+                      "%-28s  design %10.4f s  design / report  %8.1f   (reported, not bounded)\n",
+                      c.name, a->second * 1e-6, a->second / b->second);
       }
       GetOutputStream() << line;
     }

@@ -152,8 +152,8 @@ function showDesign(parent, a, t, w) {
   paragraph(parent, w.designSentence(t[K.wanted], w.designForm[a[K.designForm]] || '',
                                      ct[K.innerDiameter], ct[K.length], wireName(coil[K.wire], w)), 'wind');
   if (a[K.maxOhm] !== null) {
-    var thinnest = a[K.thinnest] ? a[K.thinnest][K.name] : null;
-    paragraph(parent, a[K.meets] ? w.meets(t[K.maxOhm]) : w.notMet(t[K.maxOhm], thinnest));
+    var lightest = a[K.lightest] ? a[K.lightest][K.wire][K.name] : null;
+    paragraph(parent, a[K.meets] ? w.meets(t[K.maxOhm]) : w.notMet(t[K.maxOhm], lightest));
   }
   if (a[K.candidates]) {
     parent.appendChild(htmlElement('h3', {}, w.candidates));

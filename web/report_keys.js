@@ -49,7 +49,7 @@ var REPORT_KEYS = {
   designForm: 'form',
   maxOhm: 'max_ohm',
   meets: 'meets',
-  thinnest: 'thinnest_meeting',
+  lightest: 'lightest_meeting',
   candidates: 'candidates',
   chosen: 'chosen',
 };

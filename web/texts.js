@@ -105,14 +105,15 @@ var TEXTS = {
       length_chosen: 'a belső átmérő adott, a hosszt választottuk',
       inner_chosen: 'a hossz adott, a belső átmérőt választottuk',
       given: 'a csévetest adott',
+      lightest: 'a család legkönnyebb tekercse, amely tartja az ellenállást',
     },
     designSentence: function (L, form, d, l, wire) {
       return 'Terv ' + L + ' induktivitásra (' + form + '): belső átmérő ' + d + ', hossz ' + l + ', huzal ' + wire + '.';
     },
     meets: function (ohm) { return 'A megengedett ' + ohm + ' ellenállás teljesül.'; },
-    notMet: function (ohm, thinnest) {
+    notMet: function (ohm, lightest) {
       return 'A megengedett ' + ohm + ' ellenállás nem teljesül' +
-             (thinnest ? '; a legvékonyabb huzal, amellyel igen: ' + thinnest + '.' : '; a család egyik huzalával sem.');
+             (lightest ? '; a család legkönnyebb tekercse, amely tartja: ' + lightest + '.' : '; a család egyik huzalával sem.');
     },
     candidates: 'A család huzalai a választott körül',
     candidateColumns: ['huzal', 'menet', 'ellenállás', 'tömeg'],
@@ -216,14 +217,15 @@ var TEXTS = {
       length_chosen: 'the inner diameter given, the length chosen',
       inner_chosen: 'the length given, the inner diameter chosen',
       given: 'the bobbin given',
+      lightest: 'the lightest coil of the family that keeps to the resistance',
     },
     designSentence: function (L, form, d, l, wire) {
       return 'Designed for ' + L + ' (' + form + '): inner diameter ' + d + ', length ' + l + ', wire ' + wire + '.';
     },
     meets: function (ohm) { return 'The resistance allowed, ' + ohm + ', is met.'; },
-    notMet: function (ohm, thinnest) {
+    notMet: function (ohm, lightest) {
       return 'The resistance allowed, ' + ohm + ', is not met' +
-             (thinnest ? '; the thinnest wire that meets it: ' + thinnest + '.' : '; no wire of the family meets it.');
+             (lightest ? '; the lightest coil of the family that keeps to it: ' + lightest + '.' : '; no wire of the family meets it.');
     },
     candidates: 'The family’s wires around the one chosen',
     candidateColumns: ['wire', 'turns', 'resistance', 'mass'],

@@ -63,9 +63,10 @@ CheckedValue check_value(std::string_view text, Rule rule, Dimension dimension) 
     case Rule::positive:
       // A length or an inductance the search takes in metres or henries: a
       // value that the conversion rounds to zero is no more usable than 0.
+      // A value of no dimension (a resistance) is taken as it is.
       if (value <= 0) {
         c.problem = Problem::not_positive;
-      } else if (from_milli(value) == 0) {
+      } else if (dimension != Dimension::none && from_milli(value) == 0) {
         c.problem = Problem::too_small;
       }
       break;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -23,6 +24,7 @@
 #include "console/float_chars.h"
 #include "console/posix_io.h"
 #include "console/standard_streams.h"
+#include "design/bobbin_grid.h"
 #include "runtime/exit_status.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
@@ -91,6 +93,7 @@ Problem wire_problem(WireProblem problem) {
     case WireProblem::wrong_enamel: return Problem::wrong_enamel;
     case WireProblem::number_after_system: return Problem::number_after_system;
     case WireProblem::size_with_unit: return Problem::size_with_unit;
+    case WireProblem::no_overall_diameter: return Problem::no_overall_diameter;
   }
   return Problem::no_such_gauge;
 }
@@ -121,7 +124,7 @@ bool read_value(CommandLine& c, std::string_view text, std::string_view name, Ru
 
 // The texts of --design's options, and the first of them given.
 struct DesignTexts {
-  std::optional<std::string_view> wire, inner, length, max_ohm, family;
+  std::optional<std::string_view> wire, inner, length, max_ohm, family, layers;
   std::string_view first;
 };
 
@@ -134,6 +137,7 @@ std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_
   if (name == "--length") return &t.length;
   if (name == "--max-ohm") return &t.max_ohm;
   if (name == "--family") return &t.family;
+  if (name == "--layers") return &t.layers;
   return nullptr;
 }
 
@@ -183,21 +187,34 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
   if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
   if (t.family) {
     if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
-    if (*t.family == "iec") {
+    // In either case, as the gauges are read.
+    std::string name(*t.family);
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (name == "iec") {
       a.family = WireFamily::iec_grade_2;
-    } else if (*t.family == "awg") {
+    } else if (name == "awg") {
       a.family = WireFamily::awg_heavy;
-    } else if (*t.family == "swg") {
+    } else if (name == "swg") {
       a.family = WireFamily::swg_grade_2;
     } else {
       return wrong(c, Problem::unknown_family, *t.family, "--family");
     }
   }
+  if (t.layers) {
+    // One layer is a restriction; more are what a design chooses anyway.
+    if (*t.layers != "1") return wrong(c, Problem::layers_one, *t.layers, "--layers");
+    a.one_layer = true;
+  }
   if (a.wire && a.length && a.wire->pitch > *a.length) {
     return wrong(c, Problem::wire_longer_than_bobbin, *t.wire, "--wire");
   }
+  // A dimension the design chooses lies on its grid of bobbins, and the
+  // wire must fit one of them.
+  if (a.wire && !(a.inner && a.length) && !(a.wire->pitch <= tenths_millimetres(kLargestTenths))) {
+    return wrong(c, Problem::wire_beyond_grid, *t.wire, "--wire");
+  }
   if (copper) {
-    if (!a.wire) return wrong(c, Problem::design_needs_wire, "--copper");
+    if (!a.wire) return wrong(c, Problem::copper_needs_wire, "--copper");
     if (a.wire->system != GaugeSystem::diameter) {
       return wrong(c, Problem::copper_with_gauge, *copper, "--copper");
     }

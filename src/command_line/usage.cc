@@ -69,10 +69,11 @@ constexpr std::string_view kHelpEnglish =
     "    --length MM    the bobbin's length given; its inner diameter for the least\n"
     "                   wire (both given: the bobbin as --report winds it)\n"
     "    --max-ohm OHM  the DC resistance allowed at 20 °C; without --wire, the\n"
-    "                   thinnest wire of the family that keeps to it\n"
+    "                   lightest coil of the family that keeps to it\n"
     "    --family NAME  with --max-ohm: iec (IEC 60317 grade 2, R20 sizes; the\n"
     "                   default), awg (heavy build) or swg (IEC grade 2); status 1\n"
     "                   when none keeps to it\n"
+    "    --layers 1     the turns in a single layer\n"
     "  For example, aircoil --design 1 --wire 0.5 winds 224 turns on a bobbin of\n"
     "  15.6 mm inner diameter and 7.8 mm length: 16.23 m of wire, 1.425 Ohm.\n"
     "\n"
@@ -191,10 +192,11 @@ constexpr std::string_view kHelpHungarian =
     "                   vezetékre (mindkettő adott: a csévetest, ahogy a --report\n"
     "                   tekeri)\n"
     "    --max-ohm OHM  a megengedett egyenáramú ellenállás 20 °C-on; --wire nélkül\n"
-    "                   a család legvékonyabb vezetéke, amellyel teljesül\n"
+    "                   a család legkönnyebb tekercse, amellyel teljesül\n"
     "    --family NÉV   a --max-ohm mellé: iec (IEC 60317, 2. fokozat, R20 méretek;\n"
     "                   ez az alapértelmezés), awg (heavy build) vagy swg (IEC\n"
     "                   2. fokozat); kilépési kód 1, ha egyikkel sem teljesül\n"
+    "    --layers 1     a menetek egyetlen rétegben\n"
     "  Például az aircoil --design 1 --wire 0.5 224 menetet tekercsel egy 15.6 mm\n"
     "  belső átmérőjű, 7.8 mm hosszú csévetestre: 16.23 m vezeték, 1.425 Ohm.\n"
     "\n"
@@ -322,6 +324,22 @@ std::string_view problem_text(Problem problem, Language language) {
                 : "a design wants a wire (--wire) or a resistance allowed (--max-ohm): ";
     case Problem::design_only:
       return hu ? "csak a --design mellé adható kapcsoló: " : "option only for --design: ";
+    case Problem::copper_needs_wire:
+      return hu ? "csak a --wire (egy átmérő) mellé adható kapcsoló: "
+                : "option only with --wire (a diameter): ";
+    case Problem::wire_beyond_grid:
+      return hu ? " legfeljebb 100000 mm lehet (a terv legnagyobb csévetestje 100 m): "
+                : " must be at most 100000 mm (a design's largest bobbin is 100 m): ";
+    case Problem::no_overall_diameter:
+      return hu ? " zománcozott külső átmérőjét egy forrás sem adja meg és nem is korlátozza (AWG "
+                  "4/0-tól 5-ig, SWG 7/0-tól 5-ig): adja meg átmérővel, a rezét a --copper "
+                  "kapcsolóval (--wire D --copper d): "
+                : " has no enamelled overall diameter that a source gives or bounds (AWG 4/0 to "
+                  "5, SWG 7/0 to 5): give the diameter, and the copper's with --copper (--wire D "
+                  "--copper d): ";
+    case Problem::layers_one:
+      return hu ? " csak 1 lehet (egy réteg; több réteget a terv magától választ): "
+                : " must be 1 (one layer; more are the design's own choice): ";
     case Problem::max_ohm_only:
       return hu ? "csak a --max-ohm mellé adható kapcsoló: " : "option only with --max-ohm: ";
     case Problem::design_exclusive:

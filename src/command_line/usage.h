@@ -61,6 +61,10 @@ enum class Problem : std::uint8_t {
   unknown_language,         // --lang neither en nor hu
   unknown_units,            // --units neither metric nor imperial
   temperature_range,        // --temperature outside copper's linear law
+  copper_needs_wire,        // a design's --copper without --wire
+  wire_beyond_grid,         // a design's --wire wider than its largest bobbin
+  layers_one,               // a design's --layers other than 1
+  no_overall_diameter,      // CU: "4/0awg", no source bounds its enamel
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

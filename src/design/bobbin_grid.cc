@@ -38,6 +38,9 @@ float tenths_millimetres(Tenths tenths) {
 float tenths_metres(Tenths tenths) { return from_milli(tenths_millimetres(tenths)); }
 
 Tenths tenths_at_least(float metres) {
+  // Beyond the grid the count would not fit its type, and the steps below
+  // would walk for ever.
+  if (!(metres <= tenths_metres(kLargestTenths))) return kLargestTenths + 1;
   auto tenths = static_cast<Tenths>(std::ceil(double{metres} * 1e4));
   if (tenths < 1) tenths = 1;
   // The float grid may put a step a hair below a value it should reach.

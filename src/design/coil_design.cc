@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "design/least_wire.h"
 #include "formula/milli.h"
 #include "formula/winding.h"
 #include "inductance/summed_inductance.h"
@@ -14,12 +15,6 @@
 namespace aircoil {
 
 namespace {
-
-constexpr double kNoWire = std::numeric_limits<double>::infinity();
-
-// No bobbin on the grid is larger: 100 m. A design that needs one is beyond
-// the turn limit long before.
-constexpr Tenths kLargestTenths = 1'000'000;
 
 // Brooks and Turner's constant: L = 0.025491 c N^2 uH for c in cm, with
 // uniform current over the c x c section. In square packing a winding c
@@ -112,138 +107,18 @@ CoilDesign brooks(float L, const DesignWire& wire) {
   return design;
 }
 
-// The grid point from `least` on with the least wire, `wire_at(k)` giving
-// the wire of point k (kNoWire where none reaches). Ties go to the smaller.
-//
-// The wire is a sawtooth on a flat valley: whole turns and whole layers
-// jump as a dimension grows, by a few tenths of a per cent, while the
-// valley's floor changes less than that over tens of per cent of the
-// dimension (0.05 mH of 0.2 mm wire on a 4 mm length: 1.9930 m at 3.3 mm
-// inside, 1.9918 m at 4.3 mm). So every point of the floor is tried:
-// 1. points 1.25 apart from `start` both ways, until the wire has risen
-//    twice in a row past the best, which brackets the valley;
-// 2. every step between the points around those within kFloor of the best,
-//    at most kMostSteps of them (a coarser stride on a bobbin of thousands
-//    of tenths, where a tenth is a small part of the winding);
-// 3. every step in a window of that stride around the best (the best four,
-//    where the stride is coarser), moved until its best is inside it.
-Tenths least_wire(Tenths least, Tenths start, const auto& wire_at) {
-  constexpr double kFloor = 1.08;
-  constexpr double kRise = 1.15;
-  constexpr Tenths kMostSteps = 2000;
-  constexpr int kRises = 2;
-  constexpr int kIdle = 24;
-  std::map<Tenths, double> seen;
-  const auto wire = [&](Tenths k) {
-    const auto [at, fresh] = seen.try_emplace(k, 0.0);
-    if (fresh) at->second = wire_at(k);
-    return at->second;
-  };
-  const auto better = [&](Tenths a, Tenths b) {
-    const double wa = wire(a);
-    const double wb = wire(b);
-    return wa < wb || (wa == wb && a < b);
-  };
-  start = std::clamp(start, least, kLargestTenths);
-  Tenths best = start;
-  // 1. Upward, then downward.
-  // A rise is a point above the best; a point level with it (the same
-  // coil, as when a longer bobbin still holds the same turns a layer) is
-  // not, but many of them in a row end the walk too.
-  const auto walk = [&](Tenths k, const auto& next, const auto& more) {
-    for (int rises = 0, idle = 0; rises < kRises && idle < kIdle && more(k);) {
-      k = next(k);
-      if (better(k, best)) {
-        best = k;
-        rises = idle = 0;
-      } else if (wire(best) < kNoWire) {
-        ++idle;
-        if (wire(k) > wire(best) * kRise) ++rises;
-      }
-    }
-  };
-  walk(
-      start,
-      [](Tenths k) {
-        return std::min(kLargestTenths,
-                        std::max(k + 1, static_cast<Tenths>(std::lround(k * 1.25))));
-      },
-      [](Tenths k) { return k < kLargestTenths; });
-  walk(
-      start,
-      [&](Tenths k) {
-        return std::max(least, std::min(k - 1, static_cast<Tenths>(std::lround(k / 1.25))));
-      },
-      [&](Tenths k) { return k > least; });
-  if (wire(best) == kNoWire) return best;
-  // 2. The floor: from the point before the first within kFloor of the best
-  // to the point after the last.
-  const double floor = wire(best) * kFloor;
-  Tenths lo = best;
-  Tenths hi = best;
-  const std::map<Tenths, double> coarse = seen;
-  for (auto at = coarse.begin(); at != coarse.end(); ++at) {
-    if (at->second > floor) continue;
-    lo = std::min(lo, at == coarse.begin() ? at->first : std::prev(at)->first);
-    hi = std::max(hi, std::next(at) == coarse.end() ? at->first : std::next(at)->first);
-  }
-  const Tenths stride = std::max<Tenths>(1, (hi - lo + kMostSteps - 1) / kMostSteps);
-  std::vector<Tenths> strided;
-  for (Tenths k = lo; k <= hi; k += stride) strided.push_back(k);
-  // 3. Around the best few of them, step by step, each window moved until
-  // its best is inside it.
-  const std::size_t few = std::min<std::size_t>(stride > 1 ? 4 : 1, strided.size());
-  std::partial_sort(strided.begin(), strided.begin() + static_cast<std::ptrdiff_t>(few),
-                    strided.end(), better);
-  if (better(strided.front(), best)) best = strided.front();
-  for (std::size_t i = 0; i < few; ++i) {
-    for (Tenths centre = -1, local = strided[i]; centre != local;) {
-      centre = local;
-      for (Tenths k = std::max(least, centre - stride);
-           k <= std::min(kLargestTenths, centre + stride); ++k) {
-        if (better(k, local)) local = k;
-      }
-      if (better(local, best)) best = local;
-    }
-  }
-  return best;
-}
-
-CoilDesign length_chosen(float L, const DesignWire& wire, float inner) {
+// The coil of a bobbin found on the grid, or the turn limit where none is.
+CoilDesign found(DesignForm form, std::optional<GridCoil> grid, std::optional<float> inner,
+                 std::optional<float> length) {
   CoilDesign design;
-  design.form = DesignForm::length_chosen;
-  design.inner = inner;
-  const float d = from_milli(inner);
-  const auto wire_at = [&](Tenths k) -> double {
-    const WoundCoil coil = wind_to(d, tenths_metres(k), wire, L);
-    if (coil.stop != WindingStop::reached) return kNoWire;
-    return coil.wire_length;
-  };
-  // A Brooks coil's length is half its inner diameter; on a bare axis, the
-  // Brooks coil's own.
-  const Tenths start =
-      inner > 0 ? static_cast<Tenths>(std::lround(inner * 5.0)) : brooks_estimate(L, wire.Cu);
-  const Tenths k = least_wire(tenths_at_least(wire.Cu), start, wire_at);
-  design.length = tenths_millimetres(k);
-  design.coil = wind_to(d, tenths_metres(k), wire, L);
-  return design;
-}
-
-CoilDesign inner_chosen(float L, const DesignWire& wire, float length) {
-  CoilDesign design;
-  design.form = DesignForm::inner_chosen;
-  design.length = length;
-  const float l = from_milli(length);
-  const auto wire_at = [&](Tenths k) -> double {
-    const WoundCoil coil = wind_to(tenths_metres(k), l, wire, L);
-    if (coil.stop != WindingStop::reached) return kNoWire;
-    return coil.wire_length;
-  };
-  // A Brooks coil's inner diameter is twice its length.
-  const Tenths start = std::max<Tenths>(1, static_cast<Tenths>(std::lround(length * 20.0)));
-  const Tenths k = least_wire(0, start, wire_at);
-  design.inner = tenths_millimetres(k);
-  design.coil = wind_to(tenths_metres(k), l, wire, L);
+  design.form = form;
+  if (!grid) {
+    design.coil.stop = WindingStop::turn_limit;
+    return design;
+  }
+  design.inner = inner ? *inner : tenths_millimetres(grid->inner);
+  design.length = length ? *length : tenths_millimetres(grid->length);
+  design.coil = std::move(grid->coil);
   return design;
 }
 
@@ -264,11 +139,42 @@ CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobb
       return design;
     }
     design.coil = wind_to(d, l, wire, L);
+    if (bobbin.one_layer && design.coil.stop == WindingStop::reached &&
+        design.coil.layer_turns.size() > 1) {
+      design.coil = WoundCoil{};
+      design.coil.stop = WindingStop::turn_limit;
+    }
     return design;
   }
-  if (bobbin.inner) return length_chosen(L, wire, *bobbin.inner);
-  if (bobbin.length) return inner_chosen(L, wire, *bobbin.length);
+  if (bobbin.inner || bobbin.length || bobbin.one_layer) {
+    return least_wire_design(L, wire, bobbin, kNoWire);
+  }
   return brooks(L, wire);
+}
+
+CoilDesign least_wire_design(float L, const DesignWire& wire, const BobbinChoice& bobbin,
+                             double cap) {
+  if (bobbin.inner && bobbin.length) return design_coil(L, wire, bobbin);
+  if (bobbin.inner) {
+    // A Brooks coil's length is half its inner diameter; on a bare axis,
+    // the Brooks coil's own.
+    const Tenths start =
+        *bobbin.inner > 0
+            ? static_cast<Tenths>(std::min(double{*bobbin.inner} * 5.0, double{kLargestTenths}))
+            : brooks_estimate(L, wire.Cu);
+    return found(
+        DesignForm::length_chosen,
+        least_wire_length(L, wire, from_milli(*bobbin.inner), start, cap, bobbin.one_layer),
+        bobbin.inner, std::nullopt);
+  }
+  if (bobbin.length) {
+    return found(DesignForm::inner_chosen,
+                 least_wire_inner(L, wire, from_milli(*bobbin.length), cap, bobbin.one_layer),
+                 std::nullopt, bobbin.length);
+  }
+  return found(DesignForm::lightest,
+               least_wire_bobbin(L, wire, brooks_estimate(L, wire.Cu), cap, bobbin.one_layer),
+               std::nullopt, std::nullopt);
 }
 
 }  // namespace aircoil

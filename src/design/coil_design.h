@@ -21,10 +21,12 @@
 
 namespace aircoil {
 
-// The bobbin's dimensions fixed by the user, in millimetres as given.
+// What the user fixed of the bobbin, in millimetres as given, and of its
+// winding.
 struct BobbinChoice {
   std::optional<float> inner;   // inner diameter
   std::optional<float> length;  // length
+  bool one_layer = false;       // the turns in a single layer
 };
 
 enum class DesignForm : std::uint8_t {
@@ -32,6 +34,7 @@ enum class DesignForm : std::uint8_t {
   length_chosen,  // the inner diameter given
   inner_chosen,   // the length given
   given,          // both given
+  lightest,       // neither given, both chosen for the least wire
 };
 
 struct CoilDesign {
@@ -41,7 +44,18 @@ struct CoilDesign {
   WoundCoil coil;               // stop: reached, or turn_limit when none is found
 };
 
-// L in henries, the wire in metres (wound_coil.h).
+// L in henries, the wire in metres (wound_coil.h). In one layer, neither
+// dimension given is the bobbin of least wire, as least_wire_design finds
+// it; a bobbin given whole whose turns take more layers is at the turn
+// limit (one layer does not reach).
 CoilDesign design_coil(float L, const DesignWire& wire, const BobbinChoice& bobbin);
+
+// The coil of least wire on the grid, of no more than `cap` metres of it
+// (design/least_wire.h): the free dimension where one is given, both
+// (form lightest, the search beginning at the Brooks coil) where neither
+// is, the bobbin as design_coil winds it where both are. The turn limit
+// where no coil within the cap reaches.
+CoilDesign least_wire_design(float L, const DesignWire& wire, const BobbinChoice& bobbin,
+                             double cap);
 
 }  // namespace aircoil

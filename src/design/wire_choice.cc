@@ -1,8 +1,10 @@
 #include "design/wire_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "design/least_wire.h"
 #include "formula/milli.h"
 #include "wire/copper.h"
 
@@ -10,13 +12,15 @@ namespace aircoil {
 
 namespace {
 
-CoilDesign design_for(float L, const DesignWire& wire, const BobbinChoice& bobbin) {
+// A wire's lightest coil of at most `cap` metres of it; one wider than a
+// given bobbin length cannot be wound on it.
+CoilDesign lightest_for(float L, const DesignWire& wire, const BobbinChoice& bobbin, double cap) {
   if (bobbin.length && wire.Cu > from_milli(*bobbin.length)) {
     CoilDesign none;
     none.coil.stop = WindingStop::turn_limit;
     return none;
   }
-  return design_coil(L, wire, bobbin);
+  return least_wire_design(L, wire, bobbin, cap);
 }
 
 // A floor under the resistance of any design for the wire. Of all coils of
@@ -42,39 +46,59 @@ bool meets(const CoilDesign& design, double max_ohm) {
   return design.coil.stop == WindingStop::reached && design.coil.resistance <= max_ohm;
 }
 
+double coil_mass(const CoilDesign& design, const DesignWire& wire) {
+  return wire_mass(design.coil.wire_length, wire.copper);
+}
+
 WireChoice choose_wire(float L, std::span<const DesignWire> family, const BobbinChoice& bobbin,
                        double max_ohm) {
   WireChoice choice;
-  std::vector<WireCandidate> tried;
-  bool any_reached = false;
-  // The thin wires whose every design is above the resistance are not
-  // designed: a design costs a few summed searches, and the thinnest wires
-  // of a family are far from the answer.
-  std::size_t first = 0;
-  while (first < family.size() && least_resistance(L, family[first]) > max_ohm) ++first;
-  // The two wires before the first one designed, for the table.
-  for (std::size_t i = first >= 2 ? first - 2 : 0; i < first; ++i) {
-    tried.push_back({i, design_for(L, family[i], bobbin), false});
-    tried.back().meets = meets(tried.back().design, max_ohm);
-    any_reached = any_reached || tried.back().design.coil.stop == WindingStop::reached;
-  }
-  for (std::size_t i = first; i < family.size(); ++i) {
-    WireCandidate c{i, design_for(L, family[i], bobbin), false};
-    c.meets = meets(c.design, max_ohm);
-    any_reached = any_reached || c.design.coil.stop == WindingStop::reached;
-    tried.push_back(std::move(c));
-    if (tried.back().meets) {
+  std::optional<CoilDesign> lightest;
+  double lightest_mass = kNoWire;
+  // Each wire's lightest coil is its coil of least wire. A wire is
+  // searched only for a coil that keeps to the resistance and is lighter
+  // than the lightest so far: the search's cap, in metres of that wire
+  // (a hair above, as the last digit of a quotient may fall either way;
+  // the resistance and the mass decide). The wires whose every coil is
+  // above the resistance, or heavier than the lightest (half the ideal
+  // Brooks coil's wire, as least_resistance has it), are not searched.
+  constexpr double kHair = 1 + 1e-9;
+  bool skipped = false;
+  for (std::size_t i = 0; i < family.size(); ++i) {
+    const DesignWire& wire = family[i];
+    const double least = least_resistance(L, wire);
+    if (least > max_ohm) {
+      skipped = true;
+      continue;
+    }
+    // The floor's wire is least * 2 / (ohm per metre); its mass that times
+    // the mass of a metre.
+    const double per_metre_ohm = wire_resistance(1, wire.copper);
+    const double per_metre_kg = wire_mass(1, wire.copper);
+    if (least / per_metre_ohm * per_metre_kg > lightest_mass) continue;
+    const double cap = std::min(max_ohm / per_metre_ohm, lightest_mass / per_metre_kg) * kHair;
+    CoilDesign design = lightest_for(L, wire, bobbin, cap);
+    if (!meets(design, max_ohm)) continue;
+    const double mass = coil_mass(design, wire);
+    if (mass < lightest_mass) {
+      lightest_mass = mass;
+      lightest = std::move(design);
       choice.chosen = i;
-      break;
     }
   }
-  choice.all_at_turn_limit = !any_reached && first == 0;
-  if (!choice.chosen) return choice;
-  const std::size_t from = tried.size() >= 3 ? tried.size() - 3 : 0;
-  for (std::size_t i = from; i < tried.size(); ++i) choice.candidates.push_back(tried[i]);
-  const std::size_t next = *choice.chosen + 1;
-  if (next < family.size()) {
-    WireCandidate c{next, design_for(L, family[next], bobbin), false};
+  if (!choice.chosen) {
+    // The turn limit, rather than no wire meeting, where no wire was left
+    // out by its resistance and neither end of the family reaches at all.
+    choice.all_at_turn_limit =
+        !skipped && !family.empty() &&
+        lightest_for(L, family.front(), bobbin, kNoWire).coil.stop != WindingStop::reached &&
+        lightest_for(L, family.back(), bobbin, kNoWire).coil.stop != WindingStop::reached;
+    return choice;
+  }
+  const std::size_t chosen = *choice.chosen;
+  for (std::size_t i = chosen >= 2 ? chosen - 2 : 0; i <= chosen + 1 && i < family.size(); ++i) {
+    WireCandidate c{i, i == chosen ? *lightest : lightest_for(L, family[i], bobbin, kNoWire),
+                    false};
     c.meets = meets(c.design, max_ohm);
     choice.candidates.push_back(std::move(c));
   }

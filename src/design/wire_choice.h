@@ -1,5 +1,6 @@
-// The thinnest wire of a family whose design keeps to a resistance: the
-// least copper that does, since the designs' copper grows with the wire.
+// The lightest coil of a family of wires that keeps to a resistance: over
+// the wires, and for each over the bobbins on the grid (the dimensions not
+// given), the coil of least copper mass.
 #pragma once
 
 #include <cstddef>
@@ -18,20 +19,26 @@ struct WireCandidate {
 };
 
 struct WireChoice {
-  std::optional<std::size_t> chosen;  // the first wire that meets, if any
-  // Around the chosen one: up to two thinner wires that fail, the chosen
-  // one and the next thicker, thinnest first. Empty when none meets.
+  std::optional<std::size_t> chosen;  // the wire of the lightest coil that meets, if any
+  // Around the chosen one, each wire's lightest coil: up to two thinner
+  // wires, the chosen one and the next thicker, thinnest first. Empty when
+  // none meets.
   std::vector<WireCandidate> candidates;
   bool all_at_turn_limit = false;  // no wire of the family reached at all
 };
 
-// `family` thinnest first (wound_coil.h's metres); `max_ohm` at 20 °C. The
-// wires are tried thinnest first, each designed as design_coil does; one
-// wider than a given bobbin length cannot be wound on it and fails.
+// `family` thinnest first (wound_coil.h's metres); `max_ohm` at 20 °C. Each
+// wire's coils are those of least_wire_design (the free dimensions on the
+// grid, for the least wire and so the least mass); one wider than a given
+// bobbin length cannot be wound on it and fails. Of two coils of the same
+// mass the thinner wire's is chosen.
 WireChoice choose_wire(float L, std::span<const DesignWire> family, const BobbinChoice& bobbin,
                        double max_ohm);
 
 // Whether a design meets the resistance.
 bool meets(const CoilDesign& design, double max_ohm);
+
+// A design's copper, in kilograms.
+double coil_mass(const CoilDesign& design, const DesignWire& wire);
 
 }  // namespace aircoil

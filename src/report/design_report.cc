@@ -56,14 +56,18 @@ std::string columns(const std::vector<std::vector<std::string>>& rows, bool numb
 }
 
 struct Words {
-  std::string_view design, brooks, length_chosen, inner_chosen, given;
-  std::string_view bobbin, inner, length, wire, copper, at_most, interpolated;
+  std::string_view design, brooks, length_chosen, inner_chosen, given, lightest, least_wire;
+  std::string_view one_layer;
+  std::string_view bobbin, inner, length, wire, copper, at_most, interpolated, heavy_bound,
+      quad_bound;
   std::string_view turns, in_layer, in_layers, outer, laid, resistance, mass, inductance;
-  std::string_view allowed, met, not_met, thinnest, none_meets;
+  std::string_view allowed, met, not_met, lightest_meeting, on, none_meets;
   std::string_view candidates, short_turns, short_resistance, short_mass;
   std::string_view family_iec, family_awg, family_swg;
   std::string_view whole;
-  std::string_view no_wire;  // on the error stream
+  std::string_view no_wire;          // on the error stream
+  std::string_view one_layer_short;  // on the error stream
+  std::string_view not_summed;       // on the error stream
 };
 
 constexpr Words kEnglish = {
@@ -72,6 +76,9 @@ constexpr Words kEnglish = {
     .length_chosen = "the inner diameter given, the length for the least wire",
     .inner_chosen = "the length given, the inner diameter for the least wire",
     .given = "the bobbin given",
+    .lightest = "the lightest coil of the family that keeps to R",
+    .least_wire = "the bobbin for the least wire",
+    .one_layer = "one layer",
     .bobbin = "bobbin",
     .inner = "inner diameter",
     .length = "length",
@@ -79,6 +86,8 @@ constexpr Words kEnglish = {
     .copper = "copper",
     .at_most = "overall at most",
     .interpolated = "the overall diameter interpolated between the tables' sizes",
+    .heavy_bound = "the overall diameter the heavy build's maximum, which bounds it",
+    .quad_bound = "the overall diameter the quad build's maximum, which bounds it",
     .turns = "turns",
     .in_layer = "layer",
     .in_layers = "layers",
@@ -90,9 +99,10 @@ constexpr Words kEnglish = {
     .allowed = "resistance allowed",
     .met = "met",
     .not_met = "not met",
-    .thinnest = "the thinnest wire of the family that meets it",
+    .lightest_meeting = "the lightest coil of the family that keeps to R",
+    .on = " on",
     .none_meets = "no wire of the family meets it",
-    .candidates = "candidates, thinnest first (> the chosen one)",
+    .candidates = "each wire's lightest coil, thinnest first (> the chosen one)",
     .short_turns = "turns",
     .short_resistance = "resistance",
     .short_mass = "mass",
@@ -101,6 +111,10 @@ constexpr Words kEnglish = {
     .family_swg = "SWG, IEC grade 2",
     .whole = "The whole winding:",
     .no_wire = "no wire of the family meets the resistance allowed",
+    .one_layer_short = "one layer does not reach the inductance wanted",
+    .not_summed =
+        "the summed inductance cannot be computed for this coil: the wire is too thin beside "
+        "the bobbin's diameter",
 };
 
 constexpr Words kHungarian = {
@@ -109,6 +123,9 @@ constexpr Words kHungarian = {
     .length_chosen = "a belső átmérő adott, a hossz a legkevesebb vezetékre választva",
     .inner_chosen = "a hossz adott, a belső átmérő a legkevesebb vezetékre választva",
     .given = "a csévetest adott",
+    .lightest = "a család legkönnyebb tekercse, amely tartja az R-t",
+    .least_wire = "a csévetest a legkevesebb vezetékre választva",
+    .one_layer = "egy réteg",
     .bobbin = "csévetest",
     .inner = "belső átmérő",
     .length = "hossz",
@@ -116,6 +133,8 @@ constexpr Words kHungarian = {
     .copper = "réz",
     .at_most = "teljes átmérő legfeljebb",
     .interpolated = "a teljes átmérő a táblázatok méretei között interpolálva",
+    .heavy_bound = "a teljes átmérő a heavy build legnagyobb átmérője, amely korlátozza",
+    .quad_bound = "a teljes átmérő a négyszeres zománc legnagyobb átmérője, amely korlátozza",
     .turns = "menetszám",
     .in_layer = "réteg",
     .in_layers = "réteg",
@@ -127,7 +146,8 @@ constexpr Words kHungarian = {
     .allowed = "megengedett ellenállás",
     .met = "teljesül",
     .not_met = "nem teljesül",
-    .thinnest = "a család legvékonyabb vezetéke, amellyel teljesül",
+    .lightest_meeting = "a család legkönnyebb tekercse, amely tartja az R-t",
+    .on = ", csévetest",
     .none_meets = "a család egyik vezetékével sem teljesül",
     .candidates = "jelöltek, a legvékonyabbtól (> a választott)",
     .short_turns = "menet",
@@ -138,6 +158,10 @@ constexpr Words kHungarian = {
     .family_swg = "SWG, IEC 2. fokozat",
     .whole = "A teljes tekercselés:",
     .no_wire = "a család egyik vezetékével sem érhető el a megengedett ellenállás",
+    .one_layer_short = "egy réteg nem éri el a kívánt induktivitást",
+    .not_summed =
+        "az összegzett induktivitás erre a tekercsre nem számítható ki: a vezeték túl vékony a "
+        "csévetest átmérőjéhez",
 };
 
 const Words& words(Language language) {
@@ -163,12 +187,14 @@ std::string winding_arguments(const WindingChoice& c) {
   return out;
 }
 
-std::string_view form_words(DesignForm form, const Words& w) {
+// `family`: the wire chosen from the family, for a resistance.
+std::string_view form_words(DesignForm form, bool family, const Words& w) {
   switch (form) {
     case DesignForm::brooks: return w.brooks;
     case DesignForm::length_chosen: return w.length_chosen;
     case DesignForm::inner_chosen: return w.inner_chosen;
     case DesignForm::given: return w.given;
+    case DesignForm::lightest: return family ? w.lightest : w.least_wire;
   }
   return {};
 }
@@ -179,6 +205,7 @@ std::string_view form_key(DesignForm form) {
     case DesignForm::length_chosen: return "length_chosen";
     case DesignForm::inner_chosen: return "inner_chosen";
     case DesignForm::given: return "given";
+    case DesignForm::lightest: return "lightest";
   }
   return {};
 }
@@ -218,8 +245,14 @@ std::vector<std::string> wire_words(const Wire& wire, const Words& w, Language l
   sizes += " " + size(wire.copper) + ", ";
   sizes += w.at_most;
   sizes += " " + size(wire.pitch);
-  if (!wire.interpolated) return {name, sizes};
-  return {name, sizes, std::string(w.interpolated)};
+  switch (wire.overall) {
+    case OverallSource::interpolated: return {name, sizes, std::string(w.interpolated)};
+    case OverallSource::heavy_bound: return {name, sizes, std::string(w.heavy_bound)};
+    case OverallSource::quad_bound: return {name, sizes, std::string(w.quad_bound)};
+    case OverallSource::table:
+    case OverallSource::none: break;
+  }
+  return {name, sizes};
 }
 
 // The bobbin on the grid's tenths of a millimetre, as typed back; in
@@ -395,13 +428,23 @@ struct Outcome {
 // wire of the family meeting the resistance.
 std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language) {
   const float L = from_milli(a.L);
-  const BobbinChoice bobbin{a.inner, a.length};
-  const DesignAnswer turn_limit{kExitTurnLimit, "", std::string(turn_limit_text(language)),
-                                std::nullopt};
+  const BobbinChoice bobbin{a.inner, a.length, a.one_layer};
+  // In one layer the turn limit is rather the layer's: on a bobbin given
+  // whole, or on any of the grid, one layer does not reach.
+  const DesignAnswer turn_limit{
+      kExitTurnLimit, "",
+      std::string(a.one_layer ? words(language).one_layer_short : turn_limit_text(language)),
+      std::nullopt};
   Outcome o;
   std::optional<CoilDesign> design;
   if (a.wire) {
     design = design_coil(L, in_metres(*a.wire, a.winding), bobbin);
+    // A bobbin given whole whose sum cannot tell its layers apart
+    // (inductance/summed_domain.h) has no fewest turns to find.
+    if (design->coil.stop == WindingStop::fault) {
+      return DesignAnswer{kExitTurnLimit, "", std::string(words(language).not_summed),
+                          std::nullopt};
+    }
     if (design->coil.stop != WindingStop::reached) return turn_limit;
     if (a.max_ohm) o.meets = meets(*design, *a.max_ohm);
   }
@@ -441,6 +484,16 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   return o;
 }
 
+// The family's lightest coil that keeps to the resistance, where there is
+// one: among the candidates.
+const WireCandidate* lightest_meeting(const Outcome& o) {
+  if (!o.choice.chosen) return nullptr;
+  for (const WireCandidate& c : o.choice.candidates) {
+    if (c.index == *o.choice.chosen) return &c;
+  }
+  return nullptr;
+}
+
 std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOptions& options) {
   const CoilDesign& design = o.chosen.design;
   // The coil as its own --report gives it, at its working frequency too.
@@ -455,11 +508,19 @@ std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOption
       .raw(key::form, json_string(form_key(design.form)))
       .raw(key::bobbin, bobbin_json(design))
       .raw(key::wire, wire_json(o.chosen.wire))
+      .raw(key::one_layer, a.one_layer ? "true" : "false")
       .raw(key::max_ohm, a.max_ohm ? json_number(*a.max_ohm) : std::string("null"))
       .raw(key::meets, o.meets ? (*o.meets ? "true" : "false") : "null")
       .raw(key::coil, coil);
-  const bool named = !o.family_search && o.choice.chosen;
-  out.raw(key::thinnest_meeting, named ? wire_json(o.family[*o.choice.chosen]) : "null");
+  const WireCandidate* named = o.family_search ? nullptr : lightest_meeting(o);
+  if (named != nullptr) {
+    JsonObject meeting;
+    meeting.raw(key::wire, wire_json(o.family[named->index]))
+        .raw(key::bobbin, bobbin_json(named->design));
+    out.raw(key::lightest_meeting, meeting.str());
+  } else {
+    out.raw(key::lightest_meeting, "null");
+  }
   out.raw(key::candidates, o.family_search
                                ? candidates_json(o.choice.candidates, o.family, *o.choice.chosen,
                                                  a.winding, options.temperature)
@@ -474,7 +535,11 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
-  out += form_words(o.chosen.design.form, w);
+  out += form_words(o.chosen.design.form, o.family_search, w);
+  if (a.one_layer) {
+    out += "; ";
+    out += w.one_layer;
+  }
   out += "\n\n";
   out += coil_text(o.chosen, w, language, charset, options);
   if (a.max_ohm) {
@@ -483,9 +548,12 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
     line += *o.meets ? w.met : w.not_met;
     if (!*o.meets) {
       line += "; ";
-      if (o.choice.chosen) {
-        line += w.thinnest;
-        line += ": " + wire_argument(o.family[*o.choice.chosen]);
+      if (const WireCandidate* named = lightest_meeting(o); named != nullptr) {
+        line += w.lightest_meeting;
+        line += ": " + wire_argument(o.family[named->index]);
+        line += w.on;
+        line +=
+            " " + shortest(named->design.inner) + " x " + shortest(named->design.length) + " mm";
       } else {
         line += w.none_meets;
       }

@@ -25,6 +25,7 @@ struct DesignAsk {
   std::optional<float> max_ohm;                 // the resistance allowed at 20 °C
   WireFamily family = WireFamily::iec_grade_2;  // the family searched, else the given gauge's
   WindingChoice winding;                        // how it is wound (not in sections)
+  bool one_layer = false;                       // the turns held to a single layer
 };
 
 // What a request writes and the status it ends with: `out` for standard

@@ -163,7 +163,10 @@ std::string wire_json(const Wire& w) {
       .raw(key::enamel, string(enamel_key(w.enamel)))
       .number(key::overall_diameter, from_milli(w.pitch))
       .number(key::copper_diameter, from_milli(w.copper))
-      .boolean(key::interpolated, w.interpolated);
+      .boolean(key::interpolated, w.overall == OverallSource::interpolated)
+      .raw(key::bound, w.overall == OverallSource::heavy_bound  ? string("heavy_build_max")
+                       : w.overall == OverallSource::quad_bound ? string("quad_build_max")
+                                                                : "null");
   return o.str();
 }
 

@@ -161,11 +161,27 @@ std::string wire_line(const CoilValues& v, const Style& s) {
   std::string out = (hu ? "Vezeték: " : "Wire: ") + wire_name(w, name) + ": ";
   out += (hu ? "réz " : "copper ") + s.diameter(w.copper) + ", ";
   out += (hu ? "a zománccal legfeljebb " : "overall at most ") + s.diameter(w.pitch) + ".";
-  if (w.interpolated) {
+  if (w.overall == OverallSource::interpolated) {
     out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője: a zománc "
                 "vastagságát a szomszédos méretekből interpoláltuk."
               : " The tables give no overall diameter for this size: the enamel's increase is "
                 "interpolated from the neighbouring sizes.";
+  }
+  if (w.overall == OverallSource::heavy_bound) {
+    out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője, és csak az "
+                "egyik oldalán van ilyen méret: a heavy build legnagyobb átmérője korlátozza, "
+                "ezt vettük, hogy a menetek biztosan elférjenek."
+              : " The tables give no overall diameter for this size, and have one on one side "
+                "only: the heavy build's maximum bounds it, and is taken, so that the turns "
+                "surely fit.";
+  }
+  if (w.overall == OverallSource::quad_bound) {
+    out += hu ? " A táblázatokban ennek a méretnek nincs legnagyobb külső átmérője, és csak az "
+                "egyik oldalán van ilyen méret: a négyszeres zománc legnagyobb átmérője "
+                "korlátozza, ezt vettük, hogy a menetek biztosan elférjenek."
+              : " The tables give no overall diameter for this size, and have one on one side "
+                "only: the quad build's maximum bounds it, and is taken, so that the turns "
+                "surely fit.";
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "wire/gauges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -30,30 +31,26 @@ struct Sized {
 // The overall diameter of a size with this bare diameter: the table's, or
 // the enamel's increase (overall minus bare) interpolated linearly in the
 // bare diameter between the nearest sizes below and above that have one,
-// rounded up to 0.1 um, so that the turns still fit; held from the nearest
-// where only one side has one. `sizes` are in order of their bare
-// diameters, either way round.
+// rounded up to 0.1 um, so that the turns still fit; none (source none)
+// where only one side has one, as that would be a guess. `sizes` are in
+// order of their bare diameters, either way round.
 struct Overall {
   Length overall = 0;
-  bool interpolated = false;
+  OverallSource source = OverallSource::table;
 };
 Overall overall_diameter(Length bare, std::span<const Sized> sizes) {
   const Sized* below = nullptr;
   const Sized* above = nullptr;
   for (const Sized& s : sizes) {
     if (s.overall == 0) continue;
-    if (s.bare == bare) return Overall{s.overall, false};
+    if (s.bare == bare) return Overall{s.overall, OverallSource::table};
     if (s.bare < bare && (below == nullptr || s.bare > below->bare)) below = &s;
     if (s.bare > bare && (above == nullptr || s.bare < above->bare)) above = &s;
   }
   Overall o;
-  o.interpolated = true;
-  if (below == nullptr && above == nullptr) return o;
-  if (below == nullptr || above == nullptr) {
-    const Sized& nearest = below != nullptr ? *below : *above;
-    o.overall = bare + (nearest.overall - nearest.bare);
-    return o;
-  }
+  o.source = OverallSource::none;
+  if (below == nullptr || above == nullptr) return o;
+  o.source = OverallSource::interpolated;
   // 0.530 mm grade 1 between 0.500 (0.544) and 0.560 (0.606): increases
   // 0.044 and 0.046, half way, 0.045: at most 0.575 mm.
   const Length low = below->overall - below->bare;
@@ -124,8 +121,54 @@ Wire gauge_wire(GaugeSystem system, std::string size, Enamel enamel, Length bare
   w.enamel = enamel;
   w.copper = millimetres(bare);
   w.pitch = millimetres(o.overall);
-  w.interpolated = o.interpolated;
+  w.overall = o.source;
   return w;
+}
+
+// One build's column of the AWG table, as sizes.
+std::vector<Sized> awg_build(int column) {
+  std::vector<Sized> sizes;
+  for (const AwgRow& row : awg_rows()) {
+    sizes.push_back(Sized{awg_bare(row.n), Length{row.max_overall.at(column)} * 10});
+  }
+  return sizes;
+}
+
+// A build's maximum at AWG n: the table's, or interpolated between two
+// sizes of the build that have one, where that lies within its bounds: no
+// less than the maker's nominal of the build, nor than the thinner build's
+// maximum (where that is the table's or interpolated), nor more than the
+// quad build's maximum. Else, and where the build has a maximum on one
+// side only, the least bound from above, which keeps the turns fitting:
+// the next build's maximum (10 AWG single build: heavy build's 2.6956 mm,
+// above its nominal 2.634 mm), or the quad build's (10 AWG triple build:
+// 2.7889 mm, above its nominal 2.703 mm and heavy build's 2.6956 mm);
+// none where neither is (4/0-5).
+Overall awg_overall(std::int32_t n, int column) {
+  const AwgRow* own = nullptr;
+  for (const AwgRow& row : awg_rows()) {
+    if (row.n == n) own = &row;
+  }
+  const Length bare = awg_bare(n);
+  Overall o = overall_diameter(bare, awg_build(column));
+  if (o.source == OverallSource::table) return o;
+  const Length quad = Length{own->quad_max} * 10;
+  if (o.source == OverallSource::interpolated) {
+    Length least = Length{own->nominal.at(column)} * 10;
+    if (column > 0) {
+      const Overall thinner = overall_diameter(bare, awg_build(column - 1));
+      if (thinner.source != OverallSource::none) least = std::max(least, thinner.overall);
+    }
+    if (o.overall >= least && (quad == 0 || o.overall <= quad)) return o;
+  }
+  if (column == 0) {
+    const Overall heavy = awg_overall(n, 1);
+    if (heavy.source == OverallSource::table || heavy.source == OverallSource::interpolated) {
+      return Overall{heavy.overall, OverallSource::heavy_bound};
+    }
+  }
+  if (quad == 0) return Overall{0, OverallSource::none};
+  return Overall{quad, OverallSource::quad_bound};
 }
 
 }  // namespace
@@ -133,13 +176,17 @@ Wire gauge_wire(GaugeSystem system, std::string size, Enamel enamel, Length bare
 std::optional<Wire> awg_wire(std::int32_t n, Enamel build) {
   const int column = build_column(build);
   if (n < kAwgThickest || n > kAwgThinnest || column < 0) return std::nullopt;
-  std::vector<Sized> sizes;
-  for (const AwgRow& row : awg_rows()) {
-    sizes.push_back(Sized{awg_bare(row.n), Length{row.max_overall.at(column)} * 10});
-  }
-  const Length bare = awg_bare(n);
-  return gauge_wire(GaugeSystem::awg, awg_name(n), build, bare, overall_diameter(bare, sizes));
+  return gauge_wire(GaugeSystem::awg, awg_name(n), build, awg_bare(n), awg_overall(n, column));
 }
+
+namespace {
+
+// The wires of a family whose overall diameter something bounds.
+void add_bounded(std::vector<Wire>& wires, const Wire& wire) {
+  if (wire.overall != OverallSource::none) wires.push_back(wire);
+}
+
+}  // namespace
 
 std::optional<Wire> swg_wire(std::string_view gauge, Enamel grade) {
   const int column = grade_column(grade);
@@ -170,18 +217,18 @@ std::vector<Wire> wire_family(WireFamily family) {
   switch (family) {
     case WireFamily::iec_grade_2:
       for (const IecRow& row : iec_rows()) {
-        if (row.r20) wires.push_back(*iec_wire(row.nominal, Enamel::grade_2));
+        if (row.r20) add_bounded(wires, *iec_wire(row.nominal, Enamel::grade_2));
       }
       break;
     case WireFamily::awg_heavy:
       for (std::int32_t n = kAwgThinnest; n >= kAwgThickest; --n) {
-        wires.push_back(*awg_wire(n, Enamel::heavy_build));
+        add_bounded(wires, *awg_wire(n, Enamel::heavy_build));
       }
       break;
     case WireFamily::swg_grade_2: {
       const std::span<const SwgRow> rows = swg_rows();
       for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        wires.push_back(*swg_wire(row->gauge, Enamel::grade_2));
+        add_bounded(wires, *swg_wire(row->gauge, Enamel::grade_2));
       }
       break;
     }

@@ -16,6 +16,19 @@ enum class GaugeSystem : std::uint8_t {
   iec,       // an IEC 60317 nominal copper diameter and grade
 };
 
+// Where a gauge's overall diameter comes from.
+enum class OverallSource : std::uint8_t {
+  table,         // the size's own, as its source gives it
+  interpolated,  // the enamel's increase interpolated between the nearest
+                 // sizes of the same build or grade that have one
+  heavy_bound,   // none on one side (AWG single build 6-13): the heavy
+                 // build's maximum, which no single build's exceeds
+  quad_bound,    // none on one side (AWG triple build 6-23): the quad
+                 // build's maximum, which bounds every thinner build's
+                 // from above
+  none,          // nothing bounds it (AWG 4/0-5, SWG 7/0-5): no pitch
+};
+
 enum class Enamel : std::uint8_t {
   as_given,  // a plain diameter: whatever enamel it has is in it
   single_build,
@@ -36,11 +49,7 @@ struct Wire {
   // resistance, the mass and each turn's own inductance.
   float pitch = 0;
   float copper = 0;
-  // The overall diameter was not in the tables for this size: the enamel's
-  // increase was interpolated between the neighbouring sizes of the same
-  // build or grade, or held from the nearest where there is one on one
-  // side only.
-  bool interpolated = false;
+  OverallSource overall = OverallSource::table;
 };
 
 // A plain diameter: its pitch and copper are the same.

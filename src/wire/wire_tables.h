@@ -13,9 +13,14 @@ namespace aircoil {
 // gauge's definition (ASTM B258), computed, not tabled (wire/gauges.h). The
 // maximum overall diameters of film-insulated round copper magnet wire to
 // NEMA MW 1000, in 0.1 um; 0 where no source gave one.
+// Beside them, the bounds on a build's maximum where none is given: a
+// maker's nominal overall diameter of each build, and the quad build's
+// maximum, also in 0.1 um and 0 where none was found.
 struct AwgRow {
   std::int32_t n;
   std::array<std::int32_t, 3> max_overall;  // single, heavy and triple build
+  std::array<std::int32_t, 3> nominal;      // single, heavy and triple build
+  std::int32_t quad_max;
 };
 std::span<const AwgRow> awg_rows();
 

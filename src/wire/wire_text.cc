@@ -61,7 +61,9 @@ WireReading refused(WireProblem problem) {
   return r;
 }
 
+// A wire whose overall diameter nothing bounds is no pitch to wind at.
 WireReading found(const Wire& wire) {
+  if (wire.overall == OverallSource::none) return refused(WireProblem::no_overall_diameter);
   WireReading r;
   r.wire = wire;
   return r;

@@ -16,6 +16,7 @@ enum class WireProblem : std::uint8_t {
   wrong_enamel,         // "18awg/g2", "24swg/heavy", "0.5/g4"
   number_after_system,  // "awg22", "swg24/g1": the gauge's number goes first
   size_with_unit,       // "0.5mm/g2": an IEC size is in mm, written bare
+  no_overall_diameter,  // "4/0awg", "5swg": no source bounds its enamelled diameter
 };
 
 struct WireReading {

@@ -70,7 +70,6 @@ TEST(CheckValue, EachRuleAndItsProblem) {
     {"-0",         Rule::positive,      Problem::not_positive},
     {"-3",         Rule::positive,      Problem::not_positive},
     {"1e-40",      Rule::positive,      std::nullopt},
-    {"1e-44",      Rule::positive,      Problem::too_small},  // 0 in metres
     {"1e-50",      Rule::positive,      Problem::too_small},
     {"1e40",       Rule::positive,      Problem::too_large},
     {"1",          Rule::turn_count,    std::nullopt},
@@ -97,6 +96,13 @@ TEST(CheckValue, EachRuleAndItsProblem) {
     EXPECT_EQ(check_value(row.text, row.rule).problem, row.want);
   }
   EXPECT_EQ(check_value("2.98e2", Rule::turn_count).value, 298);
+  // A length that is 0 in metres is too small; a value of no dimension (a
+  // resistance) is taken as the float it is.
+  EXPECT_EQ(check_value("1e-44", Rule::positive, Dimension::length).problem, Problem::too_small);
+  EXPECT_EQ(check_value("1e-44", Rule::positive, Dimension::inductance).problem,
+            Problem::too_small);
+  EXPECT_EQ(check_value("1e-44", Rule::positive).problem, std::nullopt);
+  EXPECT_GT(check_value("1e-44", Rule::positive).value, 0);
 }
 
 TEST(DecimalComma, TheSameWithAPoint) {

@@ -6,12 +6,14 @@ languages and JSON."""
 
 import json
 import math
+import os
 import subprocess
 import unittest
 
 from aircoil_driver import COMMAND, TIMEOUT, env
 
 MU0 = 4e-7 * math.pi
+EMULATED = bool(os.environ.get("AIRCOIL_EMULATOR"))
 
 
 def run(*args, lang="C.UTF-8"):
@@ -120,7 +122,16 @@ def brooks_round_wire(c, n, copper):
 
 
 def design(*args):
-    return run_json("--design", *args)
+    """The design's JSON; on the way, the --report command its text ends
+    with is run, and must be accepted and wind the same coil."""
+    j = run_json("--design", *args)
+    out, err, status = run("--design", *args)
+    assert status == 0, (args, err)
+    last = out.decode().splitlines()[-1]
+    prefix = "The whole winding: aircoil "
+    assert last.startswith(prefix), last
+    assert run_json(*last[len(prefix):].split()) == j["coil"], (args, last)
+    return j
 
 
 class BrooksCoil(unittest.TestCase):
@@ -239,16 +250,19 @@ class BobbinGiven(unittest.TestCase):
 
 
 class ResistanceAllowed(unittest.TestCase):
-    """--max-ohm over a family, thinnest first: the chosen wire's coil keeps
-    to R, the next thinner wire's own design does not; the candidates are
-    those wires' designs. With --wire, whether it keeps to R, and the
-    thinnest that does."""
+    """--max-ohm over a family: the lightest coil that keeps to R; the
+    candidates are each wire's lightest coil, real coils that --report
+    winds the same, none that keeps to R lighter than the chosen one. With
+    --wire, whether it keeps to R, and the family's lightest coil that
+    does."""
 
+    # Small coils: over a family each wire's lightest coil takes hundreds of
+    # summed searches, and under an emulator each is tens of times slower.
     CASES = [  # IND mH, R ohm, options
-        ("1", "0.3", []),
-        ("10", "2", []),
-        ("0.1", "0.5", ["--family", "awg"]),
-        ("1", "1", ["--family", "swg"]),
+        ("0.01", "0.05", []),
+        ("0.01", "0.3", []),
+        ("0.01", "0.5", ["--family", "awg"]),
+        ("0.01", "0.3", ["--family", "swg"]),
         ("0.02", "0.1", ["--inner", "5"]),
         ("0.02", "0.1", ["--length", "5", "--family", "awg"]),
     ]
@@ -270,47 +284,78 @@ class ResistanceAllowed(unittest.TestCase):
                 at = rows.index(chosen[0])
                 self.assertGreaterEqual(at, 1, "the thinnest wire of the family met it")
                 self.assertLessEqual(at, 2)
-                thinner = rows[at - 1]
-                self.assertFalse(thinner["meets"])
-                # The thinner wire designed on its own: the same coil, above R.
-                own = self.wire_design(ind, thinner["wire"]["argument"], extra)
-                self.assertGreater(own["coil"]["summed"]["resistance"], float(ohm))
-                self.assertEqual(own["coil"]["summed"]["turns"], thinner["turns"])
-                self.assertEqual(own["bobbin"], thinner["bobbin"])
-                for row in rows[:at]:
-                    self.assertFalse(row["meets"])
-                    self.assertGreater(row["resistance"], float(ohm))
+                for row in rows:
+                    # Each row a coil that --report winds the same.
+                    b = row["bobbin"]
+                    own = run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
+                                   row["wire"]["argument"], ind)
+                    self.assertEqual(own["summed"]["turns"], row["turns"])
+                    self.assertEqual(own["summed"]["resistance"], row["resistance"])
+                    self.assertEqual(row["meets"], row["resistance"] <= float(ohm))
+                    if row["meets"]:
+                        self.assertGreaterEqual(row["mass"], chosen[0]["mass"])
                 # The chosen coil given back to --report.
                 b = j["bobbin"]
                 self.assertEqual(run_json("--report", mm(b["inner_diameter"]), mm(b["length"]),
                                           j["wire"]["argument"], ind), j["coil"])
 
-    def test_given_wire_checked_and_the_thinnest_named(self):
-        j = design("1", "--wire", "0.5", "--max-ohm", "0.3")
+    def test_given_wire_checked_and_the_lightest_named(self):
+        j = design("0.01", "--wire", "0.2", "--max-ohm", "0.05")
         self.assertFalse(j["meets"])
         self.assertIsNone(j["candidates"])
-        family = design("1", "--max-ohm", "0.3")
-        self.assertEqual(j["thinnest_meeting"], family["wire"])
-        out, _, status = run("--design", "1", "--wire", "0.5", "--max-ohm", "0.3")
+        family = design("0.01", "--max-ohm", "0.05")
+        self.assertEqual(j["lightest_meeting"],
+                         {"wire": family["wire"], "bobbin": family["bobbin"]})
+        out, _, status = run("--design", "0.01", "--wire", "0.2", "--max-ohm", "0.05")
         self.assertEqual(status, 0)
-        self.assertIn("resistance allowed 0.3 Ω: not met; the thinnest wire of the family "
-                      "that meets it: " + family["wire"]["argument"] + "\n", out.decode())
-        j = design("1", "--wire", "0.5", "--max-ohm", "2")
+        b = family["bobbin"]
+        self.assertIn("resistance allowed 0.05 Ω: not met; the lightest coil of the family "
+                      "that keeps to R: %s on %s x %s mm\n"
+                      % (family["wire"]["argument"], mm(b["inner_diameter"]), mm(b["length"])),
+                      out.decode())
+        j = design("0.01", "--wire", "0.5", "--max-ohm", "2")
         self.assertTrue(j["meets"])
-        self.assertIsNone(j["thinnest_meeting"])
+        self.assertIsNone(j["lightest_meeting"])
 
     def test_gauge_wire_named_in_its_own_family(self):
-        j = design("1", "--wire", "22awg", "--max-ohm", "0.3")
+        j = design("0.01", "--wire", "34awg", "--max-ohm", "0.3")
         self.assertFalse(j["meets"])
-        self.assertTrue(j["thinnest_meeting"]["argument"].endswith("awg"), j["thinnest_meeting"])
+        self.assertTrue(j["lightest_meeting"]["wire"]["argument"].endswith("awg"),
+                        j["lightest_meeting"])
+
+    def test_lighter_than_the_thinnest_brooks_coil(self):
+        """Where the thinnest wire whose Brooks coil keeps to R is not the
+        lightest coil: a thinner wire on another bobbin is, each coil as
+        --report winds it."""
+        cases = [  # mH, ohm, the wire and bobbin, the mass in g (4 digits)
+            ("0.01", "0.0101", "2/g2", "20.5", "10.6", 50.80),
+            ("0.01", "0.09598", "0.5/g2", "6.1", "3.4", 1.875),
+            ("0.1", "0.3781", "0.5/g2", "9.7", "5.1", 7.469),
+            ("0.047", "0.5104", "0.315/g2", "7", "3", 1.586),
+            ("0.47", "0.6551", "0.63/g2", "17.9", "8.5", 32.74),
+            ("1", "6.631", "0.2/g2", "8.7", "4.4", 3.368),
+        ]
+        if EMULATED:
+            # The three of some 0.1 s on the machine.
+            cases = [c for c in cases if c[0] in ("0.01", "0.047")]
+        for ind, ohm, wire, inner, length, grams in cases:
+            with self.subTest(ind=ind, ohm=ohm):
+                j = design(ind, "--max-ohm", ohm)
+                self.assertEqual(j["form"], "lightest")
+                self.assertEqual(j["wire"]["argument"], wire)
+                b = j["bobbin"]
+                self.assertEqual((mm(b["inner_diameter"]), mm(b["length"])), (inner, length))
+                self.assertAlmostEqual(j["coil"]["summed"]["mass"] * 1e3, grams,
+                                       delta=grams * 1e-3)
+                self.assertLessEqual(j["coil"]["summed"]["resistance"], float(ohm))
 
     def test_candidates_table_marks_the_chosen(self):
-        j = design("1", "--max-ohm", "0.3")
-        out, _, status = run("--design", "1", "--max-ohm", "0.3")
+        j = design("0.01", "--max-ohm", "0.05")
+        out, _, status = run("--design", "0.01", "--max-ohm", "0.05")
         self.assertEqual(status, 0)
         lines = out.decode().splitlines()
-        at = lines.index("IEC 60317 grade 2, R20 sizes: candidates, thinnest first "
-                         "(> the chosen one)")
+        at = lines.index("IEC 60317 grade 2, R20 sizes: each wire's lightest coil, thinnest "
+                         "first (> the chosen one)")
         rows = lines[at + 2:at + 2 + len(j["candidates"])]
         self.assertEqual([r.split()[0] == ">" for r in rows],
                          [c["chosen"] for c in j["candidates"]])
@@ -378,6 +423,14 @@ class Refusals(unittest.TestCase):
         (["--wire", "0.5", "20", "30", "0.5", "1"], "option only for --design: '--wire'"),
         (["--design", "--report", "1", "--wire", "0.5"],
          "--design excludes --report and --turns: '--report'"),
+        (["--design", "1", "--max-ohm", "1", "--copper", "0.45"],
+         "option only with --wire (a diameter): '--copper'"),
+        (["--design", "1", "--wire", "1e9"],
+         "--wire must be at most 100000 mm (a design's largest bobbin is 100 m): '1e9'"),
+        (["--design", "1", "--wire", "10000000in", "--inner", "10"],
+         "--wire must be at most 100000 mm (a design's largest bobbin is 100 m): '10000000in'"),
+        (["--design", "1", "--wire", "1.5e7", "--inner", "1"],
+         "--wire must be at most 100000 mm (a design's largest bobbin is 100 m): '1.5e7'"),
     ]
 
     def test_refused_with_the_rule(self):
@@ -392,6 +445,49 @@ class Refusals(unittest.TestCase):
         self.assertEqual((out, status), (b"", 2))
         self.assertIn("a tervhez vezeték (--wire) vagy megengedett ellenállás (--max-ohm) kell",
                       err.decode())
+
+    def test_family_in_either_case(self):
+        self.assertEqual(design("0.01", "--max-ohm", "0.3", "--family", "IEC"),
+                         design("0.01", "--max-ohm", "0.3", "--family", "iec"))
+        awg = design("0.01", "--max-ohm", "0.3", "--family", "Awg")
+        self.assertEqual(awg["wire"]["argument"][-3:], "awg")
+
+    def test_tiny_resistance_is_a_resistance(self):
+        """A resistance is no length: 1e-44 ohm is a float, and no wire
+        keeps to it."""
+        out, err, status = run("--design", "1", "--max-ohm", "1e-44")
+        self.assertEqual((out, status), (b"", 1))
+        self.assertEqual(err, b"aircoil: no wire of the family meets the resistance allowed\n")
+
+    def test_sum_not_computed(self):
+        """A bobbin whose sum cannot tell its layers apart is said so, not
+        taken for the turn limit."""
+        out, err, status = run("--design", "1", "--wire", "1e-7", "--inner", "1e3",
+                               "--length", "2e-7")
+        self.assertEqual((out, status), (b"", 1))
+        self.assertEqual(err, b"aircoil: the summed inductance cannot be computed for this coil: "
+                              b"the wire is too thin beside the bobbin's diameter\n")
+
+    def test_one_layer(self):
+        """--layers 1: every form of the design winds one layer; a bobbin
+        given whole that one layer cannot fill to IND is said so."""
+        for args in (["0.01", "--wire", "0.5", "--layers", "1"],
+                     ["0.01", "--wire", "0.5", "--inner", "10", "--layers", "1"],
+                     ["0.01", "--wire", "0.5", "--length", "10", "--layers", "1"],
+                     ["0.01", "--max-ohm", "0.1", "--layers", "1"]):
+            with self.subTest(args=args):
+                j = design(*args)
+                self.assertTrue(j["one_layer"])
+                self.assertEqual(j["coil"]["summed"]["layers"], 1)
+                out, _, _ = run("--design", *args)
+                self.assertIn("; one layer\n", out.decode().splitlines()[0] + "\n")
+        out, err, status = run("--design", "0.01", "--wire", "0.5", "--inner", "5", "--length",
+                               "2", "--layers", "1")
+        self.assertEqual((out, status), (b"", 1))
+        self.assertEqual(err, b"aircoil: one layer does not reach the inductance wanted\n")
+        out, err, status = run("--design", "0.01", "--wire", "0.5", "--layers", "2")
+        self.assertEqual((out, status), (b"", 2))
+        self.assertIn(b"--layers must be 1 (one layer; more are the design's own choice): '2'", err)
 
     def test_turn_limit(self):
         """Status 1 and the turn limit's line, as for --report, nothing on

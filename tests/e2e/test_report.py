@@ -344,7 +344,7 @@ class Json(unittest.TestCase):
             "copper_diameter": 0.0005, "wire": {
                 "name": None, "argument": "0.5", "system": "diameter", "size": None,
                 "enamel": "as_given", "overall_diameter": 0.0005, "copper_diameter": 0.0005,
-                "interpolated": False},
+                "interpolated": False, "bound": None},
             "inductance_wanted": 0.001, "turns": 298, "wire_length": 20.121885})
 
     def test_one_wire_object_in_every_form(self):
@@ -661,7 +661,7 @@ class UnitsOut(unittest.TestCase):
                                         "imperial", "--family", "swg", "--json")[0])
         self.assertEqual(design["wire"]["system"], "swg")
         out = run_english("--design", "1mH", "--max-ohm", "0.5", "--units", "imperial")[0]
-        self.assertIn(b"\nbobbin                  inner diameter 1.134 in, length 0.5669 in\n", out)
+        self.assertIn(b"\nbobbin                  inner diameter 1.110 in, length 0.5669 in\n", out)
         self.assertEqual(run_english("--units", "si", "20", "30", "0.5", "1"),
                          (b"", try_help("--units must be metric or imperial: 'si'"), 2))
 

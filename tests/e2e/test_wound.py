@@ -73,13 +73,37 @@ class Gauges(unittest.TestCase):
         ("30AWG",        "30 AWG heavy build",          0.2546,  0.302,   False),
         ("30awg/triple", "30 AWG triple build",         0.2546,  0.325,   False),
         ("18awg",        "18 AWG heavy build",          1.0237,  1.1003,  True),
-        ("4/0awg",       "4/0 AWG heavy build",         11.684,  11.8126, True),
+        ("10awg/single", "10 AWG single build",         2.5882,  2.6956,  False),
+        ("10awg/triple", "10 AWG triple build",         2.5882,  2.7889,  False),
         ("24swg",        "24 SWG IEC 60317 grade 2",    0.5588,  0.6288,  True),
         ("24swg/g1",     "24 SWG IEC 60317 grade 1",    0.5588,  None,    True),
         ("0.5/g1",       "0.5 mm IEC 60317 grade 1",    0.5,     0.544,   False),
         ("0.5/g3",       "0.5 mm IEC 60317 grade 3",    0.5,     0.587,   False),
         ("0.53/g1",      "0.53 mm IEC 60317 grade 1",   0.53,    0.575,   True),
     ]
+
+    def test_unbounded_sizes_refused(self):
+        """A gauge whose enamelled diameter no source gives or bounds is
+        refused, with what to give instead."""
+        for cu in ("4/0awg", "5awg/single", "7/0swg", "5swg/g3"):
+            with self.subTest(cu=cu):
+                out, err, rc = run_english("--report", "20", "60", cu, "1")
+                self.assertEqual((out, rc), (b"", 2))
+                self.assertIn(b"CU has no enamelled overall diameter that a source gives or "
+                              b"bounds (AWG 4/0 to 5, SWG 7/0 to 5): give the diameter, and the "
+                              b"copper's with --copper (--wire D --copper d): '" + cu.encode()
+                              + b"'", err)
+
+    def test_bound_named(self):
+        """Where the overall diameter is a bound, the text names it, and does
+        not call it interpolated."""
+        out, _, rc = run_english("--report", "20", "60", "10awg/triple", "1")
+        self.assertEqual(rc, 0)
+        self.assertIn(b"the quad build's maximum bounds it", out)
+        self.assertNotIn(b"interpolated", out)
+        j = parse_json(run_english("--report", "--json", "20", "60", "10awg/single", "1")[0])
+        self.assertEqual((j["wire"]["interpolated"], j["wire"]["bound"]),
+                         (False, "heavy_build_max"))
 
     def test_each_family_and_grade(self):
         for cu, name, copper, overall, interpolated in self.CASES:

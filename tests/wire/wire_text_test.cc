@@ -24,15 +24,9 @@ TEST(ReadWire, EachForm) {
     {"18awg/heavy",  awg_wire(18, Enamel::heavy_build)},
     {"18awg/single", awg_wire(18, Enamel::single_build)},
     {"30AWG/Triple", awg_wire(30, Enamel::triple_build)},
-    {"4/0awg",       awg_wire(-3, Enamel::heavy_build)},
-    {"0000awg",      awg_wire(-3, Enamel::heavy_build)},
-    {"0awg",         awg_wire(0, Enamel::heavy_build)},
-    {"1/0awg",       awg_wire(0, Enamel::heavy_build)},
     {"46awg",        awg_wire(46, Enamel::heavy_build)},
     {"24swg",        swg_wire("24", Enamel::grade_2)},
     {"24swg/g1",     swg_wire("24", Enamel::grade_1)},
-    {"7/0SWG/G3",    swg_wire("7/0", Enamel::grade_3)},
-    {"0000swg",      swg_wire("4/0", Enamel::grade_2)},
     {"0.5/g1",       iec_wire(500, Enamel::grade_1)},
     {"0.50/g2",      iec_wire(500, Enamel::grade_2)},
     {".5/g3",        iec_wire(500, Enamel::grade_3)},
@@ -61,6 +55,13 @@ TEST(ReadWire, Refused) {
   };
   // clang-format off
   const Refusal refusals[] = {
+    // Named right, but no source gives or bounds the enamelled diameter.
+    {"4/0awg",      WireProblem::no_overall_diameter},
+    {"0000awg",     WireProblem::no_overall_diameter},
+    {"0awg",        WireProblem::no_overall_diameter},
+    {"1/0awg",      WireProblem::no_overall_diameter},
+    {"7/0SWG/G3",   WireProblem::no_overall_diameter},
+    {"0000swg",     WireProblem::no_overall_diameter},
     {"47awg",       WireProblem::no_such_gauge},
     {"5/0awg",      WireProblem::no_such_gauge},
     {"awg",         WireProblem::no_such_gauge},

@@ -1,0 +1,352 @@
+#include "design/least_wire.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <queue>
+#include <vector>
+
+#include "inductance/turn_layout.h"
+
+namespace aircoil {
+
+namespace {
+
+// The coils of one bobbin length, by inner diameter, each wound once.
+class InnerDiameters {
+ public:
+  InnerDiameters(float L, const DesignWire& wire, float l, bool one_layer)
+      : L_(L), wire_(wire), l_(l), one_layer_(one_layer) {}
+
+  const WoundCoil& at(Tenths k) {
+    const auto [it, fresh] = seen_.try_emplace(k);
+    if (fresh) it->second = wind_to(tenths_metres(k), l_, wire_, L_);
+    return it->second;
+  }
+
+  // No bobbin from a to b takes less wire than this (the header's first
+  // fact): the turns b needs, laid on a. kNoWire where b does not reach,
+  // and so none of them does; one turn on a where b's sum is not sound.
+  double bound(Tenths a, Tenths b) {
+    const WoundCoil& far = at(b);
+    if (far.stop == WindingStop::turn_limit) return kNoWire;
+    if (one_layer_ && far.stop == WindingStop::reached && far.layer_turns.size() > 1) {
+      return kNoWire;
+    }
+    const std::int32_t turns = far.stop == WindingStop::reached ? far.N : 1;
+    return laid_length(tenths_metres(a), wire_.Cu,
+                       lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+  }
+
+  // The least wire of at most `cap`, branch and bound: the ranges of
+  // diameters are taken least bound first and halved, and a range whose
+  // bound is above the best found is dropped. Every diameter is in some
+  // range until it is dropped or wound, so the answer is exact; `seed` is
+  // wound first, to set a best early. `floor` gets a lower bound of the
+  // wire of every bobbin of this length (the answer's, where there is one).
+  std::optional<GridCoil> least(double cap, Tenths seed, double& floor) {
+    struct Range {
+      double bound;
+      Tenths a, b;
+      bool operator>(const Range& o) const {
+        return bound > o.bound || (bound == o.bound && a > o.a);
+      }
+    };
+    std::optional<Tenths> best;
+    double best_wire = cap;
+    const auto offer = [&](Tenths k) {
+      const WoundCoil& c = at(k);
+      if (c.stop != WindingStop::reached) return;
+      if (one_layer_ && c.layer_turns.size() > 1) return;
+      if (c.wire_length < best_wire || (c.wire_length == best_wire && (!best || k < *best))) {
+        best = k;
+        best_wire = c.wire_length;
+      }
+    };
+    seed = std::clamp<Tenths>(seed, 0, kLargestTenths);
+    offer(seed);
+    floor = kNoWire;
+    std::priority_queue<Range, std::vector<Range>, std::greater<>> open;
+    const auto push = [&](Tenths a, Tenths b) {
+      const double bound = this->bound(a, b);
+      if (bound == kNoWire) return;
+      if (bound > best_wire) {
+        floor = std::min(floor, bound);
+      } else {
+        open.push({bound, a, b});
+      }
+    };
+    // No bobbin wider than the wire allowed, one turn round it, can win.
+    const double widest = best_wire / std::numbers::pi;
+    push(0, widest < double{tenths_metres(kLargestTenths)}
+                ? std::min(kLargestTenths, tenths_at_least(static_cast<float>(widest)))
+                : kLargestTenths);
+    while (!open.empty()) {
+      const Range r = open.top();
+      if (r.bound > best_wire) break;
+      open.pop();
+      if (r.a == r.b) {
+        offer(r.a);
+        continue;
+      }
+      const Tenths mid = r.a + (r.b - r.a) / 2;
+      push(r.a, mid);
+      push(mid + 1, r.b);
+    }
+    if (!open.empty()) floor = std::min(floor, open.top().bound);
+    if (!best) return std::nullopt;
+    floor = std::min(floor, best_wire);
+    return GridCoil{*best, 0, at(*best)};
+  }
+
+ private:
+  float L_;
+  DesignWire wire_;
+  float l_;
+  bool one_layer_;
+  std::map<Tenths, WoundCoil> seen_;
+};
+
+// The lengths by the turns a layer holds: each holds as many as the
+// shortest of its kind, and winds the same coil.
+class Lengths {
+ public:
+  explicit Lengths(float Cu) : Cu_(Cu) {}
+
+  std::int32_t per_layer(Tenths k) const { return wound_layer_turns(tenths_metres(k), Cu_); }
+
+  // The shortest length that holds as many turns a layer as k.
+  Tenths first_of_kind(Tenths k) const {
+    const std::int32_t n = per_layer(k);
+    const Tenths least = tenths_at_least(Cu_);
+    if (k <= least) return k;
+    Tenths guess =
+        std::clamp(tenths_at_least(static_cast<float>(n * double{Cu_} * (1 - 2e-6))), least, k);
+    while (guess < k && per_layer(guess) < n) ++guess;
+    while (guess > least && per_layer(guess - 1) == n) --guess;
+    return guess;
+  }
+
+  // The shortest length that holds more turns a layer than k;
+  // kLargestTenths + 1 when none on the grid does.
+  Tenths next_kind(Tenths k) const {
+    const std::int32_t n = per_layer(k);
+    const double metres = (n + 1.0) * double{Cu_} * (1 - 2e-6);
+    if (metres > double{tenths_metres(kLargestTenths)}) {
+      return per_layer(kLargestTenths) > n ? first_of_kind(kLargestTenths) : kLargestTenths + 1;
+    }
+    Tenths guess = std::max(k + 1, tenths_at_least(static_cast<float>(metres)));
+    while (guess > k + 1 && per_layer(guess - 1) > n) --guess;
+    while (guess <= kLargestTenths && per_layer(guess) <= n) ++guess;
+    return guess;
+  }
+
+ private:
+  float Cu_;
+};
+
+// A coil's wire, kNoWire where it does not reach.
+double wire_or_none(const WoundCoil& c) {
+  if (c.stop != WindingStop::reached) return kNoWire;
+  return c.wire_length;
+}
+
+// A coil of at most `cap` is kept.
+std::optional<GridCoil> within(std::optional<GridCoil> found, double cap) {
+  if (found && found->coil.wire_length > cap) return std::nullopt;
+  return found;
+}
+
+}  // namespace
+
+std::optional<GridCoil> least_wire_inner(float L, const DesignWire& wire, float l, double cap,
+                                         bool one_layer) {
+  // A Brooks coil's inner diameter is twice its length.
+  const auto seed = static_cast<Tenths>(
+      std::clamp(std::lround(double{l} * 2e4), 0L, static_cast<long>(kLargestTenths)));
+  InnerDiameters diameters(L, wire, l, one_layer);
+  double floor = 0;
+  return diameters.least(cap, seed, floor);
+}
+
+std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float d, Tenths start,
+                                          double cap, bool one_layer) {
+  // The wire along the length is a sawtooth on a flat valley: whole turns
+  // and whole layers jump as the length grows, by a few tenths of a per
+  // cent, while the valley's floor changes less than that over tens of per
+  // cent (0.05 mH of 0.2 mm wire on a 4 mm length: 1.9930 m at 3.3 mm
+  // inside, 1.9918 m at 4.3 mm). So: lengths 1.25 apart from `start` both
+  // ways, until the wire has risen kRise above the best kRises times in a
+  // row, or upward until the coil lies in one layer; then every kind of
+  // length between the lengths around those within kFloor of the best.
+  constexpr double kFloor = 1.08;
+  constexpr double kRise = 1.15;
+  constexpr int kRises = 2;
+  const Lengths lengths(wire.Cu);
+  const Tenths least = tenths_at_least(wire.Cu);
+  if (least > kLargestTenths) return std::nullopt;
+  std::map<Tenths, WoundCoil> seen;
+  const auto coil = [&](Tenths k) -> const WoundCoil& {
+    const auto [it, fresh] = seen.try_emplace(k);
+    if (fresh) it->second = wind_to(d, tenths_metres(k), wire, L);
+    return it->second;
+  };
+  const auto wire_of = [&](Tenths k) { return wire_or_none(coil(k)); };
+  const auto better = [&](Tenths a, Tenths b) {
+    const double wa = wire_of(a);
+    const double wb = wire_of(b);
+    return wa < wb || (wa == wb && a < b);
+  };
+  // Once the turns that reach lie in one layer, every longer bobbin winds
+  // them the same.
+  const auto in_one_layer = [&](Tenths k) {
+    const WoundCoil& c = coil(k);
+    return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
+  };
+  if (one_layer) {
+    // The shortest length whose coil lies in one layer, by bisection: every
+    // longer one lies in one layer too, and winds the same coil.
+    if (!in_one_layer(kLargestTenths)) return std::nullopt;
+    Tenths bad = least - 1;
+    Tenths good = kLargestTenths;
+    while (good - bad > 1) {
+      const Tenths mid = bad + (good - bad) / 2;
+      (in_one_layer(mid) ? good : bad) = mid;
+    }
+    return within(GridCoil{0, good, coil(good)}, cap);
+  }
+  Tenths best = lengths.first_of_kind(std::clamp(start, least, kLargestTenths));
+  Tenths top = kLargestTenths;  // no kind above it can win
+  for (Tenths k = best, rises = 0; rises < kRises && !in_one_layer(k);) {
+    const Tenths next = lengths.next_kind(
+        std::min<Tenths>(kLargestTenths, std::max(k, static_cast<Tenths>(std::lround(k * 1.25)))));
+    if (next > kLargestTenths) break;
+    k = lengths.first_of_kind(next);
+    if (better(k, best)) {
+      best = k;
+      rises = 0;
+    } else if (wire_of(best) < kNoWire && wire_of(k) > wire_of(best) * kRise) {
+      ++rises;
+    }
+    if (in_one_layer(k)) top = k;
+  }
+  if (in_one_layer(best)) top = std::min(top, best);
+  for (Tenths k = best, rises = 0; rises < kRises && k > least;) {
+    k = lengths.first_of_kind(
+        std::max(least, std::min(k - 1, static_cast<Tenths>(std::lround(k / 1.25)))));
+    if (better(k, best)) {
+      best = k;
+      rises = 0;
+    } else if (wire_of(best) < kNoWire && wire_of(k) > wire_of(best) * kRise) {
+      ++rises;
+    }
+  }
+  if (wire_of(best) == kNoWire) return std::nullopt;
+  // The floor: from the length before the first within kFloor of the best
+  // to the one after the last, every kind of length.
+  const double floor = wire_of(best) * kFloor;
+  Tenths lo = best;
+  Tenths hi = best;
+  const std::map<Tenths, WoundCoil> coarse = seen;
+  for (auto at = coarse.begin(); at != coarse.end(); ++at) {
+    if (wire_or_none(at->second) > floor) continue;
+    lo = std::min(lo, at == coarse.begin() ? at->first : std::prev(at)->first);
+    hi = std::max(hi, std::next(at) == coarse.end() ? at->first : std::next(at)->first);
+  }
+  hi = std::min(hi, top);
+  for (Tenths k = lengths.first_of_kind(lo); k <= hi; k = lengths.next_kind(k)) {
+    if (better(k, best)) best = k;
+    if (in_one_layer(k)) break;
+  }
+  return within(GridCoil{0, best, coil(best)}, cap);
+}
+
+std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenths brooks_c,
+                                          double cap, bool one_layer) {
+  // Each kind of length has its least wire over the inner diameters,
+  // exactly (least_wire_inner's search), and a floor under it. The kinds
+  // are walked from the Brooks coil's both ways, each searched for less
+  // wire than the best so far, until the floor has risen kRise above the
+  // best kRises times in a row.
+  constexpr double kRise = 1.03;
+  constexpr int kCheck = 3;
+  constexpr int kRises = 2;
+  const Lengths lengths(wire.Cu);
+  const Tenths least = tenths_at_least(wire.Cu);
+  if (least > kLargestTenths) return std::nullopt;
+  if (one_layer) {
+    // A coil of one layer is its inner diameter's alone: the fewest turns
+    // that reach in one layer, on the shortest length that holds them (the
+    // header's second fact). So the inner diameter is searched on the
+    // longest bobbin, and the length is the shortest that holds its turns.
+    std::optional<GridCoil> found =
+        least_wire_inner(L, wire, tenths_metres(kLargestTenths), cap, true);
+    if (!found) return std::nullopt;
+    const std::int32_t turns = found->coil.N;
+    if (lengths.per_layer(least) >= turns) {
+      found->length = least;
+    } else {
+      Tenths bad = least;
+      Tenths good = kLargestTenths;
+      while (good - bad > 1) {
+        const Tenths mid = bad + (good - bad) / 2;
+        (lengths.per_layer(mid) >= turns ? good : bad) = mid;
+      }
+      found->length = good;
+    }
+    found->coil = wind_to(tenths_metres(found->inner), tenths_metres(found->length), wire, L);
+    return found;
+  }
+  std::optional<GridCoil> best;
+  double best_wire = cap;
+  // A kind of length searched for less wire than the best, which the
+  // bounds cut short. Every kCheck-th kind in a row that finds none is also
+  // asked whether its least wire is above kRise times the best (by its
+  // floor, or else searched up to that, the coils wound once).
+  const auto step = [&](Tenths k, int& quiet) {
+    InnerDiameters diameters(L, wire, tenths_metres(k), one_layer);
+    double floor = 0;
+    const Tenths seed = best ? best->inner : 2 * k;
+    std::optional<GridCoil> found = diameters.least(best_wire, seed, floor);
+    // A coil level with the best but on a larger bobbin (as every length
+    // that holds a one-layer coil's turns winds it) is no better.
+    if (found && (!best || found->coil.wire_length < best_wire ||
+                  std::pair(found->inner, k) < std::pair(best->inner, best->length))) {
+      found->length = k;
+      best = found;
+      best_wire = found->coil.wire_length;
+      quiet = 0;
+      return false;
+    }
+    if (++quiet % kCheck != 0) return false;
+    if (floor > best_wire * kRise) return true;
+    return !diameters.least(best_wire * kRise, seed, floor);
+  };
+  const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
+  int quiet = 0;
+  step(start, quiet);
+  // Once the turns that reach lie in one layer on the bare axis, they do
+  // on every inner diameter (the first fact: none needs more turns than
+  // the bare axis), and no longer kind winds another coil.
+  const auto all_in_one_layer = [&](Tenths k) {
+    const WoundCoil c = wind_to(0, tenths_metres(k), wire, L);
+    return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
+  };
+  for (Tenths k = start, risen = 0; risen < kRises;) {
+    k = lengths.next_kind(k);
+    if (k > kLargestTenths) break;
+    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
+    if (quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) break;
+  }
+  quiet = 0;
+  for (Tenths k = start, risen = 0; risen < kRises && k > least;) {
+    k = lengths.first_of_kind(k - 1);
+    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
+  }
+  return best;
+}
+
+}  // namespace aircoil
