@@ -80,6 +80,13 @@ class Reader {
         case WireProblem::no_such_gauge: rule(Field::wire, Problem::no_such_gauge); break;
         case WireProblem::no_such_size: rule(Field::wire, Problem::no_such_wire_size); break;
         case WireProblem::wrong_enamel: rule(Field::wire, Problem::wrong_enamel); break;
+        case WireProblem::number_after_system:
+          rule(Field::wire, Problem::number_after_system);
+          break;
+        case WireProblem::size_with_unit: rule(Field::wire, Problem::size_with_unit); break;
+        case WireProblem::no_overall_diameter:
+          rule(Field::wire, Problem::no_overall_diameter);
+          break;
       }
       return std::nullopt;
     }

@@ -65,6 +65,19 @@ std::string rule_words(const FieldFault& f, bool hu) {
     case Problem::copper_with_gauge:
       return hu ? "a huzalszám a rezet is megadja; hagyja üresen."
                 : "a gauge names its own copper; leave this empty.";
+    case Problem::number_after_system:
+      return hu ? "a huzalszám elöl áll: 22awg, nem " + std::string(f.text) + "."
+                : "the gauge's number comes first: 22awg, not " + std::string(f.text) + ".";
+    case Problem::size_with_unit:
+      return hu ? "az IEC-méret milliméterben, egység nélkül: 0.5/g2, nem " +
+                      std::string(f.text) + "."
+                : "an IEC size is in millimetres, written bare: 0.5/g2, not " +
+                      std::string(f.text) + ".";
+    case Problem::no_overall_diameter:
+      return hu ? "ennek a méretnek a zománcos átmérőjét egy forrás sem adja meg; adja meg a "
+                  "huzal teljes átmérőjét, és a csupasz rezet külön."
+                : "no source gives this size's enamelled diameter; give the wire's overall "
+                  "diameter, and the bare copper beside it.";
     default: break;
   }
   return hu ? t + " nem megfelelő." : t + " will not do.";
