@@ -118,14 +118,13 @@ double proximity(const WoundWinding& w, double delta, ProximityModel model) {
     case ProximityModel::medhurst:
       // His factor for his coils, carried over to this one by the field on
       // its turns against theirs (frequency/turn_field.h).
-      return 1 +
-             ((single_layer_proximity(single_length(w) / single_diameter(w), w.turn_pitch() / w.copper,
-                                    x) -
-               1) *
-              medhurst_share(w));
+      return 1 + ((single_layer_proximity(single_length(w) / single_diameter(w),
+                                          w.turn_pitch() / w.copper, x) -
+                   1) *
+                  medhurst_share(w));
     case ProximityModel::dowell:
-      return dowell_factor(static_cast<std::int32_t>(w.layer_turns.size()), w.copper, w.turn_pitch(),
-                           delta) /
+      return dowell_factor(static_cast<std::int32_t>(w.layer_turns.size()), w.copper,
+                           w.turn_pitch(), delta) /
              skin_factor(x);
   }
   return 1;

@@ -92,8 +92,7 @@ double turn_to_turn_capacitance(double copper, double overall, double enamel_per
   const double one_minus_u = std::max(0.0, (ln / enamel_permittivity) - g);
   const double theta = 2 * small_asin(std::sqrt(one_minus_u / 2));
   const double tan_half = std::sqrt(one_minus_u / (2 - one_minus_u));
-  const double air =
-      2 / root * (plain_atan(k * (2 - std::sqrt(3.0))) - plain_atan(k * tan_half));
+  const double air = 2 / root * (plain_atan(k * (2 - std::sqrt(3.0))) - plain_atan(k * tan_half));
   return vacuum_permittivity() * ((enamel_permittivity * theta / ln) + air);
 }
 

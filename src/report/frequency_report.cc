@@ -41,9 +41,10 @@ std::string prefixed(double value, std::string_view unit, bool utf8) {
 }
 
 struct Words {
-  std::string_view single, layers, insulated, sections, sections_insulated, unknown, too_short, no_inductance, resonance, end_condition, at,
-      skin_depth, skin_factor, proximity_factor, medhurst, dowell, none, ac_resistance, q,
-      apparent_inductance, apparent_resistance, not_lumped, no_resonance;
+  std::string_view single, layers, insulated, sections, sections_insulated, unknown, too_short,
+      no_inductance, resonance, end_condition, at, skin_depth, skin_factor, proximity_factor,
+      medhurst, dowell, none, ac_resistance, q, apparent_inductance, apparent_resistance,
+      not_lumped, no_resonance;
 };
 
 // clang-format off
@@ -154,8 +155,8 @@ std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const Wind
   w.orthocyclic = v.laying.orthocyclic;
   const std::int32_t K = v.laying.sections;
   for (std::int32_t k = 0; K > 1 && k < K; ++k) {
-    w.sections.push_back(lay_wound_turns(section_length(v.l, v.laying), v.Cu,
-                                         one_section(v.laying), section_turns(f->N, K, k))
+    w.sections.push_back(lay_wound_turns(section_length(v.l, v.laying), v.Cu, one_section(v.laying),
+                                         section_turns(f->N, K, k))
                              .layer_turns);
   }
   std::optional<double> at;
@@ -177,8 +178,9 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
                           shortest(ask.former_permittivity));
       break;
     case CapacitanceModel::layers:
-      sentence = replaced(replaced(ask_insulated ? t.insulated : t.layers, "%C", prefixed(c->self_capacitance, "F", utf8)), "%L",
-                          prefixed(c->self_capacitance_low, "F", utf8));
+      sentence = replaced(replaced(ask_insulated ? t.insulated : t.layers, "%C",
+                                   prefixed(c->self_capacitance, "F", utf8)),
+                          "%L", prefixed(c->self_capacitance_low, "F", utf8));
       break;
     case CapacitanceModel::sections: {
       const bool one = c->self_capacitance_low == c->self_capacitance;
@@ -186,9 +188,9 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
           one ? prefixed(c->self_capacitance, "F", utf8)
               : prefixed(c->self_capacitance_low, "F", utf8) + (hu ? " és " : " to ") +
                     prefixed(c->self_capacitance, "F", utf8) + (hu ? " között" : "");
-      sentence = replaced(replaced(replaced(t.sections, "%R", range), "%K",
-                                   std::to_string(c->sections)),
-                          "%I", c->insulated ? std::string(t.sections_insulated) : "");
+      sentence =
+          replaced(replaced(replaced(t.sections, "%R", range), "%K", std::to_string(c->sections)),
+                   "%I", c->insulated ? std::string(t.sections_insulated) : "");
       break;
     }
     case CapacitanceModel::unknown: sentence = std::string(t.unknown); break;
