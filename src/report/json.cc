@@ -110,7 +110,7 @@ std::string wire(const CoilValues& v) {
 Object& given(Object& o, const CoilValues& v) {
   o.number("inner_diameter", v.d).number("length", v.l).number("wire_diameter", v.Cu);
   o.number("copper_diameter", v.copper_diameter).raw("wire", wire(v));
-  if (v.winding.any()) o.raw("winding", winding_json(v));
+  o.raw("winding", winding_json(v));
   return o;
 }
 
