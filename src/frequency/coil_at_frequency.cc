@@ -89,6 +89,8 @@ void capacitance(const WoundWinding& w, double former_permittivity, CoilAtFreque
   double high = 0;
   double low = 0;
   for (const auto& s : w.sections) {
+    // Fewer turns than sections leave some empty: no voltage across them.
+    if (turns_of(s) == 0) continue;
     const Piece p = piece(w, s, former_permittivity);
     if (std::isnan(p.high) || std::isnan(p.low)) {
       c.capacitance_model = p.model;

@@ -166,6 +166,12 @@ TEST(CoilAtFrequency, SectionsInSeries) {
   EXPECT_NEAR(coil_at_frequency(w, 1, std::nullopt).self_capacitance /
                   ((eleven * share11 * share11) + (2 * ten * share10 * share10)),
               1, 1e-15);
+  // Fewer turns than sections: the empty ones hold no voltage.
+  w.layer_turns = {10};
+  w.sections = {{10}, {10}, {}};
+  EXPECT_EQ(coil_at_frequency(w, 1, std::nullopt).self_capacitance, two.self_capacitance);
+  w.sections = {{10}, {10}, {0}};
+  EXPECT_EQ(coil_at_frequency(w, 1, std::nullopt).self_capacitance, two.self_capacitance);
   w.layer_turns = {1};
   w.sections = {{1}, {1}};
   const CoilAtFrequency short_ones = coil_at_frequency(w, 1, 1e6);
