@@ -18,6 +18,15 @@ struct WoundWinding {
   double copper = 0;                      // the copper's diameter
   double inductance = 0;                  // summed; NaN where it cannot be
   double resistance = 0;                  // DC, at 20 °C
+  // Laid otherwise than touching in square layers
+  // (inductance/winding_geometry.h); the defaults are the square winding.
+  double pitch = 0;       // the turns' axial distance, centre to centre; Cu where not above it
+  double interlayer = 0;  // insulation between layers, its thickness
+  bool orthocyclic = false;
+  // In sections, each section's layers (layer_turns is the first's); empty
+  // for a winding in one piece.
+  std::vector<std::vector<std::int32_t>> sections;
+  double turn_pitch() const { return pitch > Cu ? pitch : Cu; }
 };
 
 enum class CapacitanceModel : std::uint8_t {
@@ -25,6 +34,9 @@ enum class CapacitanceModel : std::uint8_t {
   layers,        // the layer-to-layer energy estimate
   unknown,       // several layers of wire with no enamel known
   too_short,     // a single layer shorter than Medhurst's shortest, l/D 0.1
+  // Sections in series, each with its own single layer's or layers'
+  // capacitance, the capacitance across the gaps between them left out.
+  sections,
 };
 
 // Medhurst measured single layers from l/D = 0.1 to 50. Knight's formula
@@ -64,6 +76,8 @@ struct CoilAtFrequency {
   // lower beside it; NaN where unknown.
   double self_capacitance = 0;
   double self_capacitance_low = 0;
+  bool insulated = false;     // insulation between layers, its permittivity bounded
+  std::int32_t sections = 1;  // for CapacitanceModel::sections
   // Hz: 1 / (2 pi sqrt(L C)), the resonance across the ends with one of
   // them earthed, as Medhurst measured; NaN where L or C is unknown.
   double self_resonance = 0;

@@ -29,6 +29,25 @@ double small_asin(double s) {
   return sum;
 }
 
+// atan x for x >= 0: halved by atan x = 2 atan(x / (1 + sqrt(1 + x^2)))
+// until x is below 0.1, then by its series sum_k (-1)^k x^(2k+1) / (2k+1),
+// whose terms fall by x^2 = 0.01 each: 10 of them reach 1e-20.
+double plain_atan(double x) {
+  double scale = 1;
+  while (x >= 0.1) {
+    x = x / (1 + std::sqrt(1 + (x * x)));
+    scale *= 2;
+  }
+  const double x2 = x * x;
+  double term = x;
+  double sum = 0;
+  for (int k = 0; k < 10; ++k) {
+    sum += term / ((2.0 * k) + 1);
+    term = -term * x2;
+  }
+  return scale * sum;
+}
+
 }  // namespace
 
 double vacuum_permittivity() { return 1 / (kMu0 * kLight * kLight); }
@@ -56,6 +75,44 @@ double turn_to_turn_capacitance(double copper, double overall, double enamel_per
   const double cot_half = std::sqrt((2 - one_minus_u) / one_minus_u);
   return vacuum_permittivity() *
          ((enamel_permittivity * theta / ln) + cot_half - (2 + std::sqrt(3.0)));
+}
+
+double turn_to_turn_capacitance(double copper, double overall, double enamel_permittivity,
+                                double gap) {
+  if (!(gap > 0)) return turn_to_turn_capacitance(copper, overall, enamel_permittivity);
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  if (!(overall > copper)) return kNaN;
+  const double ln = elementary::log(overall / copper);
+  if (ln / enamel_permittivity > 1 - (std::sqrt(3.0) / 2)) return kNaN;
+  const double g = gap / overall;
+  const double a = 1 + g;
+  const double root = std::sqrt((a * a) - 1);
+  const double k = std::sqrt((a + 1) / (a - 1));
+  // tan(pi/12) = 2 - sqrt 3; tan(theta/2) = sqrt((1 - cos) / (1 + cos)).
+  const double one_minus_u = std::max(0.0, (ln / enamel_permittivity) - g);
+  const double theta = 2 * small_asin(std::sqrt(one_minus_u / 2));
+  const double tan_half = std::sqrt(one_minus_u / (2 - one_minus_u));
+  const double air = 2 / root * (plain_atan(k * (2 - std::sqrt(3.0))) - plain_atan(k * tan_half));
+  return vacuum_permittivity() * ((enamel_permittivity * theta / ln) + air);
+}
+
+double laid_layers_capacitance(const std::vector<std::int32_t>& layer_turns, double d, double Cu,
+                               double step, bool orthocyclic, double turn_to_turn) {
+  const std::size_t m = layer_turns.size();
+  double sum = 0;
+  for (std::size_t j = 0; j + 1 < m; ++j) {
+    double touching = std::min(layer_turns[j], layer_turns[j + 1]);
+    if (orthocyclic) {
+      // Odd layers are the shifted ones.
+      const std::int32_t s = j % 2 == 1 ? layer_turns[j] : layer_turns[j + 1];
+      const std::int32_t u = j % 2 == 1 ? layer_turns[j + 1] : layer_turns[j];
+      touching = std::min(s, u) + std::min(s, u - 1);
+    }
+    const double radius = (d / 2) + (Cu / 2) + ((static_cast<double>(j) + 0.5) * step);
+    sum += touching * turn_to_turn * 2 * std::numbers::pi * radius;
+  }
+  const auto layers = static_cast<double>(m);
+  return 4.0 / 3 * sum / (layers * layers);
 }
 
 double layered_capacitance(const std::vector<std::int32_t>& layer_turns, double d, double Cu,

@@ -35,6 +35,21 @@ double single_layer_capacitance(double length, double diameter, double pitch,
 // theta passes 30 degrees (an enamel too thick for the cell).
 double turn_to_turn_capacitance(double copper, double overall, double enamel_permittivity);
 
+// The same cell with the two wires' enamel `gap` apart along the line
+// between their centres, the gap counted as air: a layer of insulation of
+// thickness T and permittivity eps_T is gap = T / eps_T of it. Each
+// angle's path through the air then grows by the gap, and the cell takes
+// at each angle the smaller of the enamel's and the air's capacitance, as
+// the touching cell does:
+//   C = eps0 [eps_r theta / ln(Do/Dc) + int_theta^(pi/6) dphi / (a - cos phi)],
+//   a = 1 + gap / Do, 1 - cos theta = ln(Do/Dc) / eps_r - gap / Do (theta 0
+//   where that is not positive),
+// with int dphi / (a - cos phi) = 2 / sqrt(a^2 - 1) atan(sqrt((a + 1) / (a - 1)) tan(phi/2)).
+// It falls as the gap grows, and tends to the touching cell's as the gap
+// closes. NaN where the touching cell is.
+double turn_to_turn_capacitance(double copper, double overall, double enamel_permittivity,
+                                double gap);
+
 // Several layers of an ordinary winding, each layer wound back over the
 // one below it: with the voltage spread evenly over the layers, two
 // adjacent ones of capacitance C_ll between them store the energy of
@@ -47,6 +62,16 @@ double turn_to_turn_capacitance(double copper, double overall, double enamel_per
 // innermost first; d the bobbin's diameter, Cu the pitch, metres.
 double layered_capacitance(const std::vector<std::int32_t>& layer_turns, double d, double Cu,
                            double turn_to_turn);
+
+// Several layers laid otherwise (inductance/winding_geometry.h): layer j's
+// centres at d/2 + Cu/2 + j step, each layer's cells as long as the circle
+// halfway to the next. Orthocyclic layers lie in each other's grooves,
+// where each turn of the shifted layer touches two of the other, so that
+// between a shifted layer of s turns and an unshifted one of u, min(s, u) +
+// min(s, u - 1) pairs of turns touch; square ones face turn to turn. With
+// `turn_to_turn` the cell at the layers' gap, the sum is as above.
+double laid_layers_capacitance(const std::vector<std::int32_t>& layer_turns, double d, double Cu,
+                               double step, bool orthocyclic, double turn_to_turn);
 
 // The enamel's relative permittivity is not in the wire's grade, which
 // names a thickness: it is bounded by the enamels' usual range instead

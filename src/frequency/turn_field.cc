@@ -104,8 +104,8 @@ double mean_square_field(const WoundWinding& w, double pitch) {
 }
 
 double medhurst_share(const WoundWinding& w) {
-  const double p = w.Cu;
-  const double diameter = w.d + p;  // to the wires' centres
+  const double p = w.turn_pitch();
+  const double diameter = w.d + w.Cu;  // to the wires' centres
   const std::int32_t n = w.layer_turns.front();
   const double length_over_diameter = std::min(n * p / diameter, kLongestMeasured);
   // lround is exact (an integer result): the same on every machine.
@@ -116,7 +116,7 @@ double medhurst_share(const WoundWinding& w) {
   // diameter as this one.
   WoundWinding like = w;
   like.layer_turns = {turns};
-  like.d = (turns * p / length_over_diameter) - p;
+  like.d = (turns * p / length_over_diameter) - w.Cu;
   return mean_square_field(w, p) / mean_square_field(like, p);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "inductance/turn_layout.h"
 #include "report/figure_text.h"
 #include "report/json.h"
 
@@ -40,9 +41,10 @@ std::string prefixed(double value, std::string_view unit, bool utf8) {
 }
 
 struct Words {
-  std::string_view single, layers, unknown, too_short, no_inductance, resonance, end_condition, at,
-      skin_depth, skin_factor, proximity_factor, medhurst, dowell, none, ac_resistance, q,
-      apparent_inductance, apparent_resistance, not_lumped, no_resonance;
+  std::string_view single, layers, insulated, sections, sections_insulated, unknown, too_short,
+      no_inductance, resonance, end_condition, at, skin_depth, skin_factor, proximity_factor,
+      medhurst, dowell, none, ac_resistance, q, apparent_inductance, apparent_resistance,
+      not_lumped, no_resonance;
 };
 
 // clang-format off
@@ -51,6 +53,15 @@ constexpr Words kEnglish = {
   "the former's permittivity %E inside the winding and air outside)",
   "Self-capacitance about %L to %C (an estimate: the energy between adjacent layers, through "
   "the enamel and the air between the wires, for an enamel permittivity from 3 to 4)",
+  "Self-capacitance about %L to %C (an estimate: the energy between adjacent layers, through "
+  "the enamel, the insulation and the air between the wires, for an enamel permittivity from 3 "
+  "to 4; the insulation's permittivity is not known, so the lower end counts it as air and the "
+  "upper as closing the gap)",
+  "Self-capacitance about %R (an estimate: the %K sections in series, each with its own "
+  "self-capacitance, shared as the voltage spreads over their turns; the capacitance across the "
+  "gaps between sections is left out%I)",
+  "; the insulation between layers, its permittivity not known, counted as air at the lower end "
+  "and as closing the gap at the upper",
   "Self-capacitance: for several layers it needs the enamel's thickness; name the wire by "
   "gauge, or give --copper",
   "Self-capacitance: a layer shorter than a tenth of its diameter is outside Medhurst's "
@@ -71,6 +82,15 @@ constexpr Words kHungarian = {
   "tekercsen belül a csévetest %E permittivitásával, kívül levegővel)",
   "Saját kapacitás körülbelül %L és %C között (becslés: a szomszédos rétegek közötti "
   "energia a zománcon és a vezetékek közötti levegőn át, 3 és 4 közötti zománcpermittivitással)",
+  "Saját kapacitás körülbelül %L és %C között (becslés: a szomszédos rétegek közötti "
+  "energia a zománcon, a szigetelésen és a vezetékek közötti levegőn át, 3 és 4 közötti "
+  "zománcpermittivitással; a szigetelés permittivitása nem ismert, ezért az alsó érték "
+  "levegőnek veszi, a felső úgy, mintha a rés nem volna)",
+  "Saját kapacitás körülbelül %R (becslés: a %K szekció sorba kötve, mindegyik a saját "
+  "kapacitásával, ahogy a feszültség a meneteken eloszlik; a szekciók közötti réseken át "
+  "jelentkező kapacitást nem vettük figyelembe%I)",
+  "; a rétegek közötti szigetelést, mivel permittivitása nem ismert, az alsó érték levegőnek "
+  "veszi, a felső úgy, mintha a rés nem volna",
   "Saját kapacitás: több rétegnél a zománc vastagsága kell hozzá; adja meg a vezetéket "
   "huzalszámmal, vagy adja meg a --copper értékét",
   "Saját kapacitás: az átmérője tizedénél rövidebb réteg kívül esik Medhurst mérésein "
@@ -130,6 +150,15 @@ std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const Wind
   w.copper = v.copper_diameter;
   w.inductance = f->inductance;
   w.resistance = f->resistance;
+  w.pitch = v.laying.pitch;
+  w.interlayer = v.laying.interlayer;
+  w.orthocyclic = v.laying.orthocyclic;
+  const std::int32_t K = v.laying.sections;
+  for (std::int32_t k = 0; K > 1 && k < K; ++k) {
+    w.sections.push_back(lay_wound_turns(section_length(v.l, v.laying), v.Cu, one_section(v.laying),
+                                         section_turns(f->N, K, k))
+                             .layer_turns);
+  }
   std::optional<double> at;
   if (ask.at) at = *ask.at;
   return coil_at_frequency(w, ask.former_permittivity, at);
@@ -138,8 +167,10 @@ std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const Wind
 std::string frequency_text(const std::optional<CoilAtFrequency>& c, const FrequencyAsk& ask,
                            Language language, Charset charset) {
   if (!c) return "";
-  const Words& t = language == Language::hungarian ? kHungarian : kEnglish;
+  const bool hu = language == Language::hungarian;
+  const Words& t = hu ? kHungarian : kEnglish;
   const bool utf8 = charset == Charset::utf8;
+  const bool ask_insulated = c->insulated;
   std::string sentence;
   switch (c->capacitance_model) {
     case CapacitanceModel::single_layer:
@@ -147,9 +178,21 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
                           shortest(ask.former_permittivity));
       break;
     case CapacitanceModel::layers:
-      sentence = replaced(replaced(t.layers, "%C", prefixed(c->self_capacitance, "F", utf8)), "%L",
-                          prefixed(c->self_capacitance_low, "F", utf8));
+      sentence = replaced(replaced(ask_insulated ? t.insulated : t.layers, "%C",
+                                   prefixed(c->self_capacitance, "F", utf8)),
+                          "%L", prefixed(c->self_capacitance_low, "F", utf8));
       break;
+    case CapacitanceModel::sections: {
+      const bool one = c->self_capacitance_low == c->self_capacitance;
+      const std::string range =
+          one ? prefixed(c->self_capacitance, "F", utf8)
+              : prefixed(c->self_capacitance_low, "F", utf8) + (hu ? " és " : " to ") +
+                    prefixed(c->self_capacitance, "F", utf8) + (hu ? " között" : "");
+      sentence =
+          replaced(replaced(replaced(t.sections, "%R", range), "%K", std::to_string(c->sections)),
+                   "%I", c->insulated ? std::string(t.sections_insulated) : "");
+      break;
+    }
     case CapacitanceModel::unknown: sentence = std::string(t.unknown); break;
     case CapacitanceModel::too_short: sentence = std::string(t.too_short); break;
   }
@@ -217,6 +260,7 @@ std::string frequency_json(const std::optional<CoilAtFrequency>& c) {
   switch (c->capacitance_model) {
     case CapacitanceModel::single_layer: model = "\"single_layer\""; break;
     case CapacitanceModel::layers: model = "\"layers_estimate\""; break;
+    case CapacitanceModel::sections: model = "\"sections_estimate\""; break;
     case CapacitanceModel::unknown:
     case CapacitanceModel::too_short: model = "null"; break;
   }

@@ -72,10 +72,12 @@ std::string_view enamel_key(Enamel enamel) {
   return "";
 }
 
-JsonObject& given(JsonObject& o, const CoilValues& v) {
+// The values given; how the coil is laid, where the form lays it (not the
+// plain form's two lines, which know only the model's layers).
+JsonObject& given(JsonObject& o, const CoilValues& v, bool laid = true) {
   o.number(key::inner_diameter, v.d).number(key::length, v.l).number(key::wire_diameter, v.Cu);
   o.number(key::copper_diameter, v.copper_diameter).raw(key::wire, wire_json(v.wire));
-  if (v.winding.any()) o.raw(key::winding, winding_json(v));
+  if (laid) o.raw(key::winding, winding_json(v));
   return o;
 }
 
@@ -179,7 +181,7 @@ std::string json_number(float value) { return shortest(value); }
 
 std::string plain_json(const CoilValues& v, const Winding& w) {
   JsonObject o;
-  given(o, v)
+  given(o, v, false)
       .number(key::inductance_wanted, v.L)
       .integer(key::turns, w.N)
       .number(key::wire_length, w.M);

@@ -127,6 +127,50 @@ látszólagos ellenállás       1.824 Ohm
 """
 
 
+class Kinds(unittest.TestCase):
+    """The coil as it is laid: the pitch spaces a single layer, insulation
+    between layers is bounded in words, orthocyclic layers and sections each
+    have their own estimate, in both languages."""
+    GAUGE = ["20", "30", "18awg"]
+
+    def test_a_pitch_of_three_wires_spaces_the_single_layer(self):
+        touching = frequency("--turns", "10", "20", "40", "1.2", "--frequency", "10MHz")
+        spaced = frequency("--turns", "10", "20", "40", "1.2", "--frequency", "10MHz",
+                           "--pitch", "3.6")
+        self.assertEqual(spaced["capacitance_model"], "single_layer")
+        # Three times as long: more capacitance, far less proximity loss.
+        self.assertGreater(spaced["self_capacitance"], touching["self_capacitance"])
+        self.assertLess(spaced["proximity_factor"], touching["proximity_factor"] / 3)
+        self.assertGreater(spaced["q"], touching["q"])
+
+    def test_each_kind_of_several_layers(self):
+        plain = frequency("--turns", "250", *self.GAUGE)
+        for options, model, words in (
+                (["--winding", "orthocyclic"], "layers_estimate", "an estimate"),
+                (["--interlayer", "0.1"], "layers_estimate", "counts it as air"),
+                (["--sections", "2", "--section-gap", "2"], "sections_estimate", "2 sections in"),
+                (["--sections", "3", "--section-gap", "1", "--interlayer", "0.1"],
+                 "sections_estimate", "counted as air")):
+            with self.subTest(options=options):
+                f = frequency("--turns", "250", *self.GAUGE, *options)
+                self.assertEqual(f["capacitance_model"], model)
+                self.assertNotEqual(f["self_capacitance"], plain["self_capacitance"])
+                out, err, rc = run("--turns", "250", *self.GAUGE, *options)
+                self.assertEqual((err, rc), (b"", 0))
+                self.assertIn(words, " ".join(out.decode().split()))
+        # Sections in series hold less than the coil in one piece.
+        pies = frequency("--turns", "250", *self.GAUGE, "--sections", "3", "--section-gap", "1")
+        self.assertLess(pies["self_capacitance"], plain["self_capacitance"] / 2)
+
+    def test_hungarian_words_for_insulation_and_sections(self):
+        for options, words in ((["--interlayer", "0.1"], "levegőnek veszi"),
+                               (["--sections", "2", "--section-gap", "2"], "a 2 szekció")):
+            with self.subTest(options=options):
+                out, err, rc = run("--turns", "250", *self.GAUGE, *options, lang="hu_HU.UTF-8")
+                self.assertEqual((err, rc), (b"", 0))
+                self.assertIn(words, " ".join(out.decode().split()))
+
+
 class Languages(unittest.TestCase):
     ARGS = ["--turns", "30", "20", "40", "1.2", "--frequency", "10MHz"]
 

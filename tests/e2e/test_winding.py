@@ -49,8 +49,21 @@ class Echo(unittest.TestCase):
                             "20", "30", "0.5")
         self.assertEqual(turns["winding"]["kind"], "orthocyclic")
         self.assertAlmostEqual(turns["winding"]["leads"] / float(from_milli("25.4")), 1, delta=1e-7)
-        # Without the options, no such key: the answers stay as they were.
-        self.assertNotIn("winding", answer_json("--report", "20", "30", "0.5", "1"))
+        # Without the options the object is there all the same, after the
+        # wire, in every form: the pitch the wire's, the square winding, the
+        # rest null.
+        for form in (["--report", "20", "30", "0.5", "1"], ["--turns", "100", "20", "30", "0.5"]):
+            with self.subTest(form=form[0]):
+                answer = answer_json(*form)
+                self.assertEqual(list(answer).index("winding"), list(answer).index("wire") + 1)
+                w = answer["winding"]
+                self.assertEqual(list(w), KEYS)
+                self.assertEqual(w["pitch"], answer["wire_diameter"])
+                self.assertEqual(w["kind"], "square")
+                self.assertEqual([w[k] for k in KEYS[2:]], [None] * 5)
+        design = answer_json("--design", "1", "--wire", "0.5")
+        self.assertEqual(list(design["coil"]["winding"]), KEYS)
+        self.assertEqual(design["coil"]["winding"]["kind"], "square")
 
 
 class Laid(unittest.TestCase):

@@ -7,6 +7,7 @@
 
 #include "frequency/proximity.h"
 #include "frequency/round_wire.h"
+#include "frequency/self_capacitance.h"
 
 namespace aircoil {
 namespace {
@@ -81,6 +82,102 @@ TEST(CoilAtFrequency, SeveralLayersNeedTheEnamel) {
   EXPECT_EQ(bare.capacitance_model, CapacitanceModel::unknown);
   EXPECT_TRUE(std::isnan(bare.self_resonance));
   EXPECT_FALSE(bare.at->lumped);
+}
+
+// At a pitch P the single layer is P a turn long, Knight's pitch angle is
+// P's, and Medhurst's and Dowell's factors take P over the copper: spaced
+// turns lose less to each other's field than touching ones.
+TEST(CoilAtFrequency, ThePitchLengthensAndSpacesTheLayer) {
+  WoundWinding touching = single_layer();
+  WoundWinding spaced = single_layer();
+  spaced.pitch = 3 * spaced.Cu;
+  const CoilAtFrequency c = coil_at_frequency(spaced, 1, 1e7);
+  EXPECT_EQ(c.self_capacitance,
+            single_layer_capacitance(20 * (3 * spaced.Cu), spaced.d + spaced.Cu, 3 * spaced.Cu, 1));
+  const CoilAtFrequency t = coil_at_frequency(touching, 1, 1e7);
+  EXPECT_LT(c.at->proximity_factor, t.at->proximity_factor);
+  EXPECT_GT(c.at->proximity_factor, 1);
+  // A pitch below Cu is Cu: the same bits as none.
+  WoundWinding under = single_layer();
+  under.pitch = 0.5 * under.Cu;
+  EXPECT_EQ(coil_at_frequency(under, 1, 1e7).at->proximity_factor, t.at->proximity_factor);
+  touching.layer_turns = spaced.layer_turns = {20, 20, 20};
+  const double delta = skin_depth(1e5);
+  EXPECT_EQ(coil_at_frequency(spaced, 1, 1e5).at->proximity_factor,
+            dowell_factor(3, spaced.copper, 3 * spaced.Cu, delta) /
+                skin_factor(spaced.copper / 2 / delta));
+  EXPECT_LT(coil_at_frequency(spaced, 1, 1e5).at->proximity_factor,
+            coil_at_frequency(touching, 1, 1e5).at->proximity_factor);
+}
+
+// Insulation between layers: its permittivity is not known, so the lower
+// end counts it as air, well below the touching layers', and the upper
+// closes the gap, the layers only further out: a little above theirs.
+TEST(CoilAtFrequency, InsulationBetweenLayersIsBounded) {
+  WoundWinding bare = single_layer();
+  bare.layer_turns = {20, 20, 20};
+  WoundWinding insulated = bare;
+  insulated.interlayer = 0.1e-3;
+  const CoilAtFrequency b = coil_at_frequency(bare, 1, std::nullopt);
+  const CoilAtFrequency i = coil_at_frequency(insulated, 1, std::nullopt);
+  EXPECT_TRUE(i.insulated);
+  EXPECT_FALSE(b.insulated);
+  EXPECT_EQ(i.capacitance_model, CapacitanceModel::layers);
+  EXPECT_LT(i.self_capacitance_low, b.self_capacitance_low / 2);
+  EXPECT_GT(i.self_capacitance, b.self_capacitance);
+  EXPECT_LT(i.self_capacitance, b.self_capacitance * 1.05);
+}
+
+// Orthocyclic layers lie closer and each turn touches two below it.
+TEST(CoilAtFrequency, OrthocyclicLayersHoldMore) {
+  WoundWinding square = single_layer();
+  square.layer_turns = {20, 20, 20};
+  WoundWinding ortho = square;
+  ortho.orthocyclic = true;
+  ortho.layer_turns = {20, 19, 20};
+  const CoilAtFrequency s = coil_at_frequency(square, 1, std::nullopt);
+  const CoilAtFrequency o = coil_at_frequency(ortho, 1, std::nullopt);
+  EXPECT_EQ(o.capacitance_model, CapacitanceModel::layers);
+  EXPECT_GT(o.self_capacitance, 1.8 * s.self_capacitance);
+  EXPECT_LT(o.self_capacitance, 2 * s.self_capacitance);
+}
+
+// Sections in series, each its own coil: two equal single layers are half
+// of one; unequal ones weigh each by its share of the turns squared; a
+// section too short for Medhurst's measurements leaves no figure.
+TEST(CoilAtFrequency, SectionsInSeries) {
+  WoundWinding one = single_layer();
+  one.layer_turns = {10};
+  const double ten = coil_at_frequency(one, 1, std::nullopt).self_capacitance;
+  one.layer_turns = {11};
+  const double eleven = coil_at_frequency(one, 1, std::nullopt).self_capacitance;
+  WoundWinding w = single_layer();
+  w.layer_turns = {10};
+  w.sections = {{10}, {10}};
+  const CoilAtFrequency two = coil_at_frequency(w, 1, std::nullopt);
+  EXPECT_EQ(two.capacitance_model, CapacitanceModel::sections);
+  EXPECT_EQ(two.sections, 2);
+  EXPECT_NEAR(two.self_capacitance / (ten / 2), 1, 1e-15);
+  EXPECT_EQ(two.self_capacitance_low, two.self_capacitance);
+  w.layer_turns = {11};
+  w.sections = {{11}, {10}, {10}};
+  const double share11 = 11.0 / 31;
+  const double share10 = 10.0 / 31;
+  EXPECT_NEAR(coil_at_frequency(w, 1, std::nullopt).self_capacitance /
+                  ((eleven * share11 * share11) + (2 * ten * share10 * share10)),
+              1, 1e-15);
+  // Fewer turns than sections: the empty ones hold no voltage.
+  w.layer_turns = {10};
+  w.sections = {{10}, {10}, {}};
+  EXPECT_EQ(coil_at_frequency(w, 1, std::nullopt).self_capacitance, two.self_capacitance);
+  w.sections = {{10}, {10}, {0}};
+  EXPECT_EQ(coil_at_frequency(w, 1, std::nullopt).self_capacitance, two.self_capacitance);
+  w.layer_turns = {1};
+  w.sections = {{1}, {1}};
+  const CoilAtFrequency short_ones = coil_at_frequency(w, 1, 1e6);
+  EXPECT_EQ(short_ones.capacitance_model, CapacitanceModel::too_short);
+  EXPECT_TRUE(std::isnan(short_ones.self_capacitance));
+  EXPECT_TRUE(std::isnan(short_ones.self_resonance));
 }
 
 // Medhurst's table at its nodes, and the join: his value from d/delta = 10

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace aircoil {
@@ -65,6 +66,73 @@ TEST(LayeredCapacitance, EqualLayers) {
   const double pairs = 10 * cell * 2 * pi * (0.010 + 1e-3) + 10 * cell * 2 * pi * (0.010 + 2e-3);
   EXPECT_NEAR(c, 4.0 / 3 * pairs / 9, 1e-24);
   EXPECT_EQ(layered_capacitance({10}, 0.02, 1e-3, cell), 0);
+}
+
+// The cell with a gap against its integral taken directly: eps0 times
+// the smaller of the enamel's eps_r / ln(Do/Dc) and the air's
+// 1 / (1 - cos phi + gap / Do) at each angle, over 0 to 30 degrees, by
+// Simpson's rule on 20000 panels. The closed form falls as the gap grows
+// and meets the touching cell as it closes.
+TEST(TurnToTurnCapacitance, WithAGapMeetsItsIntegral) {
+  constexpr double kCopper = 0.5e-3;
+  constexpr double kOverall = 0.54e-3;
+  constexpr double kEps = 3.5;
+  const double pi = std::acos(-1.0);
+  const auto direct = [&](double gap) {
+    const double enamel = kEps / std::log(kOverall / kCopper);
+    const auto f = [&](double phi) {
+      return std::min(enamel, 1 / (1 - std::cos(phi) + (gap / kOverall)));
+    };
+    constexpr int kPanels = 20000;
+    const double h = pi / 6 / kPanels;
+    double sum = f(0) + f(pi / 6);
+    for (int i = 1; i < kPanels; ++i) sum += (i % 2 == 1 ? 4 : 2) * f(i * h);
+    return sum * h / 3 * vacuum_permittivity();
+  };
+  double previous = turn_to_turn_capacitance(kCopper, kOverall, kEps);
+  // Gaps on both sides of ln(Do/Dc) / eps_r Do = 6.3 um, where the enamel's
+  // share of the angles ends.
+  for (const double gap : {1e-7, 1e-6, 5e-6, 6e-6, 7e-6, 2e-5, 1e-4, 1e-3}) {
+    const double c = turn_to_turn_capacitance(kCopper, kOverall, kEps, gap);
+    // The min's corner costs Simpson's rule about 1e-7.
+    EXPECT_NEAR(c / direct(gap), 1, 1e-6) << "gap " << gap;
+    EXPECT_LT(c, previous) << "gap " << gap;
+    previous = c;
+  }
+  EXPECT_NEAR(turn_to_turn_capacitance(kCopper, kOverall, kEps, 1e-15) /
+                  turn_to_turn_capacitance(kCopper, kOverall, kEps),
+              1, 1e-9);
+  EXPECT_EQ(turn_to_turn_capacitance(kCopper, kOverall, kEps, 0),
+            turn_to_turn_capacitance(kCopper, kOverall, kEps));
+  EXPECT_TRUE(std::isnan(turn_to_turn_capacitance(0.5e-3, 0.5e-3, 3.5, 1e-4)));
+  EXPECT_TRUE(std::isnan(turn_to_turn_capacitance(0.5e-3, 1e-3, 3, 1e-4)));
+}
+
+// Square layers at step Cu are the ordinary sum, bit for bit; insulation
+// moves the cells out to d/2 + Cu/2 + (j + 1/2)(Cu + T); orthocyclic
+// layers of 10, 9, 10 turns touch in 9 + 9 pairs across each gap, at
+// (sqrt 3 / 2) Cu a layer.
+TEST(LaidLayersCapacitance, SquareInsulatedAndOrthocyclic) {
+  const double cell = 100e-12;  // F/m
+  const double pi = std::acos(-1.0);
+  constexpr double kD = 0.02;
+  constexpr double kCu = 1e-3;
+  EXPECT_EQ(laid_layers_capacitance({10, 10, 7}, kD, kCu, kCu, false, cell),
+            layered_capacitance({10, 10, 7}, kD, kCu, cell));
+  const double t = 0.2e-3;
+  const double insulated = laid_layers_capacitance({10, 10, 10}, kD, kCu, kCu + t, false, cell);
+  const double cells = 10 * cell * 2 * pi * (0.010 + 0.5e-3 + 0.5 * (kCu + t)) +
+                       10 * cell * 2 * pi * (0.010 + 0.5e-3 + 1.5 * (kCu + t));
+  EXPECT_NEAR(insulated, 4.0 / 3 * cells / 9, 1e-24);
+  const double step = std::sqrt(3.0) / 2 * kCu;
+  const double ortho = laid_layers_capacitance({10, 9, 10}, kD, kCu, step, true, cell);
+  const double pairs = 18 * cell * 2 * pi * (0.010 + 0.5e-3 + 0.5 * step) +
+                       18 * cell * 2 * pi * (0.010 + 0.5e-3 + 1.5 * step);
+  EXPECT_NEAR(ortho, 4.0 / 3 * pairs / 9, 1e-24);
+  // A shifted layer as full as the one below it (a short last layer aside)
+  // touches it in 2 n - 1 pairs.
+  EXPECT_NEAR(laid_layers_capacitance({10, 10}, kD, kCu, step, true, cell),
+              4.0 / 3 * 19 * cell * 2 * pi * (0.010 + 0.5e-3 + 0.5 * step) / 4, 1e-24);
 }
 
 }  // namespace
