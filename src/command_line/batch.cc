@@ -14,6 +14,7 @@
 #include "command_line/whole_number.h"
 #include "console/posix_io.h"
 #include "report/csv.h"
+#include "report/json.h"
 #include "runtime/exit_status.h"
 #include "runtime/fp_environment.h"
 #include "runtime/program_end.h"
@@ -21,27 +22,6 @@
 namespace aircoil {
 
 namespace {
-
-// A string as JSON writes it: quotes, backslashes and control characters
-// escaped; the rest, the culprit's own bytes among them, as it is.
-std::string json_text(std::string_view text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (byte < 0x20) {
-      constexpr std::string_view kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4U];
-      out += kHex[byte & 0xFU];
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
 
 std::string csv_text(std::string_view text) {
   std::string out = "\"";
@@ -67,7 +47,7 @@ BatchLine refused(std::size_t line, int status, std::string_view error, bool csv
             csv_text(error) + '\n';
   } else {
     b.out = "{\"line\":" + std::to_string(line) + ",\"status\":" + std::to_string(status) +
-            ",\"error\":" + json_text(error) + "}\n";
+            ",\"error\":" + json_string(error) + "}\n";
   }
   return b;
 }

@@ -367,16 +367,6 @@ std::string candidates_text(const std::vector<WireCandidate>& candidates,
   return columns(rows);
 }
 
-// JSON pieces: numbers in SI units, shortest round-trip text.
-std::string json_string(std::string_view s) {
-  std::string out = "\"";
-  for (char ch : s) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    out += ch;
-  }
-  return out + "\"";
-}
-
 std::string bobbin_json(const CoilDesign& d) {
   JsonObject o;
   o.number(key::inner_diameter, from_milli(d.inner)).number(key::length, from_milli(d.length));

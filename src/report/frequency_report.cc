@@ -10,6 +10,7 @@
 #include "inductance/turn_layout.h"
 #include "report/figure_text.h"
 #include "report/json.h"
+#include "report/paragraph.h"
 
 namespace aircoil {
 
@@ -117,27 +118,6 @@ std::string replaced(std::string_view text, std::string_view mark, const std::st
   return out;
 }
 
-// A sentence in lines of at most 78 characters, broken at blanks, in one
-// pass: the width counted as it goes (characters, not bytes).
-void wrap(std::string& out, std::string_view text) {
-  constexpr std::size_t kColumns = 78;
-  while (width(text) > kColumns) {
-    std::size_t cut = 0;
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size() && columns <= kColumns; ++i) {
-      if (text[i] == ' ') cut = i;
-      // A UTF-8 continuation byte adds no character.
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++columns;
-    }
-    if (cut == 0) break;
-    out += text.substr(0, cut);
-    out += '\n';
-    text.remove_prefix(cut + 1);
-  }
-  out += text;
-  out += '\n';
-}
-
 }  // namespace
 
 std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const WindingFigures* f,
@@ -207,7 +187,7 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
     sentence += ".";
   }
   std::string out = "\n";
-  wrap(out, sentence);
+  append_paragraph(out, sentence);
   if (!c->at) return out;
 
   const AtFrequency& a = *c->at;
@@ -245,9 +225,9 @@ std::string frequency_text(const std::optional<CoilAtFrequency>& c, const Freque
   }
   if (!a.lumped) {
     out += '\n';
-    wrap(out, std::isfinite(c->self_resonance)
-                  ? replaced(t.not_lumped, "%F", prefixed(a.at, "Hz", utf8))
-                  : std::string(t.no_resonance));
+    append_paragraph(out, std::isfinite(c->self_resonance)
+                              ? replaced(t.not_lumped, "%F", prefixed(a.at, "Hz", utf8))
+                              : std::string(t.no_resonance));
   }
   return out;
 }

@@ -43,11 +43,7 @@ std::string integers(const std::vector<std::int32_t>& values) {
   return out + "]";
 }
 
-std::string string(std::string_view text) {
-  // The wire's names and the enamel's keys: plain ASCII, no quote or
-  // backslash in any of them.
-  return "\"" + std::string(text) + "\"";
-}
+std::string string(std::string_view text) { return json_string(text); }
 
 std::string_view system_key(GaugeSystem system) {
   switch (system) {
@@ -221,6 +217,30 @@ std::string turns_json(const CoilValues& v, const TurnsFigures& t, const AnswerO
   o.raw(key::notes, notes({{t.tight_turns, "tight_turns"}}));
   o.raw(key::frequency, frequency);
   return o.str() + "\n";
+}
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20) {
+          constexpr std::string_view kHex = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[byte >> 4U];
+          out += kHex[byte & 0xFU];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
 }
 
 }  // namespace aircoil

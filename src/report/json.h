@@ -19,6 +19,12 @@ namespace aircoil {
 std::string json_number(double value);
 std::string json_number(float value);
 
+// A JSON string: the quote, the backslash and the control characters
+// escaped (a line feed, a carriage return and a tab by their letters, the
+// rest as \u00XX), every other byte as it is: the texts are UTF-8, and a
+// culprit's bytes are kept as they came.
+std::string json_string(std::string_view text);
+
 // An object written key by key (report/json_keys.h names the keys).
 // Numbers take json_number's text, which JSON's grammar accepts; a figure
 // that cannot be given, a summed inductance outside its domain, is not a

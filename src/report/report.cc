@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/figure_text.h"
+#include "report/paragraph.h"
 #include "report/winding_report.h"
 #include "wire/copper.h"
 #include "wire/wire.h"
@@ -17,43 +18,6 @@ namespace aircoil {
 namespace {
 
 void pad(std::string& out, std::size_t n) { out.append(n, ' '); }
-
-// Whether the blank at text[i] stands between a number and its unit,
-// "0.009982 Ω." or "21 %-kal", where no line may break.
-bool before_unit(std::string_view text, std::size_t i) {
-  if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9') return false;
-  std::string_view word = text.substr(i + 1);
-  word = word.substr(0, word.find(' '));
-  while (!word.empty() && std::string_view(".,;:)").find(word.back()) != std::string_view::npos) {
-    word.remove_suffix(1);
-  }
-  static constexpr std::string_view kUnits[] = {"mm", "m",  "km", "g",   "kg",   "nH", "µH",
-                                                "uH", "mH", "H",  "Ω",   "Ohm",  "°C", "deg",
-                                                "%",  "in", "ft", "mil", "mils", "oz", "lb"};
-  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](std::string_view unit) {
-    return word == unit || (word.starts_with(unit) && word[unit.size()] == '-');
-  });
-}
-
-// A sentence in lines of at most 78 characters, broken at blanks, never
-// between a number and its unit.
-void wrap(std::string& out, std::string_view text) {
-  constexpr std::size_t kColumns = 78;
-  while (width(text) > kColumns) {
-    std::size_t cut = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ' ' && width(text.substr(0, i)) <= kColumns && !before_unit(text, i)) {
-        cut = i;
-      }
-    }
-    if (cut == 0) break;
-    out += text.substr(0, cut);
-    out += '\n';
-    text.remove_prefix(cut + 1);
-  }
-  out += text;
-  out += '\n';
-}
 
 struct Row {
   std::string label;
@@ -376,26 +340,26 @@ std::string report_text(const CoilValues& v, const ReportFigures& r, Language la
   }
 
   std::string out = given_line(v, language) + ", IND " + shortest(v.given[3]) + " mH\n";
-  wrap(out, style.words(wire_line(v, style)));
+  append_paragraph(out, style.words(wire_line(v, style)));
   out += '\n';
   if (const std::string sentence = count_sentence(v, r, style); !sentence.empty()) {
-    wrap(out, style.words(sentence));
+    append_paragraph(out, style.words(sentence));
     out += '\n';
   }
   out += table(header, rows);
   out += '\n';
-  wrap(out, style.words(t.length_note));
-  if (r.summed_computable && !r.summed.reached) wrap(out, style.words(t.summed_limit));
+  append_paragraph(out, style.words(t.length_note));
+  if (r.summed_computable && !r.summed.reached) append_paragraph(out, style.words(t.summed_limit));
   if (!r.summed_computable || !can_be_given(r.formula.inductance)) {
-    wrap(out, style.words(summed_not_computable_note(language)));
+    append_paragraph(out, style.words(summed_not_computable_note(language)));
   }
-  if (r.spread_out_of_reach) wrap(out, style.words(t.spread_limit));
-  if (r.weak.last_layer_under_half) wrap(out, style.words(t.under_half));
-  if (r.weak.two_layers) wrap(out, style.words(t.two_layers));
-  if (r.weak.part_filled_layer) wrap(out, style.words(t.part_filled));
-  if (r.weak.deeper_than_long) wrap(out, style.words(t.deeper));
-  if (r.weak.model_layer_overfull) wrap(out, style.words(t.overfull));
-  if (r.weak.tight_turns) wrap(out, style.words(t.tight));
+  if (r.spread_out_of_reach) append_paragraph(out, style.words(t.spread_limit));
+  if (r.weak.last_layer_under_half) append_paragraph(out, style.words(t.under_half));
+  if (r.weak.two_layers) append_paragraph(out, style.words(t.two_layers));
+  if (r.weak.part_filled_layer) append_paragraph(out, style.words(t.part_filled));
+  if (r.weak.deeper_than_long) append_paragraph(out, style.words(t.deeper));
+  if (r.weak.model_layer_overfull) append_paragraph(out, style.words(t.overfull));
+  if (r.weak.tight_turns) append_paragraph(out, style.words(t.tight));
   return out;
 }
 
@@ -424,15 +388,16 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
     rows.push_back({style.words(t.one_less), {signed_percent(f.trim->one_less)}});
   }
   std::string out = given_line(v, language) + ", N " + count(f.wound.winding.N) + "\n";
-  wrap(out, style.words(wire_line(v, style)));
+  append_paragraph(out, style.words(wire_line(v, style)));
   out += '\n';
   // No header: one column.
   std::string body = table({""}, rows);
   out += body.substr(body.find('\n') + 1);
   out += '\n';
-  wrap(out, style.words(t.length_note));
-  if (!can_be_given(s.inductance)) wrap(out, style.words(summed_not_computable_note(language)));
-  if (f.tight_turns) wrap(out, style.words(t.tight));
+  append_paragraph(out, style.words(t.length_note));
+  if (!can_be_given(s.inductance))
+    append_paragraph(out, style.words(summed_not_computable_note(language)));
+  if (f.tight_turns) append_paragraph(out, style.words(t.tight));
   return out;
 }
 

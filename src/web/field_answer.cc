@@ -1,10 +1,9 @@
 #include "web/field_answer.h"
 
-#include <array>
-#include <cstdio>
 
 #include "console/charset.h"
 #include "report/answer.h"
+#include "report/json.h"
 #include "report/report.h"
 #include "runtime/exit_status.h"
 #include "runtime/program_end.h"
@@ -16,34 +15,13 @@ namespace aircoil {
 
 namespace {
 
-// A JSON string: the quote, the backslash and the control characters
-// escaped, every other byte as it is (the texts are UTF-8).
-void append_string(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::array<char, 8> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(c));
-      out += escaped.data();
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 std::string envelope(int status, const std::string& problems, std::string_view message,
                      std::string_view answer) {
   std::string out = "{\"status\":" + std::to_string(status) + ",\"problems\":" + problems;
   out += ",\"message\":";
-  append_string(out, message);
+  out += json_string(message);
   out += ",\"answer\":";
-  append_string(out, answer);
+  out += json_string(answer);
   return out + "}";
 }
 
@@ -75,9 +53,9 @@ std::string field_answer(std::string_view fields, Language language) {
     for (const FieldFault& f : reading.faults) {
       if (problems.size() > 1) problems += ',';
       problems += "{\"field\":";
-      append_string(problems, f.field == Field::form ? "form" : field_name(f.field));
+      problems += json_string(f.field == Field::form ? "form" : field_name(f.field));
       problems += ",\"message\":";
-      append_string(problems, field_message(f, language));
+      problems += json_string(field_message(f, language));
       problems += '}';
     }
     return envelope(kExitUsage, problems + "]", "", "");

@@ -69,8 +69,8 @@ std::string rule_words(const FieldFault& f, bool hu) {
       return hu ? "a huzalszám elöl áll: 22awg, nem " + std::string(f.text) + "."
                 : "the gauge's number comes first: 22awg, not " + std::string(f.text) + ".";
     case Problem::size_with_unit:
-      return hu ? "az IEC-méret milliméterben, egység nélkül: 0.5/g2, nem " +
-                      std::string(f.text) + "."
+      return hu ? "az IEC-méret milliméterben, egység nélkül: 0.5/g2, nem " + std::string(f.text) +
+                      "."
                 : "an IEC size is in millimetres, written bare: 0.5/g2, not " +
                       std::string(f.text) + ".";
     case Problem::no_overall_diameter:

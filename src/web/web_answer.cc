@@ -1,43 +1,18 @@
 #include "web/web_answer.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "command_line/command_line.h"
 #include "console/charset.h"
+#include "report/json.h"
 #include "runtime/exit_status.h"
 #include "runtime/program_end.h"
 
 namespace aircoil {
 
 namespace {
-
-// A JSON string: the quote, the backslash and the control characters
-// escaped, every other byte as it is (the texts are UTF-8).
-void append_string(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          std::array<char, 8> escaped{};
-          std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(c));
-          out += escaped.data();
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
 
 // Which argument a culprit is: the parser quotes it as a view into the
 // arguments, whole or as the value after "--copper=".
@@ -71,9 +46,9 @@ std::string web_answer(std::string_view arguments, Language language) {
     a.status = kExitAbnormal;
   }
   std::string out = "{\"status\":" + std::to_string(a.status) + ",\"out\":";
-  append_string(out, a.out);
+  out += json_string(a.out);
   out += ",\"err\":";
-  append_string(out, a.err);
+  out += json_string(a.err);
   out += ",\"argument\":";
   out += std::to_string(c.request == Request::wrong ? argument_at_fault(args, c.culprit) : -1);
   out += '}';
