@@ -1,6 +1,5 @@
 #include "web/field_answer.h"
 
-
 #include "console/charset.h"
 #include "report/answer.h"
 #include "report/json.h"
