@@ -9,6 +9,21 @@
 
 namespace aircoil {
 
+namespace {
+
+// The decimal exponent of a number's scientific text, "9.999e-05": -5.
+// Read as an integer: the WebAssembly toolchain's library has no
+// floating-point from_chars.
+int exponent_of(std::string_view scientific) {
+  const std::string_view digits = scientific.substr(scientific.find('e') + 1);
+  int exponent = 0;
+  std::from_chars(digits.data() + (digits.front() == '+' ? 1 : 0), digits.data() + digits.size(),
+                  exponent);
+  return exponent;
+}
+
+}  // namespace
+
 std::string fixed(double value, int decimals) { return fixed_text(value, decimals); }
 
 std::string general(double value, int digits) { return general_text(value, digits); }
@@ -30,10 +45,7 @@ std::string four_digits(double value) {
   if (value == 0 || !std::isfinite(value)) return general(value, 4);
   const std::string scientific = scientific_text(value, 3);
   const std::string_view text(scientific);
-  int exponent = 0;
-  const std::string_view digits = text.substr(text.find('e') + 1);
-  std::from_chars(digits.data() + (digits.front() == '+' ? 1 : 0), digits.data() + digits.size(),
-                  exponent);
+  const int exponent = exponent_of(text);
   if (exponent < -4 || exponent > 3) return std::string(text);
   return fixed(value, 3 - exponent);
 }
@@ -41,18 +53,16 @@ std::string four_digits(double value) {
 std::string henries(double h) {
   if (h == 0 || !std::isfinite(h)) return general(h, 4) + " H";
   // The unit of the value rounded to four digits: 999.96 uH is 1.000 mH.
-  const std::string digits = scientific_text(std::abs(h), 3);
-  double rounded = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+  // Its decimal exponent decides, the mantissa being in [1, 10): nH below
+  // 1e-6, µH below 1e-3, mH below 1, H from there on.
   struct Unit {
     double scale;
     std::string_view name;
   };
   static constexpr std::array<Unit, 4> kUnits{{{1e-9, "nH"}, {1e-6, "µH"}, {1e-3, "mH"}, {1, "H"}}};
-  const Unit* unit = kUnits.data();
-  for (const Unit& u : kUnits) {
-    if (rounded >= u.scale) unit = &u;
-  }
+  const int exponent = exponent_of(scientific_text(std::abs(h), 3));
+  const int thousands = exponent >= -9 ? (exponent + 9) / 3 : 0;
+  const Unit* unit = &kUnits[static_cast<std::size_t>(std::min(thousands, 3))];
   return four_digits(h / unit->scale) + " " + std::string(unit->name);
 }
 
