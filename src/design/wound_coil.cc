@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "design/search_budget.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
 #include "wire/copper.h"
@@ -12,7 +13,14 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   WoundCoil coil;
   coil.d = d;
   coil.l = l;
+  // Past the design's budget a bobbin is not weighed: it counts as not
+  // reaching, and the design is refused (search_budget.h).
+  if (!SearchBudget::may_run()) {
+    coil.stop = WindingStop::turn_limit;
+    return coil;
+  }
   const SummedSearch s = summed_search(d, l, wire.Cu, wire.laying, L, double{wire.copper} / 2);
+  SearchBudget::spend(s.stop == WindingStop::reached ? s.N : kMaxTurns);
   coil.stop = s.stop;
   if (s.stop != WindingStop::reached) return coil;
   coil.N = s.N;
