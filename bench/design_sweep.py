@@ -19,6 +19,7 @@ answered.
 import argparse
 import os
 import random
+import resource
 import statistics
 import subprocess
 
@@ -27,12 +28,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def cpu_time(program, args):
     """The child's CPU time in seconds and its exit status."""
-    before = os.times()
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     status = subprocess.run([program, *args], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, check=False).returncode
-    after = os.times()
-    spent = (after.children_user - before.children_user) + (
-        after.children_system - before.children_system)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    spent = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     return spent, status
 
 

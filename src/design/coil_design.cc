@@ -50,7 +50,7 @@ bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
   if (full > kLargestFullWinding) return true;
   // Past the budget, as if it fell short (search_budget.h).
   if (!SearchBudget::may_run()) return false;
-  SearchBudget::spend(full);
+  SearchBudget::spend(full, whole_turns_that_fit(tenths_metres(c), wire.Cu));
   return summed_inductance(tenths_metres(2 * c), tenths_metres(c), wire.Cu, wire.laying,
                            static_cast<std::int32_t>(full), double{wire.copper} / 2) >= L;
 }

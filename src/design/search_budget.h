@@ -1,4 +1,4 @@
-// The work a design may do: a count of the turns its summed searches add,
+// The work a design may do: a count of the work its summed searches do,
 // the same on every machine, so that a design answers or refuses in
 // bounded time whatever it is asked. A search that would need more than
 // the budget does not run long: every bobbin it weighs past the budget
@@ -17,13 +17,17 @@ namespace aircoil {
 
 class SearchBudget {
  public:
-  // Turns summed in all. On an AMD EPYC (x86-64, SSE2) a summed turn
-  // costs 0.1 to 0.4 us, more in deep windings (bench/design_bench.cc:
-  // 5.8 million turns in 0.87 s for 10 mH at 1 ohm over the IEC family,
-  // 1.4 million in 0.59 s for a coil of 769 layers), so this is about
-  // 1 to 4 s of one core; the heaviest design of the benchmark's list sums
-  // 5.8 million, an ordinary one a few thousand to a million.
-  static constexpr std::int64_t kTurns = 10'000'000;
+  // The work of a summed search of N turns in layers of n, in turns: the
+  // N turns themselves; the layers' pairs, (N / n)^2 / 1000; and, the first
+  // time a design meets layers of n beside a second layer, the rules for
+  // their far pairs, which take n^2 / 100 (inductance/layer_stack.h keeps
+  // them for the thread, so the next search of the same layers has them).
+  // Fitted on an AMD EPYC (x86-64, SSE2) to the slowest designs of
+  // bench/design_sweep.py: 0.02 to 0.14 us a turn of this, so the budget
+  // is at most about 1.7 s of one core; the heaviest design of
+  // bench/design_bench.cc's list takes 6 million (10 mH at 1 ohm over the
+  // IEC family), an ordinary one a few thousand to a million.
+  static constexpr std::int64_t kTurns = 12'000'000;
 
   // A fresh budget for the design about to run on this thread, for as long
   // as this lives.
@@ -38,8 +42,8 @@ class SearchBudget {
   // search sums at most four times kMaxTurns, so the budget is passed by
   // at most that). A search refused marks the budget spent.
   static bool may_run();
-  // The turns a search summed.
-  static void spend(std::int64_t turns);
+  // The work of a search that summed `turns` in layers of `layer_turns`.
+  static void spend(std::int64_t turns, std::int32_t layer_turns);
   // Whether some search was refused since `open`.
   static bool spent();
 };

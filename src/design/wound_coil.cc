@@ -20,7 +20,8 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
     return coil;
   }
   const SummedSearch s = summed_search(d, l, wire.Cu, wire.laying, L, double{wire.copper} / 2);
-  SearchBudget::spend(s.stop == WindingStop::reached ? s.N : kMaxTurns);
+  SearchBudget::spend(s.stop == WindingStop::reached ? s.N : kMaxTurns,
+                      laid_layer_turns(l, wire.Cu, wire.laying, 0));
   coil.stop = s.stop;
   if (s.stop != WindingStop::reached) return coil;
   coil.N = s.N;

@@ -15,7 +15,7 @@ WoundCoil small_coil() {
 }
 
 TEST(SearchBudget, OutsideADesignTheSearchesAreNotLimited) {
-  for (int i = 0; i < 3; ++i) SearchBudget::spend(SearchBudget::kTurns);
+  for (int i = 0; i < 3; ++i) SearchBudget::spend(SearchBudget::kTurns, 1);
   EXPECT_EQ(small_coil().stop, WindingStop::reached);
   EXPECT_FALSE(SearchBudget::spent());
 }
@@ -25,7 +25,7 @@ TEST(SearchBudget, PastTheBudgetABobbinIsNotWeighedAndTheDesignKnowsIt) {
     const SearchBudget::Open budget;
     EXPECT_EQ(small_coil().stop, WindingStop::reached);
     EXPECT_FALSE(SearchBudget::spent());
-    SearchBudget::spend(SearchBudget::kTurns);
+    SearchBudget::spend(SearchBudget::kTurns, 1);
     EXPECT_EQ(small_coil().stop, WindingStop::turn_limit);
     EXPECT_TRUE(SearchBudget::spent());
   }
