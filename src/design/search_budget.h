@@ -22,12 +22,12 @@ class SearchBudget {
   // time a design meets layers of n beside a second layer, the rules for
   // their far pairs, which take n^2 / 100 (inductance/layer_stack.h keeps
   // them for the thread, so the next search of the same layers has them).
-  // Fitted on an AMD EPYC (x86-64, SSE2) to the slowest designs of
-  // bench/design_sweep.py: 0.02 to 0.14 us a turn of this, so the budget
-  // is at most about 1.7 s of one core; the heaviest design of
+  // Fitted on an AMD EPYC (x86-64, AVX2, shared) to the slowest designs
+  // of bench/design_sweep.py: 0.02 to 0.2 us a turn of this, so the budget
+  // is at most about 1.6 s of one core; the heaviest design of
   // bench/design_bench.cc's list takes 6 million (10 mH at 1 ohm over the
   // IEC family), an ordinary one a few thousand to a million.
-  static constexpr std::int64_t kTurns = 12'000'000;
+  static constexpr std::int64_t kTurns = 8'000'000;
 
   // A fresh budget for the design about to run on this thread, for as long
   // as this lives.
