@@ -116,7 +116,7 @@ CoilDesign found(DesignForm form, std::optional<GridCoil> grid, std::optional<fl
                  std::optional<float> length) {
   CoilDesign design;
   design.form = form;
-  if (!grid) {
+  if (!grid || !fits(grid->coil)) {
     design.coil.stop = WindingStop::turn_limit;
     return design;
   }

@@ -29,6 +29,8 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   coil.layer_turns = lay_wound_turns(l, wire.Cu, wire.laying, s.N).layer_turns;
   coil.wire_length = laid_length(d, wire, coil.layer_turns);
   coil.resistance = wire_resistance(coil.wire_length, wire.copper);
+  coil.past_flange = wire.max_outer > 0 && wound_outer_diameter(d, wire, coil.layer_turns.size()) >
+                                               double{wire.max_outer};
   return coil;
 }
 

@@ -71,6 +71,7 @@ struct Words {
   std::string_view not_summed;       // on the error stream
   std::string_view too_long;         // on the error stream, then the options to give
   std::string_view or_word;
+  std::string_view no_fit;  // on the error stream
 };
 
 constexpr Words kEnglish = {
@@ -120,6 +121,7 @@ constexpr Words kEnglish = {
         "the bobbin's diameter",
     .too_long = "this design's search is too long to answer at once; narrow it with",
     .or_word = "or",
+    .no_fit = "no coil within the flange (--max-outer) reaches the inductance wanted",
 };
 
 constexpr Words kHungarian = {
@@ -170,6 +172,7 @@ constexpr Words kHungarian = {
     .too_long =
         "ennek a tervnek a keresése túl hosszú ahhoz, hogy azonnal válaszoljon; szűkítse így:",
     .or_word = "vagy",
+    .no_fit = "a perem (--max-outer) határán belül egy tekercs sem éri el a kívánt induktivitást",
 };
 
 const Words& words(Language language) {
@@ -181,6 +184,7 @@ DesignWire in_metres(const Wire& wire, const WindingChoice& winding) {
   DesignWire w{from_milli(wire.pitch), from_milli(wire.copper)};
   w.laying = winding_laying(winding);
   if (winding.leads) w.leads = from_milli(*winding.leads);
+  if (winding.max_outer) w.max_outer = from_milli(*winding.max_outer);
   return w;
 }
 
@@ -439,10 +443,13 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   const BobbinChoice bobbin{a.inner, a.length, a.one_layer};
   // In one layer the turn limit is rather the layer's: on a bobbin given
   // whole, or on any of the grid, one layer does not reach.
-  const DesignAnswer turn_limit{
-      kExitTurnLimit, "",
-      std::string(a.one_layer ? words(language).one_layer_short : turn_limit_text(language)),
-      std::nullopt};
+  // With a flange, the searches keep within it, so what does not reach is
+  // rather what fits.
+  const DesignAnswer turn_limit{kExitTurnLimit, "",
+                                std::string(a.one_layer           ? words(language).one_layer_short
+                                            : a.winding.max_outer ? words(language).no_fit
+                                                                  : turn_limit_text(language)),
+                                std::nullopt};
   // A search past its budget (design/search_budget.h) is refused with the
   // options that narrow it, the ones not given.
   const SearchBudget::Open budget;
