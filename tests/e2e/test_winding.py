@@ -150,14 +150,14 @@ class Design(unittest.TestCase):
     def test_design_with_a_dimension_free_keeps_within_the_flange(self):
         # Without the flange, 14.5 mm inside and 27.5 mm outside.
         out, err, rc = run_english("--design", "1", "--wire", "0.5", "--length", "10",
-                                   "--max-outer", "25")
+                                   "--max-outer", "25.3")
         self.assertEqual((err, rc), (b"", 0))
         text = out.decode()
-        self.assertIn("\nouter diameter          25.00 mm\n", text)
+        self.assertIn("\nouter diameter          25.10 mm\n", text)
         self.assertEqual(text.splitlines()[-1],
-                         "The whole winding: aircoil --report --max-outer 25 9 10 0.5 1")
-        report = answer_json("--report", "--max-outer", "25", "9", "10", "0.5", "1")
-        self.assertIn("\nturns                   %d, 16 layers\n" % report["summed"]["turns"],
+                         "The whole winding: aircoil --report --max-outer 25.3 10.1 10 0.5 1")
+        report = answer_json("--report", "--max-outer", "25.3", "10.1", "10", "0.5", "1")
+        self.assertIn("\nturns                   %d, 15 layers\n" % report["summed"]["turns"],
                       text)
 
     def test_design_where_nothing_fits_within_the_flange_says_so(self):
