@@ -460,12 +460,15 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
     if (!a.inner) narrow.emplace_back("--inner");
     if (!a.length) narrow.emplace_back("--length");
     for (std::size_t i = 0; i < narrow.size(); ++i) {
-      if (i > 0)
-        text += i + 1 == narrow.size()
-                    ? std::string(" ") + std::string(words(language).or_word) + " "
-                    : std::string(", ");
-      else
+      if (i == 0) {
         text += ' ';
+      } else if (i + 1 == narrow.size()) {
+        text += ' ';
+        text += words(language).or_word;
+        text += ' ';
+      } else {
+        text += ", ";
+      }
       text += narrow[i];
     }
     return DesignAnswer{kExitTurnLimit, "", text, std::nullopt};
