@@ -69,6 +69,9 @@ const std::vector<Case> kCases = {
      {"--design", "0.0291", "--length", "1e4", "--max-ohm", "1.85", "--wire", "0.025/g3"},
      0},
     {"least_wire_51.3mH_1.25_3.8", {"--design", "51.3", "--wire", "1.25", "--length", "3.8"}, 0},
+    // Past the search's budget (design/search_budget.h): refused with what
+    // narrows it, once a run of over 30 s.
+    {"budget_100H_1e6ohm", {"--design", "1e5", "--max-ohm", "1e6"}, 0},
 };
 
 aircoil::CommandLine parsed(const Case& c) { return aircoil::parse_command_line(c.args); }

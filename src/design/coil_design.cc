@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/least_wire.h"
+#include "design/search_budget.h"
 #include "formula/milli.h"
 #include "formula/winding.h"
 #include "inductance/summed_inductance.h"
@@ -47,6 +48,9 @@ std::int64_t full_winding(Tenths c, const DesignWire& wire) {
 bool brooks_reaches(Tenths c, float L, const DesignWire& wire) {
   const std::int64_t full = full_winding(c, wire);
   if (full > kLargestFullWinding) return true;
+  // Past the budget, as if it fell short (search_budget.h).
+  if (!SearchBudget::may_run()) return false;
+  SearchBudget::spend(full, whole_turns_that_fit(tenths_metres(c), wire.Cu));
   return summed_inductance(tenths_metres(2 * c), tenths_metres(c), wire.Cu, wire.laying,
                            static_cast<std::int32_t>(full), double{wire.copper} / 2) >= L;
 }
@@ -112,7 +116,7 @@ CoilDesign found(DesignForm form, std::optional<GridCoil> grid, std::optional<fl
                  std::optional<float> length) {
   CoilDesign design;
   design.form = form;
-  if (!grid) {
+  if (!grid || !fits(grid->coil)) {
     design.coil.stop = WindingStop::turn_limit;
     return design;
   }

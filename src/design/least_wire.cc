@@ -37,6 +37,16 @@ class InnerDiameters {
       return kNoWire;
     }
     const std::int32_t turns = far.stop == WindingStop::reached ? far.N : 1;
+    // Those turns take at least as many layers on every bobbin of the
+    // range, and a layer lies further out on a wider one: where they pass
+    // the flange on a, they pass it on all.
+    if (wire_.max_outer > 0 && far.stop == WindingStop::reached &&
+        wound_outer_diameter(
+            tenths_metres(a), wire_,
+            lay_wound_turns(l_, wire_.Cu, wire_.laying, turns).layer_turns.size()) >
+            double{wire_.max_outer}) {
+      return kNoWire;
+    }
     return laid_length(tenths_metres(a), wire_.Cu,
                        lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
   }
@@ -59,7 +69,7 @@ class InnerDiameters {
     double best_wire = cap;
     const auto offer = [&](Tenths k) {
       const WoundCoil& c = at(k);
-      if (c.stop != WindingStop::reached) return;
+      if (!fits(c)) return;
       if (one_layer_ && c.layer_turns.size() > 1) return;
       if (c.wire_length < best_wire || (c.wire_length == best_wire && (!best || k < *best))) {
         best = k;
@@ -148,15 +158,15 @@ class Lengths {
   float Cu_;
 };
 
-// A coil's wire, kNoWire where it does not reach.
+// A coil's wire, kNoWire where it does not reach or passes the flange.
 double wire_or_none(const WoundCoil& c) {
-  if (c.stop != WindingStop::reached) return kNoWire;
+  if (!fits(c)) return kNoWire;
   return c.wire_length;
 }
 
 // A coil of at most `cap` is kept.
 std::optional<GridCoil> within(std::optional<GridCoil> found, double cap) {
-  if (found && found->coil.wire_length > cap) return std::nullopt;
+  if (found && (!fits(found->coil) || found->coil.wire_length > cap)) return std::nullopt;
   return found;
 }
 

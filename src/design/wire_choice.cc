@@ -43,7 +43,7 @@ double least_resistance(float L, const DesignWire& wire) {
 }  // namespace
 
 bool meets(const CoilDesign& design, double max_ohm) {
-  return design.coil.stop == WindingStop::reached && design.coil.resistance <= max_ohm;
+  return fits(design.coil) && design.coil.resistance <= max_ohm;
 }
 
 double coil_mass(const CoilDesign& design, const DesignWire& wire) {

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "design/search_budget.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
 #include "wire/copper.h"
@@ -12,7 +13,15 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   WoundCoil coil;
   coil.d = d;
   coil.l = l;
+  // Past the design's budget a bobbin is not weighed: it counts as not
+  // reaching, and the design is refused (search_budget.h).
+  if (!SearchBudget::may_run()) {
+    coil.stop = WindingStop::turn_limit;
+    return coil;
+  }
   const SummedSearch s = summed_search(d, l, wire.Cu, wire.laying, L, double{wire.copper} / 2);
+  SearchBudget::spend(s.stop == WindingStop::reached ? s.N : kMaxTurns,
+                      laid_layer_turns(l, wire.Cu, wire.laying, 0));
   coil.stop = s.stop;
   if (s.stop != WindingStop::reached) return coil;
   coil.N = s.N;
@@ -20,6 +29,8 @@ WoundCoil wind_to(float d, float l, const DesignWire& wire, float L) {
   coil.layer_turns = lay_wound_turns(l, wire.Cu, wire.laying, s.N).layer_turns;
   coil.wire_length = laid_length(d, wire, coil.layer_turns);
   coil.resistance = wire_resistance(coil.wire_length, wire.copper);
+  coil.past_flange = wire.max_outer > 0 && wound_outer_diameter(d, wire, coil.layer_turns.size()) >
+                                               double{wire.max_outer};
   return coil;
 }
 

@@ -20,6 +20,8 @@ struct DesignWire {
   // the leads' wire, in metres.
   WindingLaying laying{};
   float leads = 0;
+  // The flange's diameter (--max-outer), metres; 0 where there is none.
+  float max_outer = 0;
 };
 
 struct WoundCoil {
@@ -30,7 +32,14 @@ struct WoundCoil {
   std::vector<std::int32_t> layer_turns;  // innermost first
   double wire_length = 0;                 // m, every turn at its layer's centre diameter
   double resistance = 0;                  // ohm, annealed copper at 20 °C (wire/copper.h)
+  // Reached, but the winding passes the flange: no answer, though its turns
+  // still bound the bobbins around it (least_wire.h), as a flange only
+  // takes coils away.
+  bool past_flange = false;
 };
+
+// A coil that reached and keeps within the flange.
+inline bool fits(const WoundCoil& c) { return c.stop == WindingStop::reached && !c.past_flange; }
 
 // The summed search (inductance/summed_inductance.h) on the bobbin d x l; at
 // the turn limit or a fault only stop, d and l are set.

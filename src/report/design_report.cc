@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/coil_design.h"
+#include "design/search_budget.h"
 #include "design/wire_choice.h"
 #include "formula/milli.h"
 #include "report/coil_figures.h"
@@ -68,6 +69,9 @@ struct Words {
   std::string_view no_wire;          // on the error stream
   std::string_view one_layer_short;  // on the error stream
   std::string_view not_summed;       // on the error stream
+  std::string_view too_long;         // on the error stream, then the options to give
+  std::string_view or_word;
+  std::string_view no_fit;  // on the error stream
 };
 
 constexpr Words kEnglish = {
@@ -115,6 +119,9 @@ constexpr Words kEnglish = {
     .not_summed =
         "the summed inductance cannot be computed for this coil: the wire is too thin beside "
         "the bobbin's diameter",
+    .too_long = "this design's search is too long to answer at once; narrow it with",
+    .or_word = "or",
+    .no_fit = "no coil within the flange (--max-outer) reaches the inductance wanted",
 };
 
 constexpr Words kHungarian = {
@@ -162,6 +169,10 @@ constexpr Words kHungarian = {
     .not_summed =
         "az összegzett induktivitás erre a tekercsre nem számítható ki: a vezeték túl vékony a "
         "csévetest átmérőjéhez",
+    .too_long =
+        "ennek a tervnek a keresése túl hosszú ahhoz, hogy azonnal válaszoljon; szűkítse így:",
+    .or_word = "vagy",
+    .no_fit = "a perem (--max-outer) határán belül egy tekercs sem éri el a kívánt induktivitást",
 };
 
 const Words& words(Language language) {
@@ -173,6 +184,7 @@ DesignWire in_metres(const Wire& wire, const WindingChoice& winding) {
   DesignWire w{from_milli(wire.pitch), from_milli(wire.copper)};
   w.laying = winding_laying(winding);
   if (winding.leads) w.leads = from_milli(*winding.leads);
+  if (winding.max_outer) w.max_outer = from_milli(*winding.max_outer);
   return w;
 }
 
@@ -421,14 +433,41 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   const BobbinChoice bobbin{a.inner, a.length, a.one_layer};
   // In one layer the turn limit is rather the layer's: on a bobbin given
   // whole, or on any of the grid, one layer does not reach.
-  const DesignAnswer turn_limit{
-      kExitTurnLimit, "",
-      std::string(a.one_layer ? words(language).one_layer_short : turn_limit_text(language)),
-      std::nullopt};
+  // With a flange, the searches keep within it, so what does not reach is
+  // rather what fits.
+  const DesignAnswer turn_limit{kExitTurnLimit, "",
+                                std::string(a.one_layer           ? words(language).one_layer_short
+                                            : a.winding.max_outer ? words(language).no_fit
+                                                                  : turn_limit_text(language)),
+                                std::nullopt};
+  // A search past its budget (design/search_budget.h) is refused with the
+  // options that narrow it, the ones not given.
+  const SearchBudget::Open budget;
+  const auto too_long = [&] {
+    std::string text(words(language).too_long);
+    std::vector<std::string_view> narrow;
+    if (!a.wire) narrow.emplace_back("--wire");
+    if (!a.inner) narrow.emplace_back("--inner");
+    if (!a.length) narrow.emplace_back("--length");
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+      if (i == 0) {
+        text += ' ';
+      } else if (i + 1 == narrow.size()) {
+        text += ' ';
+        text += words(language).or_word;
+        text += ' ';
+      } else {
+        text += ", ";
+      }
+      text += narrow[i];
+    }
+    return DesignAnswer{kExitTurnLimit, "", text, std::nullopt};
+  };
   Outcome o;
   std::optional<CoilDesign> design;
   if (a.wire) {
     design = design_coil(L, in_metres(*a.wire, a.winding), bobbin);
+    if (SearchBudget::spent()) return too_long();
     // A bobbin given whole whose sum cannot tell its layers apart
     // (inductance/summed_domain.h) has no fewest turns to find.
     if (design->coil.stop == WindingStop::fault) {
@@ -445,6 +484,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
     std::vector<DesignWire> metres;
     for (const Wire& f : o.family) metres.push_back(in_metres(f, a.winding));
     o.choice = choose_wire(L, metres, bobbin, *a.max_ohm);
+    if (SearchBudget::spent()) return too_long();
   }
   Wire wire;
   if (a.wire) {

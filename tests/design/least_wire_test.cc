@@ -27,7 +27,7 @@ struct Brute {
   double wire = kNoWire;
   Tenths inner = -1, length = -1;
   void offer(const WoundCoil& c, Tenths inner_k, Tenths length_k) {
-    if (c.stop != WindingStop::reached) return;
+    if (!fits(c)) return;
     const bool tie =
         c.wire_length == wire && std::pair(inner_k, length_k) < std::pair(inner, length);
     if (c.wire_length < wire || tie) {
@@ -192,6 +192,55 @@ TEST(LeastWire, BobbinAgainstEveryPair) {
     const CoilDesign found = least_wire_design(L, w, {}, kNoWire);
     ASSERT_EQ(found.coil.stop, WindingStop::reached);
     EXPECT_EQ(found.form, DesignForm::lightest);
+    const Brute brute = every_bobbin(L, w, found);
+    EXPECT_EQ(found.coil.wire_length, brute.wire);
+    EXPECT_EQ(found.inner, tenths_millimetres(brute.inner));
+    EXPECT_EQ(found.length, tenths_millimetres(brute.length));
+  }
+}
+
+// Within a flange narrower than the answer without one: the inner
+// diameter for a length given against every tenth that fits inside it, and
+// both free against every pair; the answer keeps within the flange, or
+// there is none where no tenth fits.
+TEST(LeastWire, WithinTheFlangeAgainstEveryTenth) {
+  Random r;
+  for (int i = 0; i < 6; ++i) {
+    const float L = from_milli(r.between(0.001F, 0.03F));
+    DesignWire w = wire_of(r.between(0.2F, 1.0F));
+    const float l = from_milli(r.between(1.0F, 12.0F));
+    const std::optional<GridCoil> free = least_wire_inner(L, w, l, kNoWire);
+    ASSERT_TRUE(free);
+    w.max_outer =
+        static_cast<float>(wound_outer_diameter(free->coil.d, w, free->coil.layer_turns.size()) -
+                           from_milli(r.between(0.5F, 6.0F)));
+    SCOPED_TRACE(testing::Message()
+                 << L << " H, " << w.Cu << " m, length " << l << ", flange " << w.max_outer);
+    const std::optional<GridCoil> found = least_wire_inner(L, w, l, kNoWire);
+    Brute brute;
+    for (Tenths k = 0; tenths_metres(k) <= w.max_outer; ++k) {
+      brute.offer(wind_to(tenths_metres(k), l, w, L), k, 0);
+    }
+    if (brute.wire == kNoWire) {
+      EXPECT_FALSE(found);
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(fits(found->coil));
+    EXPECT_EQ(found->coil.wire_length, brute.wire);
+    EXPECT_EQ(found->inner, brute.inner);
+  }
+  const std::pair<float, float> cases[] = {{0.001F, 0.8F}, {0.002F, 0.6F}};
+  for (const auto& [mh, mm] : cases) {
+    const float L = from_milli(mh);
+    DesignWire w = wire_of(mm);
+    const CoilDesign free = least_wire_design(L, w, {}, kNoWire);
+    ASSERT_EQ(free.coil.stop, WindingStop::reached);
+    w.max_outer = static_cast<float>(
+        wound_outer_diameter(free.coil.d, w, free.coil.layer_turns.size()) - from_milli(2.0F));
+    SCOPED_TRACE(testing::Message() << mh << " mH, " << mm << " mm, flange " << w.max_outer);
+    const CoilDesign found = least_wire_design(L, w, {}, kNoWire);
+    ASSERT_TRUE(fits(found.coil));
     const Brute brute = every_bobbin(L, w, found);
     EXPECT_EQ(found.coil.wire_length, brute.wire);
     EXPECT_EQ(found.inner, tenths_millimetres(brute.inner));

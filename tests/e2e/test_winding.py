@@ -160,6 +160,30 @@ class Design(unittest.TestCase):
         self.assertEqual(err, b"aircoil: the winding passes the outer diameter allowed "
                               b"(--max-outer); 60 turns fit within it\n")
 
+    def test_design_with_a_dimension_free_keeps_within_the_flange(self):
+        # Without the flange, 14.5 mm inside and 27.5 mm outside.
+        out, err, rc = run_english("--design", "1", "--wire", "0.5", "--length", "10",
+                                   "--max-outer", "25.3")
+        self.assertEqual((err, rc), (b"", 0))
+        text = out.decode()
+        self.assertIn("\nouter diameter          25.10 mm\n", text)
+        self.assertEqual(text.splitlines()[-1],
+                         "The whole winding: aircoil --report --max-outer 25.3 10.1 10 0.5 1")
+        report = answer_json("--report", "--max-outer", "25.3", "10.1", "10", "0.5", "1")
+        self.assertIn("\nturns                   %d, 15 layers\n" % report["summed"]["turns"],
+                      text)
+
+    def test_design_where_nothing_fits_within_the_flange_says_so(self):
+        for run, line in [
+            (run_english, "no coil within the flange (--max-outer) reaches the inductance wanted"),
+            (run_hungarian,
+             "a perem (--max-outer) határán belül egy tekercs sem éri el a kívánt induktivitást"),
+        ]:
+            out, err, rc = run("--design", "1", "--wire", "0.5", "--length", "10",
+                               "--max-outer", "3")
+            self.assertEqual((out, rc), (b"", 1))
+            self.assertEqual(err.decode(), "aircoil: " + line + "\n")
+
 
 class Refused(unittest.TestCase):
     def test_values_the_options_refuse(self):
