@@ -4,14 +4,21 @@
 
 // The fields of each form, in the order the address lists them. Only the
 // fields of the form shown are read, sent and kept in the address.
+var WINDING_FIELDS = ['kind', 'pitch', 'inter', 'sections', 'gap', 'leads', 'outer'];
 var FORM_FIELDS = {
-  coil: ['d', 'l', 'wire', 'copper', 'ind', 'unit'],
-  turns: ['n', 'd', 'l', 'wire', 'copper'],
-  design: ['ind', 'unit', 'wire', 'copper', 'd', 'l', 'ohm', 'family'],
+  coil: ['d', 'l', 'wire', 'copper', 'ind', 'unit', 'f', 'funit', 'eps'].concat(WINDING_FIELDS),
+  turns: ['n', 'd', 'l', 'wire', 'copper', 'f', 'funit', 'eps'].concat(WINDING_FIELDS),
+  // A design's bobbin is one piece: no sections.
+  design: ['ind', 'unit', 'wire', 'copper', 'd', 'l', 'ohm', 'family', 'kind', 'pitch', 'inter',
+           'leads', 'outer'],
 };
-var ALL_FIELDS = ['n', 'd', 'l', 'wire', 'copper', 'ind', 'unit', 'ohm', 'family'];
-// What a field left at its default is: not written into the address.
-var DEFAULTS = {unit: 'mH', family: ''};
+var ALL_FIELDS = ['n', 'd', 'l', 'wire', 'copper', 'ind', 'unit', 'ohm', 'family', 'f', 'funit', 'eps']
+  .concat(WINDING_FIELDS);
+// What a field left at its default is: not written into the address, and
+// a winding left square not sent (the answer then has no winding's echo,
+// as the program's without its options).
+var DEFAULTS = {unit: 'mH', family: '', funit: 'Hz', kind: 'square'};
+var UNSENT_AT_DEFAULT = ['kind'];
 // At most this many turn counts along the curve, fewer for deep windings:
 // each is one sum of the coil's turns.
 var CURVE_POINTS = 40;
@@ -50,6 +57,7 @@ function showTexts() {
   document.title = 'aircoil: ' + t.title;
   document.querySelectorAll('[data-text]').forEach(function (e) { e.textContent = t[e.dataset.text]; });
   document.getElementById('unit').setAttribute('aria-label', t.unit);
+  document.getElementById('funit').setAttribute('aria-label', t.funit);
   var button = document.getElementById('language');
   button.lang = language === 'hu' ? 'en' : 'hu';
   button.setAttribute('aria-label', t.switchLabel);
@@ -92,6 +100,7 @@ function values() {
   var v = {mode: mode()};
   FORM_FIELDS[v.mode].forEach(function (name) {
     v[name] = has(addressChoices, name) ? addressChoices[name] : form.elements[name].value.trim();
+    if (UNSENT_AT_DEFAULT.indexOf(name) >= 0 && v[name] === DEFAULTS[name]) delete v[name];
   });
   if (has(addressChoices, 'mode')) v.mode = addressChoices.mode;
   addressChoices = {};
@@ -159,13 +168,15 @@ function fromAddress() {
     showTexts();
   }
   showMode();
-  return FORM_FIELDS[m].some(function (name) { return query.get(name) !== null && name !== 'unit'; });
+  return FORM_FIELDS[m].some(function (name) {
+    return query.get(name) !== null && name !== 'unit' && name !== 'funit';
+  });
 }
 
 function showMode() {
   var m = mode();
   document.body.classList.toggle('design', m === 'design');
-  document.querySelectorAll('.field[data-modes]').forEach(function (field) {
+  document.querySelectorAll('[data-modes]').forEach(function (field) {
     field.hidden = field.dataset.modes.split(' ').indexOf(m) < 0;
   });
 }
@@ -275,6 +286,11 @@ function askCurve(id, m, parsed, figureTexts, v) {
   draw();
   var fields = {d: v.d, l: v.l, wire: v.wire, copper: v.copper};
   if (m === 'design') fields = designedFields(parsed);
+  // The curve's coils are wound as this one (the flange left aside, so
+  // that the curve runs past it).
+  WINDING_FIELDS.forEach(function (name) {
+    if (name !== 'outer' && v[name] !== undefined && v[name] !== '') fields[name] = v[name];
+  });
   workerReady.then(function (w) {
     w.postMessage({id: id, kind: 'curve', counts: counts, fields: fields, language: language});
   });

@@ -27,6 +27,10 @@ var FIGURE_KINDS = {
   wire_length: 'm', model_wire_length: 'm_float',
   resistance: 'ohm', max_ohm: 'ohm_float', mass: 'mass',
   ratio: 'ratio', last_layer_fill: 'percent', layer_capacity: 'capacity',
+  pitch: 'mm', interlayer: 'mm', section_gap: 'mm', leads: 'mm', max_outer: 'mm',
+  self_capacitance: 'F', self_resonance: 'Hz', at: 'Hz_float', skin_depth: 'prefixed_m',
+  ac_resistance: 'ohm', skin_factor: 'four', proximity_factor: 'four', q: 'four',
+  apparent_inductance: 'H', apparent_resistance: 'ohm',
 };
 
 function loadModule() {

@@ -373,17 +373,41 @@ class PageTests:
          ["--turns", "--json", "100", "20", "30", "24swg"]),
         ("design", "design", {"ind": "1", "ohm": "0.5", "family": "awg", "l": "25"},
          ["--design", "1", "--json", "--max-ohm", "0.5", "--family", "awg", "--length", "25"]),
+        # At a working frequency: a single layer's Q and apparent figures;
+        # a deep coil past its resonance, in words.
+        ("frequency", "coil", {"d": "10", "l": "20", "wire": "0.8", "ind": "2", "unit": "uH",
+                               "f": "7", "funit": "MHz", "eps": "2.5"},
+         ["--report", "--json", "10", "20", "0.8", "2uH", "--frequency", "7MHz",
+          "--former-permittivity", "2.5"]),
+        ("resonance", "turns", {"n": "400", "d": "20", "l": "30", "wire": "0.5/g2", "f": "30",
+                                "funit": "MHz"},
+         ["--turns", "--json", "400", "20", "30", "0.5/g2", "--frequency", "30MHz"]),
+        # The winding's kinds, each drawn to scale.
+        ("orthocyclic", "coil", {"d": "20", "l": "30", "wire": "0.5", "ind": "1",
+                                 "kind": "orthocyclic", "leads": "100", "outer": "40"},
+         ["--report", "--json", "20", "30", "0.5", "1", "--winding", "orthocyclic",
+          "--leads", "100", "--max-outer", "40"]),
+        ("sections", "turns", {"n": "150", "d": "20", "l": "30", "wire": "0.5", "pitch": "0.6",
+                               "inter": "0.2", "sections": "3", "gap": "2"},
+         ["--turns", "--json", "150", "20", "30", "0.5", "--pitch", "0.6", "--interlayer", "0.2",
+          "--sections", "3", "--section-gap", "2"]),
+        ("wound-design", "design", {"ind": "0.1", "wire": "0.5", "pitch": "0.7", "leads": "50"},
+         ["--design", "0.1", "--json", "--wire", "0.5", "--pitch", "0.7", "--leads", "50"]),
     ]
+    # What a field left at its default is: not in the address.
+    DEFAULTS = {"unit": "mH", "funit": "Hz", "kind": "square", "family": ""}
 
     def fill_form(self, mode, values):
         self.choose_mode(mode)
-        for name in ("n", "d", "l", "wire", "copper", "ind", "ohm"):
+        for name in ("n", "d", "l", "wire", "copper", "ind", "ohm", "f", "eps", "pitch", "inter",
+                     "sections", "gap", "leads", "outer"):
             field = self.driver.find_element(By.NAME, name)
             if field.is_displayed():
                 field.clear()
-        self.set_fields(unit="mH")
-        if mode == "design":
-            self.set_fields(family="")
+        # The choices back at their defaults, shown or not.
+        self.driver.execute_script(
+            "for (const [name, value] of Object.entries(arguments[0]))"
+            " document.getElementsByName(name)[0].value = value;", self.DEFAULTS)
         self.set_fields(**values)
 
     def test_every_form_gives_the_programs_json(self):
@@ -405,7 +429,7 @@ class PageTests:
                         query = urllib.parse.parse_qs(urllib.parse.urlparse(
                             self.driver.current_url).query)
                         expected = {k: v for k, v in values.items()
-                                    if not (k == "unit" and v == "mH")}
+                                    if self.DEFAULTS.get(k) != v}
                         if mode != "coil":
                             expected["mode"] = mode
                         expected["lang"] = language
@@ -475,9 +499,19 @@ class PageTests:
                  "Unit: “constructor” is not one of the choices."),
                 ("?mode=turns&n=--&d=20&l=30&wire=0.5", "n", "Turns: “--” is not a number."),
                 ("?mode=design&ind=1&ohm=1&family=__proto__", "family",
-                 "Wire family: “__proto__” is not one of the choices.")):
+                 "Wire family: “__proto__” is not one of the choices."),
+                ("?d=20&l=30&wire=0.5&ind=1&f=--help&funit=kHz", "f",
+                 "Frequency: “--help” is not a number."),
+                ("?d=20&l=30&wire=0.5&ind=1&f=1,5&lang=hu", "f",
+                 "Frekvencia: tizedesponttal írja: 1.5, nem 1,5."),
+                ("?mode=turns&n=9&d=20&l=30&wire=0.5&kind=toString", "kind",
+                 "Winding: “toString” is not one of the choices."),
+                ("?d=20&l=30&wire=0.5&ind=1&pitch=0.4&lang=hu", "pitch",
+                 "Menetemelkedés: nem lehet kisebb a huzal átmérőjénél."),
+                ("?d=20&l=30&wire=0.5&ind=1&eps=0.5", "eps",
+                 "Former's permittivity: must be at least 1, air's.")):
             with self.subTest(query=query):
-                self.open(query + "&lang=en")
+                self.open(query + ("" if "lang=" in query else "&lang=en"))
                 self.wait_drawn(0)
                 self.assertEqual(self.driver.find_element(By.ID, f"{field}-error").text, message)
                 self.assertFalse(self.driver.find_element(By.ID, "working").is_displayed())
