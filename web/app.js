@@ -244,11 +244,57 @@ function received(message) {
     return;
   }
   if (message.kind === 'curve') {
-    done();
     drawn.points = message.points;
+    if (drawn.frequencyAsk) {
+      // The frequency's plot next, from the same worker.
+      var ask = drawn.frequencyAsk;
+      workerReady.then(function (w) {
+        w.postMessage({id: message.id, kind: 'frequencies', frequencies: ask.frequencies, fields: ask.fields,
+                       language: language});
+      });
+      draw();
+      return;
+    }
+    done();
     draw();
     document.body.setAttribute('data-drawn', String(message.id));
   }
+  if (message.kind === 'frequencies') {
+    done();
+    var K = REPORT_KEYS;
+    drawn.frequencyPlot = {
+      resonance: drawn.frequencyAsk.resonance,
+      points: message.points.filter(function (p) { return p.frequency && p.frequency[K.q] !== null; })
+        .map(function (p) {
+          var f = p.frequency;
+          var reactance = 2 * Math.PI * p.f * f[K.apparentInductance];
+          return {f: p.f, q: f[K.q], z: Math.sqrt(f[K.apparentResistance] * f[K.apparentResistance] +
+                                                   reactance * reactance),
+                  asked: p.f === drawn.frequencyAsk.at};
+        }),
+    };
+    draw();
+    document.body.setAttribute('data-drawn', String(message.id));
+  }
+}
+
+// The coil's own turns and fields for its plot against frequency, and the
+// frequencies to ask at (the asked one among them, where it is under 0.8
+// of the resonance); nothing without a resonance.
+function frequencyAsk(m, coil, fields, v) {
+  var K = REPORT_KEYS;
+  var f = coil[K.frequency];
+  if (!f || f[K.selfResonance] === null) return null;
+  var turns = m === 'turns' ? coil[K.turns] : (coil[K.toWind] || coil[K.wound] || coil[K.formula])[K.turns];
+  var ask = Object.assign({mode: 'turns', n: String(turns)}, fields);
+  if (v.eps) ask.eps = v.eps;
+  var frequencies = plotFrequencies(f[K.selfResonance]);
+  var at = has(f, K.at) && f[K.at] < LUMPED_UP_TO * f[K.selfResonance] ? f[K.at] : null;
+  if (at !== null && frequencies.indexOf(at) < 0) {
+    frequencies.push(at);
+    frequencies.sort(function (a, b) { return a - b; });
+  }
+  return {resonance: f[K.selfResonance], at: at, frequencies: frequencies, fields: ask};
 }
 
 // What the pictures need of the answer: the coil as wound, its labels,
@@ -281,6 +327,8 @@ function askCurve(id, m, parsed, figureTexts, v) {
     wanted: m === 'turns' ? null : coil[K.wanted],
     marks: marks,
     points: null,
+    frequencyAsk: null,
+    frequencyPlot: null,
   };
   pictures.hidden = false;
   draw();
@@ -291,6 +339,7 @@ function askCurve(id, m, parsed, figureTexts, v) {
   WINDING_FIELDS.forEach(function (name) {
     if (name !== 'outer' && v[name] !== undefined && v[name] !== '') fields[name] = v[name];
   });
+  drawn.frequencyAsk = frequencyAsk(m, coil, fields, v);
   workerReady.then(function (w) {
     w.postMessage({id: id, kind: 'curve', counts: counts, fields: fields, language: language});
   });
@@ -317,6 +366,12 @@ function draw() {
   var t = texts();
   var K = REPORT_KEYS;
   drawWinding(document.getElementById('winding'), drawn.winding, t);
+  var frequencyFigure = document.getElementById('frequency-figure');
+  var plot = drawn.frequencyPlot;
+  frequencyFigure.hidden = !plot || plot.points.length < 2;
+  if (!frequencyFigure.hidden) {
+    drawFrequencyPlot(document.getElementById('q-plot'), document.getElementById('z-plot'), plot, t);
+  }
   var curveFigure = document.getElementById('curve-figure');
   var curve = (drawn.points || []).filter(function (p) { return p.answer; }).map(function (p) {
     return {N: p.N, formula: p.answer[K.formulaInductance],
