@@ -440,10 +440,40 @@ class PageTests:
                         self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
                         if language == "hu":
                             self.assertNotIn("ezeték", text)  # one word for wire: huzal
+                        if name in ("frequency", "resonance"):
+                            self.assertFrequencyPlot(json.loads(out), asked=name == "frequency")
                         ARTIFACTS.mkdir(parents=True, exist_ok=True)
                         self.screenshot(ARTIFACTS / f"web-{type(self).__name__}-{name}-{width}px.png")
             finally:
                 self.driver.set_window_size(1200, 1600)
+
+    def assertFrequencyPlot(self, answer, asked):
+        """Q and |Z| against frequency: a curve each, the frequency axis on
+        decades from under the resonance to past it, Q on 1-2-5 steps, |Z|
+        on decades, the asked frequency marked where it is below 0.8 of the
+        resonance, and the words past it."""
+        resonance = answer["frequency"]["self_resonance"]
+        self.assertTrue(self.driver.find_element(By.ID, "frequency-figure").is_displayed())
+        for plot in ("q-plot", "z-plot"):
+            svg = self.driver.find_element(By.ID, plot)
+            points = svg.find_element(By.TAG_NAME, "polyline").get_attribute("points").split()
+            self.assertGreaterEqual(len(points), 10)
+            self.assertNotIn("NaN", " ".join(points))
+            f = [float(t.get_attribute("data-value")) for t in svg.find_elements(By.CSS_SELECTOR, "text.tick-f")]
+            self.assertTrue(f and all(abs(math.log10(v) - round(math.log10(v))) < 1e-9 for v in f), f)
+            self.assertLess(f[0], resonance / 10)
+            x = svg.find_element(By.CSS_SELECTOR, "line.resonance")
+            self.assertLess(float(x.get_attribute("x1")), self.driver.execute_script("return arguments[0].viewBox.baseVal.width", svg))
+            y = [float(t.get_attribute("data-value")) for t in svg.find_elements(By.CSS_SELECTOR, "text.tick-y")]
+            if plot == "q-plot":
+                step = y[1] - y[0]
+                mantissa = step / 10 ** math.floor(math.log10(step))
+                self.assertTrue(any(abs(mantissa - m) < 1e-9 for m in (1, 2, 5)), y)
+            else:
+                self.assertTrue(all(abs(math.log10(v) - round(math.log10(v))) < 1e-9 for v in y), y)
+            self.assertEqual(len(svg.find_elements(By.CSS_SELECTOR, "circle.asked")), 1 if asked else 0)
+        words = self.driver.find_elements(By.CSS_SELECTOR, "#answer .past-resonance")
+        self.assertEqual(len(words), 0 if asked else 1)
 
     def screenshot(self, path):
         """The whole page, not only the window, without resizing it."""
