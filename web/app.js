@@ -323,7 +323,8 @@ function askCurve(id, m, parsed, figureTexts, v) {
   drawn = {
     winding: {d: coil[K.innerDiameter] * 1000, l: coil[K.length] * 1000, cu: coil[K.wireDiameter] * 1000,
               layerTurns: wound[K.layerTurns], turns: wound[K.turns], length: ct[K.length],
-              radius: ct.inner_radius, outer: woundTexts[K.outerDiameter], wire: ct[K.wireDiameter]},
+              radius: ct.inner_radius, outer: woundTexts[K.outerDiameter], wire: ct[K.wireDiameter],
+              laying: laying(coil[K.windingGiven])},
     wanted: m === 'turns' ? null : coil[K.wanted],
     marks: marks,
     points: null,
@@ -343,6 +344,16 @@ function askCurve(id, m, parsed, figureTexts, v) {
   workerReady.then(function (w) {
     w.postMessage({id: id, kind: 'curve', counts: counts, fields: fields, language: language});
   });
+}
+
+// How the turns are laid, in mm, from the answer's "winding" (metres, null
+// where not given); nothing where none of it was given.
+function laying(given) {
+  var K = REPORT_KEYS;
+  if (!given) return null;
+  var mm = function (key) { return given[key] === null ? null : given[key] * 1000; };
+  return {pitch: mm(K.pitch), orthocyclic: given[K.kind] === 'orthocyclic', inter: mm(K.interlayer),
+          sections: given[K.sections], gap: mm(K.sectionGap)};
 }
 
 // The designed coil as a form's fields, in millimetres; its wire by name

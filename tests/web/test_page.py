@@ -387,9 +387,9 @@ class PageTests:
                                  "kind": "orthocyclic", "leads": "100", "outer": "40"},
          ["--report", "--json", "20", "30", "0.5", "1", "--winding", "orthocyclic",
           "--leads", "100", "--max-outer", "40"]),
-        ("sections", "turns", {"n": "150", "d": "20", "l": "30", "wire": "0.5", "pitch": "0.6",
+        ("sections", "turns", {"n": "151", "d": "20", "l": "30", "wire": "0.5", "pitch": "0.6",
                                "inter": "0.2", "sections": "3", "gap": "2"},
-         ["--turns", "--json", "150", "20", "30", "0.5", "--pitch", "0.6", "--interlayer", "0.2",
+         ["--turns", "--json", "151", "20", "30", "0.5", "--pitch", "0.6", "--interlayer", "0.2",
           "--sections", "3", "--section-gap", "2"]),
         ("wound-design", "design", {"ind": "0.1", "wire": "0.5", "pitch": "0.7", "leads": "50"},
          ["--design", "0.1", "--json", "--wire", "0.5", "--pitch", "0.7", "--leads", "50"]),
@@ -440,12 +440,51 @@ class PageTests:
                         self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
                         if language == "hu":
                             self.assertNotIn("ezeték", text)  # one word for wire: huzal
+                        if name in ("orthocyclic", "sections"):
+                            self.assertWindingPicture(json.loads(out))
                         if name in ("frequency", "resonance"):
                             self.assertFrequencyPlot(json.loads(out), asked=name == "frequency")
                         ARTIFACTS.mkdir(parents=True, exist_ok=True)
                         self.screenshot(ARTIFACTS / f"web-{type(self).__name__}-{name}-{width}px.png")
             finally:
                 self.driver.set_window_size(1200, 1600)
+
+    def assertWindingPicture(self, answer):
+        """Each kind to scale: every turn drawn, section by section; an
+        orthocyclic winding's odd layers half a wire along and sqrt(3)/2 of
+        one further out; insulation under every layer but the first."""
+        winding = answer["winding"]
+        layers = answer.get("summed", answer)["layer_turns"]
+        turns = answer["wind"]["turns"] if "wind" in answer else answer["turns"]
+        svg = self.driver.find_element(By.ID, "winding")
+        self.assertEqual(svg.get_attribute("data-kind"), winding["kind"])
+        circles = self.driver.execute_script("""
+            return [...arguments[0].querySelectorAll('circle.turn')].map(c => [
+              +c.dataset.section, +c.dataset.layer, +c.getAttribute('cx'), +c.getAttribute('cy'),
+              +c.getAttribute('r')]);""", svg)
+        self.assertEqual(len(circles), turns)
+        sections = winding["sections"] or 1
+        counts = [sum(1 for c in circles if c[0] == k) for k in range(sections)]
+        self.assertEqual(sorted(counts, reverse=True), counts)
+        self.assertEqual(counts[0], sum(layers))
+        first = {j: min((c for c in circles if c[0] == 0 and c[1] == j), key=lambda c: c[2])
+                 for j in range(len(layers))}
+        r = first[0][4]
+        pitch = 2 * r * winding["pitch"] / answer["wire_diameter"] if winding["pitch"] else 2 * r
+        row = sorted(c[2] for c in circles if c[0] == 0 and c[1] == 0)
+        self.assertAlmostEqual(row[1] - row[0], pitch, places=3)
+        if winding["kind"] == "orthocyclic":
+            self.assertAlmostEqual(first[1][2] - first[0][2], r, places=3)
+            self.assertAlmostEqual(first[0][3] - first[1][3], math.sqrt(3) * r, places=3)
+        inter = svg.find_elements(By.CSS_SELECTOR, "rect.insulation")
+        self.assertEqual(len(inter), (len(layers) - 1) * sections if winding["interlayer"] else 0)
+        if sections > 1:
+            starts = [min(c[2] for c in circles if c[0] == k) for k in range(sections)]
+            length = answer["length"] / answer["wire_diameter"] * 2 * r
+            gap = winding["section_gap"] / answer["wire_diameter"] * 2 * r
+            section = (length - (sections - 1) * gap) / sections
+            for k in range(1, sections):
+                self.assertAlmostEqual(starts[k] - starts[k - 1], section + gap, places=2)
 
     def assertFrequencyPlot(self, answer, asked):
         """Q and |Z| against frequency: a curve each, the frequency axis on
