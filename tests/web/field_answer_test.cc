@@ -89,6 +89,12 @@ TEST(FieldAnswer, AnEnvelopeWithTheProgramsBytes) {
   EXPECT_EQ(
       field_answer("mode=design\nind=1000\nohm=0.0001\n", Language::hungarian),
       R"({"status":1,"problems":[],"message":"A család egyik huzalával sem érhető el a megengedett ellenállás.","answer":""})");
+  EXPECT_EQ(
+      field_answer("d=20\nl=30\nwire=0.5\nind=1\nouter=22\n", Language::english),
+      R"({"status":1,"problems":[],"message":"Outer limit: the winding passes it; 120 turns fit within it.","answer":""})");
+  EXPECT_EQ(
+      field_answer("mode=design\nind=1\nwire=0.5\nouter=15\n", Language::hungarian),
+      R"({"status":1,"problems":[],"message":"Külső határ: a tekercs túllépi; azon belül 0 menet fér el.","answer":""})");
   const std::string good = field_answer("d=20\nl=30\nwire=0.5\nind=1\n", Language::english);
   EXPECT_TRUE(
       good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
