@@ -89,6 +89,10 @@ function drawFrequencyPanel(svg, points, key, logarithmic, unitName, resonance, 
     ticks = [];
     for (var k = 0; k * step <= topLinear * (1 + 1e-9); ++k) ticks.push(Number((k * step).toPrecision(6)));
   }
+  // Room on the left for the longest tick's text.
+  var tickText = function (v) { return logarithmic ? prefixedRound(v) : String(v); };
+  var longest = Math.max.apply(null, ticks.map(function (v) { return tickText(v).length; }));
+  left = Math.max(left, longest * 0.62 * font + 10);
   var yBottom = H - bottom;
   // Past 0.8 of the resonance: no lumped figures.
   svg.appendChild(svgElement('rect', {class: 'not-lumped', x: x(LUMPED_UP_TO * resonance), y: topMargin,
@@ -96,20 +100,22 @@ function drawFrequencyPanel(svg, points, key, logarithmic, unitName, resonance, 
   svg.appendChild(svgElement('line', {class: 'resonance', x1: x(resonance), x2: x(resonance), y1: topMargin,
                                       y2: yBottom}));
   var axes = svgElement('g', {class: 'axes', 'font-size': font});
+  svg.appendChild(axes);
   axes.appendChild(svgElement('line', {x1: left, y1: yBottom, x2: W - right, y2: yBottom}));
   axes.appendChild(svgElement('line', {x1: left, y1: yBottom, x2: left, y2: topMargin}));
   decades(range.low, range.high, W < 500 ? 4 : 7).forEach(function (f) {
-    axes.appendChild(svgElement('text', {class: 'tick-f', 'data-value': f, x: x(f), y: yBottom + font * 1.2,
-                                         'text-anchor': 'middle'}, prefixedRound(f)));
+    keepInside(axes.appendChild(svgElement('text', {class: 'tick-f', 'data-value': f, x: x(f),
+                                                    y: yBottom + font * 1.2, 'text-anchor': 'middle'},
+                                           prefixedRound(f))), W, H);
   });
   ticks.forEach(function (v) {
     axes.appendChild(svgElement('text', {class: 'tick-y', 'data-value': v, x: left - 6, y: y(v) + font / 3,
-                                         'text-anchor': 'end'}, logarithmic ? prefixedRound(v) : String(v)));
+                                         'text-anchor': 'end'}, tickText(v)));
   });
   axes.appendChild(svgElement('text', {x: (left + W - right) / 2, y: H - font * 0.5, 'text-anchor': 'middle'},
                               texts.frequencyAxis));
-  axes.appendChild(svgElement('text', {class: 'unit', x: left - 6, y: font, 'text-anchor': 'end'}, unitName));
-  svg.appendChild(axes);
+  keepInside(axes.appendChild(svgElement('text', {class: 'unit', x: left - 6, y: font, 'text-anchor': 'end'},
+                                         unitName)), W, H);
   svg.appendChild(svgElement('polyline', {class: 'figure ' + key, points: shown.map(function (p) {
     return x(p.f).toFixed(1) + ',' + y(p[key]).toFixed(1);
   }).join(' ')}));
