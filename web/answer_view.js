@@ -67,6 +67,11 @@ function windingSentence(parent, a, t, w) {
   var K = REPORT_KEYS;
   var g = a[K.windingGiven];
   if (!g) return;
+  // The square winding at the wire's own pitch, and nothing else, is the
+  // coil as every answer winds it: no sentence.
+  var plain = g[K.kind] === 'square' && (g[K.pitch] === null || g[K.pitch] === a[K.wireDiameter]) &&
+    [K.interlayer, K.sections, K.sectionGap, K.leads, K.maxOuter].every(function (k) { return g[k] === null; });
+  if (plain) return;
   var gt = t[K.windingGiven];
   var parts = [w.kinds[g[K.kind]] || g[K.kind]];
   if (g[K.pitch] !== null) parts.push(w.atPitch(gt[K.pitch]));

@@ -637,8 +637,9 @@ class PageTests:
         self.assertFalse(self.driver.find_element(By.ID, "working").is_displayed())
         # No late answer of the slow design replaces it.
         time.sleep(1)
-        self.assertIn('"wind"', self.report_json()[:400])
-        self.assertNotIn('"form"', self.report_json()[:40])
+        late = json.loads(self.report_json())
+        self.assertIn("wind", late)
+        self.assertNotIn("form", late)
 
     def test_round_ticks_and_the_unit_for_the_range(self):
         self.open("?lang=en")
