@@ -4,6 +4,8 @@
 // the wire, and the notes, in the page's words.
 'use strict';
 
+function hasKey(object, key) { return Object.prototype.hasOwnProperty.call(object, key); }
+
 function htmlElement(name, attributes, text) {
   var e = document.createElement(name);
   Object.keys(attributes || {}).forEach(function (key) { e.setAttribute(key, attributes[key]); });
@@ -60,11 +62,71 @@ function notesList(parent, notes, w) {
   parent.appendChild(list);
 }
 
+// How the coil is wound, where any of it was given: one sentence.
+function windingSentence(parent, a, t, w) {
+  var K = REPORT_KEYS;
+  var g = a[K.windingGiven];
+  if (!g) return;
+  // The square winding at the wire's own pitch, and nothing else, is the
+  // coil as every answer winds it: no sentence.
+  var plain = g[K.kind] === 'square' && (g[K.pitch] === null || g[K.pitch] === a[K.wireDiameter]) &&
+    [K.interlayer, K.sections, K.sectionGap, K.leads, K.maxOuter].every(function (k) { return g[k] === null; });
+  if (plain) return;
+  var gt = t[K.windingGiven];
+  var parts = [w.kinds[g[K.kind]] || g[K.kind]];
+  if (g[K.pitch] !== null) parts.push(w.atPitch(gt[K.pitch]));
+  if (g[K.interlayer] !== null) parts.push(w.withInterlayer(gt[K.interlayer]));
+  if (g[K.sections] !== null) {
+    parts.push(w.inSections(g[K.sections], g[K.sectionGap] === null ? null : gt[K.sectionGap]));
+  }
+  if (g[K.leads] !== null) parts.push(w.withLeads(gt[K.leads]));
+  if (g[K.maxOuter] !== null) parts.push(w.withinOuter(gt[K.maxOuter]));
+  paragraph(parent, w.woundAs(parts.join(', ')), 'winding-given');
+}
+
+// The coil at its working frequency: its self-capacitance and resonance,
+// and at a frequency its losses and Q, or why they are not given.
+function frequencySection(parent, a, t, layers, w) {
+  var K = REPORT_KEYS;
+  var f = a[K.frequency];
+  if (!f) return;
+  var ft = t[K.frequency];
+  var section = htmlElement('div', {class: 'at-frequency'});
+  section.appendChild(htmlElement('h3', {}, w.atFrequency));
+  var sentence;
+  if (f[K.selfCapacitance] === null) {
+    sentence = layers > 1 ? w.capacitanceNeedsEnamel : w.capacitanceTooShort;
+  } else {
+    sentence = f[K.capacitanceModel] === 'layers_estimate'
+      ? w.capacitanceLayers(ft[K.selfCapacitance]) : w.capacitanceSingle(ft[K.selfCapacitance]);
+    sentence += ' ' + (f[K.selfResonance] === null ? w.noResonance : w.resonance(ft[K.selfResonance]));
+  }
+  paragraph(section, sentence);
+  if (hasKey(f, K.at)) {
+    var rows = [
+      ['at', K.at], ['skin-depth', K.skinDepth], ['skin-factor', K.skinFactor],
+      ['proximity-factor', K.proximityFactor], ['ac-resistance', K.acResistance]];
+    if (f[K.q] !== null) {
+      rows.push(['q', K.q], ['apparent-inductance', K.apparentInductance],
+                ['apparent-resistance', K.apparentResistance]);
+    }
+    figureTable(section, null, rows.map(function (r) {
+      return {key: r[0], label: w.frequencyRows[r[1]], cells: [ft[r[1]]]};
+    }));
+    if (f[K.q] === null) {
+      var past = f[K.selfResonance] !== null && f[K.at] >= 0.8 * f[K.selfResonance];
+      paragraph(section, past ? w.pastResonance(ft[K.at]) : w.noLumped, 'past-resonance');
+    }
+  }
+  parent.appendChild(section);
+}
+
 // The report of a coil: what `aircoil --report --json` answers.
 function showReport(parent, report, t, w) {
   var K = REPORT_KEYS;
   paragraph(parent, w.bobbin(t[K.innerDiameter], t[K.length]) + ' ' + w.wanted(t[K.wanted]));
   paragraph(parent, wireSentence(report, t, w));
+  windingSentence(parent, report, t, w);
   var wind = report[K.toWind];
   if (wind) {
     var wt = t[K.toWind];
@@ -116,6 +178,8 @@ function showReport(parent, report, t, w) {
     if (Object.prototype.hasOwnProperty.call(w.notes, key)) notes.push(w.noteWord + ': ' + w.notes[key]);
   });
   notesList(parent, notes, w);
+  var asWound = report[K.wound] || report[K.formula];
+  frequencySection(parent, report, t, asWound[K.layers], w);
 }
 
 // The inductance of a turn count: what `aircoil --turns --json` answers.
@@ -123,6 +187,7 @@ function showTurns(parent, a, t, w) {
   var K = REPORT_KEYS;
   paragraph(parent, w.bobbin(t[K.innerDiameter], t[K.length]));
   paragraph(parent, wireSentence(a, t, w));
+  windingSentence(parent, a, t, w);
   paragraph(parent, w.turnsSentence(a[K.turns], t[K.summedInductance], t[K.formulaInductance]), 'wind');
   var r = w.rows;
   figureTable(parent, null, [
@@ -142,6 +207,7 @@ function showTurns(parent, a, t, w) {
     if (Object.prototype.hasOwnProperty.call(w.notes, key)) notes.push(w.noteWord + ': ' + w.notes[key]);
   });
   notesList(parent, notes, w);
+  frequencySection(parent, a, t, a[K.layers], w);
 }
 
 // A design: the bobbin and wire chosen, the resistance, the candidates, and

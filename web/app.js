@@ -4,14 +4,21 @@
 
 // The fields of each form, in the order the address lists them. Only the
 // fields of the form shown are read, sent and kept in the address.
+var WINDING_FIELDS = ['kind', 'pitch', 'inter', 'sections', 'gap', 'leads', 'outer'];
 var FORM_FIELDS = {
-  coil: ['d', 'l', 'wire', 'copper', 'ind', 'unit'],
-  turns: ['n', 'd', 'l', 'wire', 'copper'],
-  design: ['ind', 'unit', 'wire', 'copper', 'd', 'l', 'ohm', 'family'],
+  coil: ['d', 'l', 'wire', 'copper', 'ind', 'unit', 'f', 'funit', 'eps'].concat(WINDING_FIELDS),
+  turns: ['n', 'd', 'l', 'wire', 'copper', 'f', 'funit', 'eps'].concat(WINDING_FIELDS),
+  // A design's bobbin is one piece: no sections.
+  design: ['ind', 'unit', 'wire', 'copper', 'd', 'l', 'ohm', 'family', 'kind', 'pitch', 'inter',
+           'leads', 'outer'],
 };
-var ALL_FIELDS = ['n', 'd', 'l', 'wire', 'copper', 'ind', 'unit', 'ohm', 'family'];
-// What a field left at its default is: not written into the address.
-var DEFAULTS = {unit: 'mH', family: ''};
+var ALL_FIELDS = ['n', 'd', 'l', 'wire', 'copper', 'ind', 'unit', 'ohm', 'family', 'f', 'funit', 'eps']
+  .concat(WINDING_FIELDS);
+// What a field left at its default is: not written into the address, and
+// a winding left square not sent (the answer then has no winding's echo,
+// as the program's without its options).
+var DEFAULTS = {unit: 'mH', family: '', funit: 'Hz', kind: 'square'};
+var UNSENT_AT_DEFAULT = ['kind'];
 // At most this many turn counts along the curve, fewer for deep windings:
 // each is one sum of the coil's turns.
 var CURVE_POINTS = 40;
@@ -50,6 +57,7 @@ function showTexts() {
   document.title = 'aircoil: ' + t.title;
   document.querySelectorAll('[data-text]').forEach(function (e) { e.textContent = t[e.dataset.text]; });
   document.getElementById('unit').setAttribute('aria-label', t.unit);
+  document.getElementById('funit').setAttribute('aria-label', t.funit);
   var button = document.getElementById('language');
   button.lang = language === 'hu' ? 'en' : 'hu';
   button.setAttribute('aria-label', t.switchLabel);
@@ -92,6 +100,7 @@ function values() {
   var v = {mode: mode()};
   FORM_FIELDS[v.mode].forEach(function (name) {
     v[name] = has(addressChoices, name) ? addressChoices[name] : form.elements[name].value.trim();
+    if (UNSENT_AT_DEFAULT.indexOf(name) >= 0 && v[name] === DEFAULTS[name]) delete v[name];
   });
   if (has(addressChoices, 'mode')) v.mode = addressChoices.mode;
   addressChoices = {};
@@ -159,13 +168,15 @@ function fromAddress() {
     showTexts();
   }
   showMode();
-  return FORM_FIELDS[m].some(function (name) { return query.get(name) !== null && name !== 'unit'; });
+  return FORM_FIELDS[m].some(function (name) {
+    return query.get(name) !== null && name !== 'unit' && name !== 'funit';
+  });
 }
 
 function showMode() {
   var m = mode();
   document.body.classList.toggle('design', m === 'design');
-  document.querySelectorAll('.field[data-modes]').forEach(function (field) {
+  document.querySelectorAll('[data-modes]').forEach(function (field) {
     field.hidden = field.dataset.modes.split(' ').indexOf(m) < 0;
   });
 }
@@ -233,11 +244,57 @@ function received(message) {
     return;
   }
   if (message.kind === 'curve') {
-    done();
     drawn.points = message.points;
+    if (drawn.frequencyAsk) {
+      // The frequency's plot next, from the same worker.
+      var ask = drawn.frequencyAsk;
+      workerReady.then(function (w) {
+        w.postMessage({id: message.id, kind: 'frequencies', frequencies: ask.frequencies, fields: ask.fields,
+                       language: language});
+      });
+      draw();
+      return;
+    }
+    done();
     draw();
     document.body.setAttribute('data-drawn', String(message.id));
   }
+  if (message.kind === 'frequencies') {
+    done();
+    var K = REPORT_KEYS;
+    drawn.frequencyPlot = {
+      resonance: drawn.frequencyAsk.resonance,
+      points: message.points.filter(function (p) { return p.frequency && p.frequency[K.q] !== null; })
+        .map(function (p) {
+          var f = p.frequency;
+          var reactance = 2 * Math.PI * p.f * f[K.apparentInductance];
+          return {f: p.f, q: f[K.q], z: Math.sqrt(f[K.apparentResistance] * f[K.apparentResistance] +
+                                                   reactance * reactance),
+                  asked: p.f === drawn.frequencyAsk.at};
+        }),
+    };
+    draw();
+    document.body.setAttribute('data-drawn', String(message.id));
+  }
+}
+
+// The coil's own turns and fields for its plot against frequency, and the
+// frequencies to ask at (the asked one among them, where it is under 0.8
+// of the resonance); nothing without a resonance.
+function frequencyAsk(m, coil, fields, v) {
+  var K = REPORT_KEYS;
+  var f = coil[K.frequency];
+  if (!f || f[K.selfResonance] === null) return null;
+  var turns = m === 'turns' ? coil[K.turns] : (coil[K.toWind] || coil[K.wound] || coil[K.formula])[K.turns];
+  var ask = Object.assign({mode: 'turns', n: String(turns)}, fields);
+  if (v.eps) ask.eps = v.eps;
+  var frequencies = plotFrequencies(f[K.selfResonance]);
+  var at = has(f, K.at) && f[K.at] < LUMPED_UP_TO * f[K.selfResonance] ? f[K.at] : null;
+  if (at !== null && frequencies.indexOf(at) < 0) {
+    frequencies.push(at);
+    frequencies.sort(function (a, b) { return a - b; });
+  }
+  return {resonance: f[K.selfResonance], at: at, frequencies: frequencies, fields: ask};
 }
 
 // What the pictures need of the answer: the coil as wound, its labels,
@@ -266,18 +323,37 @@ function askCurve(id, m, parsed, figureTexts, v) {
   drawn = {
     winding: {d: coil[K.innerDiameter] * 1000, l: coil[K.length] * 1000, cu: coil[K.wireDiameter] * 1000,
               layerTurns: wound[K.layerTurns], turns: wound[K.turns], length: ct[K.length],
-              radius: ct.inner_radius, outer: woundTexts[K.outerDiameter], wire: ct[K.wireDiameter]},
+              radius: ct.inner_radius, outer: woundTexts[K.outerDiameter], wire: ct[K.wireDiameter],
+              laying: laying(coil[K.windingGiven])},
     wanted: m === 'turns' ? null : coil[K.wanted],
     marks: marks,
     points: null,
+    frequencyAsk: null,
+    frequencyPlot: null,
   };
   pictures.hidden = false;
   draw();
   var fields = {d: v.d, l: v.l, wire: v.wire, copper: v.copper};
   if (m === 'design') fields = designedFields(parsed);
+  // The curve's coils are wound as this one (the flange left aside, so
+  // that the curve runs past it).
+  WINDING_FIELDS.forEach(function (name) {
+    if (name !== 'outer' && v[name] !== undefined && v[name] !== '') fields[name] = v[name];
+  });
+  drawn.frequencyAsk = frequencyAsk(m, coil, fields, v);
   workerReady.then(function (w) {
     w.postMessage({id: id, kind: 'curve', counts: counts, fields: fields, language: language});
   });
+}
+
+// How the turns are laid, in mm, from the answer's "winding" (metres, null
+// where not given); nothing where none of it was given.
+function laying(given) {
+  var K = REPORT_KEYS;
+  if (!given) return null;
+  var mm = function (key) { return given[key] === null ? null : given[key] * 1000; };
+  return {pitch: mm(K.pitch), orthocyclic: given[K.kind] === 'orthocyclic', inter: mm(K.interlayer),
+          sections: given[K.sections], gap: mm(K.sectionGap)};
 }
 
 // The designed coil as a form's fields, in millimetres; its wire by name
@@ -301,6 +377,12 @@ function draw() {
   var t = texts();
   var K = REPORT_KEYS;
   drawWinding(document.getElementById('winding'), drawn.winding, t);
+  var frequencyFigure = document.getElementById('frequency-figure');
+  var plot = drawn.frequencyPlot;
+  frequencyFigure.hidden = !plot || plot.points.length < 2;
+  if (!frequencyFigure.hidden) {
+    drawFrequencyPlot(document.getElementById('q-plot'), document.getElementById('z-plot'), plot, t);
+  }
   var curveFigure = document.getElementById('curve-figure');
   var curve = (drawn.points || []).filter(function (p) { return p.answer; }).map(function (p) {
     return {N: p.N, formula: p.answer[K.formulaInductance],

@@ -28,30 +28,59 @@ function shownWidth(svg) {
   return box.width > 0 ? box.width : 600;
 }
 
+// Each section's layers: the first section's (the answer's layer_turns),
+// and one turn fewer in the last layer of the sections that get
+// floor(N / K) where the first N mod K get ceil(N / K).
+function sectionLayers(layerTurns, turns, sections) {
+  var fewer = turns % sections;
+  var out = [];
+  for (var k = 0; k < sections; ++k) {
+    var layers = layerTurns.slice();
+    if (fewer !== 0 && k >= fewer) {
+      layers[layers.length - 1] -= 1;
+      if (layers[layers.length - 1] === 0) layers.pop();
+    }
+    out.push(layers);
+  }
+  return out;
+}
+
 // The upper half of the coil's section through its axis: the bobbin from
 // the axis to d/2 along l (its radius, so labelled), and over it each turn
-// of wire as a circle of the wire's overall diameter, layer j's centres at
-// d/2 + (j + 1/2) CU, as the coil as wound lays them. Millimetres
-// throughout, to one scale; the labels in lines under the coil, inside the
-// picture.
+// of wire as a circle of the wire's overall diameter where the coil as
+// wound lays it: layer j's centres at d/2 + CU/2 + j step, where the step
+// is CU, CU + T over insulation T (drawn as a band under the layer), or
+// sqrt(3)/2 CU for an orthocyclic winding, whose odd layers start CU/2
+// along; the turns of a layer P apart (the pitch, CU unless given); in K
+// sections of (l - (K - 1) G) / K, G apart. Millimetres throughout, to one
+// scale; the labels in lines under the coil, inside the picture.
 //
-// `coil`: {d, l, cu} in mm, layerTurns, turns, and the labels' figure
-// texts: length, radius, outer.
+// `coil`: {d, l, cu} in mm, layerTurns (of the first section), turns (all
+// of them), laying {pitch, orthocyclic, inter, sections, gap} (mm), and the
+// labels' figure texts: length, radius, outer.
 function drawWinding(svg, coil, texts) {
-  var layerTurns = coil.layerTurns;
-  var widest = Math.max.apply(null, layerTurns.concat([0])) * coil.cu;
-  var tallest = coil.d / 2 + layerTurns.length * coil.cu;
+  var laying = coil.laying || {};
+  var sections = laying.sections || 1;
+  var gap = laying.gap || 0;
+  var inter = laying.inter || 0;
+  var pitch = laying.pitch || coil.cu;
+  var orthocyclic = !!laying.orthocyclic;
+  var step = orthocyclic ? Math.sqrt(3) / 2 * coil.cu : coil.cu + inter;
+  var sectionLength = (coil.l - (sections - 1) * gap) / sections;
+  var layout = sectionLayers(coil.layerTurns, coil.turns, sections);
+  var layerCount = coil.layerTurns.length;
+  var tallest = coil.d / 2 + coil.cu + (layerCount - 1) * step;
   // Not taller than wide: a long thin bobbin keeps room to the right. The
   // picture is 1000 units wide whatever the coil's size, so that a
   // kilometre's bobbin and a hair's draw alike.
-  var scale = 1000 / Math.max(coil.l, widest, tallest / 0.8);
+  var scale = 1000 / Math.max(coil.l, tallest / 0.8);
   var d = coil.d * scale, l = coil.l * scale, cu = coil.cu * scale;
-  var top = d / 2 + layerTurns.length * cu;
+  var top = tallest * scale;
   var width = 1000;
   var pad = width * 0.02;
   var viewWidth = width + 2 * pad;
   var font = PICTURE_FONT_PX * viewWidth / shownWidth(svg);
-  var lastTurns = layerTurns[layerTurns.length - 1];
+  var lastTurns = coil.layerTurns[layerCount - 1];
   var lines = [
     texts.lengthLabel + ' ' + coil.length,
     texts.bobbinRadius + ' ' + coil.radius,
@@ -64,7 +93,9 @@ function drawWinding(svg, coil, texts) {
   svg.setAttribute('viewBox', [-pad, -pad, viewWidth, viewHeight + pad]
                    .map(function (v) { return v.toPrecision(7); }).join(' '));
   svg.setAttribute('data-turns', String(coil.turns));
-  svg.setAttribute('data-layers', String(layerTurns.length));
+  svg.setAttribute('data-layers', String(layerCount));
+  svg.setAttribute('data-kind', orthocyclic ? 'orthocyclic' : 'square');
+  svg.setAttribute('data-sections', String(sections));
   var y = function (r) { return top - r; };  // the axis at the bottom
 
   svg.appendChild(svgElement('title', {}, texts.winding));
@@ -73,20 +104,31 @@ function drawWinding(svg, coil, texts) {
   svg.appendChild(svgElement('line', {class: 'axis', x1: 0, y1: y(0), x2: width, y2: y(0)}));
   var g = svgElement('g', {class: 'turns'});
   var bands = coil.turns > TURNS_DRAWN_ONE_BY_ONE;
-  layerTurns.forEach(function (n, j) {
-    var last = j === layerTurns.length - 1;
-    var centre = d / 2 + (j + 0.5) * cu;
-    if (bands) {
-      g.appendChild(svgElement('rect', {
-        class: 'layer' + (last ? ' last' : ''), 'data-layer': j, 'data-turns': n,
-        x: 0, y: y(centre + cu / 2), width: n * cu, height: cu}));
-      return;
-    }
-    for (var i = 0; i < n; ++i) {
-      g.appendChild(svgElement('circle', {
-        class: 'turn' + (last ? ' last' : ''), 'data-layer': j,
-        cx: ((i + 0.5) * cu).toPrecision(7), cy: y(centre).toPrecision(7), r: cu / 2}));
-    }
+  var p = pitch * scale;
+  var s = sectionLength * scale;
+  layout.forEach(function (layers, k) {
+    var start = k * (sectionLength + gap) * scale;
+    layers.forEach(function (n, j) {
+      var last = k === 0 && j === layers.length - 1;
+      var centre = d / 2 + cu / 2 + j * step * scale;
+      var shift = orthocyclic && j % 2 === 1 ? cu / 2 : 0;
+      if (inter > 0 && j > 0) {
+        g.appendChild(svgElement('rect', {class: 'insulation', 'data-layer': j, 'data-section': k,
+                                          x: start, y: y(centre - cu / 2), width: s,
+                                          height: inter * scale}));
+      }
+      if (bands) {
+        g.appendChild(svgElement('rect', {
+          class: 'layer' + (last ? ' last' : ''), 'data-layer': j, 'data-section': k, 'data-turns': n,
+          x: start + shift, y: y(centre + cu / 2), width: (n - 1) * p + cu, height: cu}));
+        return;
+      }
+      for (var i = 0; i < n; ++i) {
+        g.appendChild(svgElement('circle', {
+          class: 'turn' + (last ? ' last' : ''), 'data-layer': j, 'data-section': k,
+          cx: (start + shift + cu / 2 + i * p).toPrecision(7), cy: y(centre).toPrecision(7), r: cu / 2}));
+      }
+    });
   });
   svg.appendChild(g);
   var labels = svgElement('g', {class: 'labels', 'font-size': font.toPrecision(5)});

@@ -52,4 +52,27 @@ var REPORT_KEYS = {
   lightest: 'lightest_meeting',
   candidates: 'candidates',
   chosen: 'chosen',
+  // how the coil is wound, where any of it was given: metres, null where not
+  windingGiven: 'winding',
+  pitch: 'pitch',
+  kind: 'kind',
+  interlayer: 'interlayer',
+  sections: 'sections',
+  sectionGap: 'section_gap',
+  leads: 'leads',
+  maxOuter: 'max_outer',
+  // the coil at its working frequency: always its self-capacitance and
+  // resonance (null where they cannot be given), at a frequency the rest
+  frequency: 'frequency',
+  selfCapacitance: 'self_capacitance',
+  selfResonance: 'self_resonance',
+  capacitanceModel: 'capacitance_model',
+  at: 'at',
+  skinDepth: 'skin_depth',
+  acResistance: 'ac_resistance',
+  skinFactor: 'skin_factor',
+  proximityFactor: 'proximity_factor',
+  q: 'q',
+  apparentInductance: 'apparent_inductance',
+  apparentResistance: 'apparent_resistance',
 };

@@ -9,6 +9,9 @@
 //         bytes without the line end, parsed: its JSON, texts: its figures}
 //   {id, kind: 'curve', counts: [N, ...], fields: {d, l, wire, copper}, language}
 //     -> {id, kind: 'curve', points: [{N, answer: parsed turns JSON or null}]}
+//   {id, kind: 'frequencies', frequencies: [Hz, ...], fields: {mode: 'turns', n, ...}, language}
+//     -> {id, kind: 'frequencies', points: [{f, frequency: the answer's
+//         "frequency" object or null}]}
 'use strict';
 
 // Served over HTTP the module is a file beside this one; in a page opened
@@ -27,6 +30,10 @@ var FIGURE_KINDS = {
   wire_length: 'm', model_wire_length: 'm_float',
   resistance: 'ohm', max_ohm: 'ohm_float', mass: 'mass',
   ratio: 'ratio', last_layer_fill: 'percent', layer_capacity: 'capacity',
+  pitch: 'mm', interlayer: 'mm', section_gap: 'mm', leads: 'mm', max_outer: 'mm',
+  self_capacitance: 'F', self_resonance: 'Hz', at: 'Hz_float', skin_depth: 'prefixed_m',
+  ac_resistance: 'ohm', skin_factor: 'four', proximity_factor: 'four', q: 'four',
+  apparent_inductance: 'H', apparent_resistance: 'ohm',
 };
 
 function loadModule() {
@@ -87,6 +94,13 @@ onmessage = function (event) {
         message.texts = figureTexts(m, message.parsed, hungarian);
       }
       postMessage(message);
+    } else if (request.kind === 'frequencies') {
+      var figures = request.frequencies.map(function (f) {
+        var fields = Object.assign({}, request.fields, {f: String(f), funit: 'Hz'});
+        var a = run(m, fields, request.language);
+        return {f: f, frequency: a.status === 0 ? JSON.parse(a.answer).frequency : null};
+      });
+      postMessage({id: request.id, kind: 'frequencies', points: figures});
     } else {
       var points = request.counts.map(function (N) {
         var fields = Object.assign({mode: 'turns', n: String(N)}, request.fields);

@@ -16,31 +16,6 @@ namespace aircoil {
 
 namespace {
 
-// Four digits with the prefix that puts them between 1 and 1000: 1.234 pF,
-// 12.34 MHz. The micro sign where the charset has it (UTF-8), u elsewhere.
-std::string prefixed(double value, std::string_view unit, bool utf8) {
-  static constexpr std::array<std::string_view, 9> kPrefixes{"p", "n", "µ", "m", "",
-                                                             "k", "M", "G", "T"};
-  int i = 4;
-  double scaled = value;
-  while (i > 0 && std::fabs(scaled) < 0.99995) {
-    scaled *= 1000;
-    --i;
-  }
-  while (i < 8 && std::fabs(scaled) >= 999.95) {
-    scaled /= 1000;
-    ++i;
-  }
-  // Far beyond the prefixes, the value itself in four digits: 1.000e-40 Hz
-  // (but 0.7636 pF).
-  if (std::fabs(scaled) < 0.001 || std::fabs(scaled) >= 9999.5) {
-    return four_digits(value) + " " + std::string(unit);
-  }
-  const auto index = static_cast<std::size_t>(i);
-  const std::string_view prefix = (index == 2 && !utf8) ? "u" : kPrefixes[index];
-  return four_digits(scaled) + " " + std::string(prefix) + std::string(unit);
-}
-
 struct Words {
   std::string_view single, layers, insulated, sections, sections_insulated, unknown, too_short,
       no_inductance, resonance, end_condition, at, skin_depth, skin_factor, proximity_factor,
@@ -119,6 +94,29 @@ std::string replaced(std::string_view text, std::string_view mark, const std::st
 }
 
 }  // namespace
+
+std::string prefixed(double value, std::string_view unit, bool utf8) {
+  static constexpr std::array<std::string_view, 9> kPrefixes{"p", "n", "µ", "m", "",
+                                                             "k", "M", "G", "T"};
+  int i = 4;
+  double scaled = value;
+  while (i > 0 && std::fabs(scaled) < 0.99995) {
+    scaled *= 1000;
+    --i;
+  }
+  while (i < 8 && std::fabs(scaled) >= 999.95) {
+    scaled /= 1000;
+    ++i;
+  }
+  // Far beyond the prefixes, the value itself in four digits: 1.000e-40 Hz
+  // (but 0.7636 pF).
+  if (std::fabs(scaled) < 0.001 || std::fabs(scaled) >= 9999.5) {
+    return four_digits(value) + " " + std::string(unit);
+  }
+  const auto index = static_cast<std::size_t>(i);
+  const std::string_view prefix = (index == 2 && !utf8) ? "u" : kPrefixes[index];
+  return four_digits(scaled) + " " + std::string(prefix) + std::string(unit);
+}
 
 std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const WindingFigures* f,
                                                  const FrequencyAsk& ask) {

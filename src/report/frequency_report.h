@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/charset.h"
 #include "console/language.h"
@@ -24,6 +25,10 @@ std::optional<CoilAtFrequency> frequency_figures(const CoilValues& v, const Wind
 // The paragraph and, at a frequency, the table, UTF-8 with LF; "" for none.
 std::string frequency_text(const std::optional<CoilAtFrequency>& c, const FrequencyAsk& ask,
                            Language language, Charset charset);
+
+// Four digits with the prefix that puts them between 1 and 1000: 1.234 pF,
+// 12.34 MHz. The micro sign where the charset has it (UTF-8), u elsewhere.
+std::string prefixed(double value, std::string_view unit, bool utf8);
 
 // The object, or null for none.
 std::string frequency_json(const std::optional<CoilAtFrequency>& c);

@@ -25,12 +25,23 @@ std::string envelope(int status, const std::string& problems, std::string_view m
 }
 
 // Why a coil has no answer, in the form's words: the turn limit, as the
-// program says it, or a design's family without a wire that keeps to the
-// resistance, which the program words for its own users.
+// program says it, a winding past its flange, or a design's family without
+// a wire that keeps to the resistance, which the program words for its own
+// users.
 std::string stop_message(const Answer& a, Language language) {
   if (a.status == 0) return "";
   const std::string_view limit = turn_limit_text(language);
   if (a.err.find(limit) != std::string::npos) return std::string(limit);
+  // A winding past the flange: the program names its option, and after it
+  // the turns that fit.
+  if (const std::size_t flange = a.err.find("(--max-outer)"); flange != std::string::npos) {
+    const std::size_t from = a.err.find_first_of("0123456789", flange);
+    const std::size_t to = a.err.find_first_not_of("0123456789", from);
+    const std::string n = from == std::string::npos ? "" : a.err.substr(from, to - from);
+    return language == Language::hungarian
+               ? "Külső határ: a tekercs túllépi; azon belül " + n + " menet fér el."
+               : "Outer limit: the winding passes it; " + n + " turns fit within it.";
+  }
   return language == Language::hungarian
              ? "A család egyik huzalával sem érhető el a megengedett ellenállás."
              : "No wire of the family keeps to the resistance allowed.";

@@ -1,9 +1,14 @@
 #include "web/field_check.h"
 
+#include <array>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "command_line/argument_check.h"
+#include "command_line/frequency_options.h"
 #include "command_line/units.h"
+#include "command_line/winding_options.h"
 #include "wire/gauges.h"
 #include "wire/wire_text.h"
 
@@ -96,6 +101,77 @@ class Reader {
     return wire_of_diameter(*diameter);
   }
 
+  // The working frequency in the unit chosen beside it, as --frequency
+  // reads "10MHz", and the former's permittivity, each by the command
+  // line's reader of those options, one field at a time. Without a unit (or
+  // with Hz, the option's own) the text may carry its own.
+  FrequencyAsk frequency() {
+    FrequencyAsk ask;
+    const std::optional<std::string_view> unit = text(Field::funit, false);
+    const bool known = !unit || *unit == "Hz" || *unit == "kHz" || *unit == "MHz" || *unit == "GHz";
+    if (!known) choice(Field::funit);
+    if (const std::optional<std::string_view> f = text(Field::f, false); f && known) {
+      const std::string with_unit = std::string(*f) + std::string(unit.value_or(""));
+      const std::string_view typed = !unit || *unit == "Hz" ? *f : std::string_view(with_unit);
+      FrequencyTexts t;
+      t.at = typed;
+      const FrequencyReading r = read_frequency_options(t);
+      if (r.problem) {
+        faults_.push_back({Field::f, FieldTrouble::rule, *r.problem, *f});
+      } else {
+        ask.at = r.ask.at;
+      }
+    }
+    if (const std::optional<std::string_view> e = text(Field::eps, false)) {
+      FrequencyTexts t;
+      t.permittivity = e;
+      const FrequencyReading r = read_frequency_options(t);
+      if (r.problem) {
+        faults_.push_back({Field::eps, FieldTrouble::rule, *r.problem, *e});
+      } else {
+        ask.former_permittivity = r.ask.former_permittivity;
+      }
+    }
+    return ask;
+  }
+
+  // How the coil is wound, by the command line's reader of those options,
+  // against the bobbin's length `l` and the wire's pitch `cu` (mm); the
+  // field at fault is the one whose text the reader names. A design's
+  // bobbin is one piece: its form has no sections.
+  WindingChoice winding(float l, float cu, bool with_sections) {
+    WindingTexts t;
+    t.pitch = text(Field::pitch, false);
+    t.kind = text(Field::kind, false);
+    t.interlayer = text(Field::inter, false);
+    t.leads = text(Field::leads, false);
+    t.max_outer = text(Field::outer, false);
+    if (with_sections) {
+      t.sections = text(Field::sections, false);
+      t.gap = text(Field::gap, false);
+    }
+    WindingChoice choice;
+    const std::optional<WindingProblem> problem = read_winding_options(t, l, cu, choice);
+    if (!problem) return choice;
+    const std::array<std::pair<Field, const std::optional<std::string_view>*>, 7> fields{{
+        {Field::pitch, &t.pitch},
+        {Field::kind, &t.kind},
+        {Field::inter, &t.interlayer},
+        {Field::leads, &t.leads},
+        {Field::outer, &t.max_outer},
+        {Field::sections, &t.sections},
+        {Field::gap, &t.gap},
+    }};
+    Field at = Field::form;
+    for (const auto& [field, given] : fields) {
+      if (*given && given->value().data() == problem->culprit.data()) at = field;
+    }
+    const bool choosing = problem->problem == Problem::unknown_winding;
+    faults_.push_back({at, choosing ? FieldTrouble::choice : FieldTrouble::rule, problem->problem,
+                       problem->culprit});
+    return choice;
+  }
+
   // The bare copper beside a plain diameter; a gauge names its own.
   std::optional<float> copper(const std::optional<Wire>& wire) {
     const std::optional<std::string_view> t = text(Field::copper, false);
@@ -133,6 +209,10 @@ FieldReading bobbin_given(const FieldValues& values, bool by_turns) {
   if (!by_turns) L = r.inductance();
   // A turn no wider than the layer.
   if (wire && l && wire->pitch > *l) r.rule(Field::wire, Problem::wire_too_thick);
+  const FrequencyAsk frequency = r.frequency();
+  // The winding's rules weigh the length and the wire: only once they hold.
+  WindingChoice winding;
+  if (r.fine()) winding = r.winding(*l, wire->pitch, true);
   FieldReading reading;
   if (!r.fine()) {
     reading.faults = std::move(r.faults());
@@ -144,6 +224,8 @@ FieldReading bobbin_given(const FieldValues& values, bool by_turns) {
   if (by_turns) coil.N = static_cast<std::int16_t>(*n);
   if (wire->system != GaugeSystem::diameter) coil.wire = wire;
   coil.copper = copper;
+  coil.frequency = frequency;
+  coil.winding = winding;
   coil.json = true;
   reading.coil = coil;
   return reading;
@@ -179,6 +261,11 @@ FieldReading design(const FieldValues& values) {
   }
   // Neither is at fault alone: the form as a whole lacks one of them.
   if (r.fine() && !wire && !a.max_ohm) r.rule(Field::form, Problem::design_needs_wire);
+  // The winding's rules weigh the wire, where one is given; the length is
+  // the design's to choose.
+  if (r.fine()) {
+    a.winding = r.winding(std::numeric_limits<float>::max(), wire ? wire->pitch : 0.0F, false);
+  }
   FieldReading reading;
   if (!r.fine()) {
     reading.faults = std::move(r.faults());

@@ -38,6 +38,14 @@ struct FieldFault {
 //   mode=turns           n d l wire [copper]            the turns' inductance
 //   mode=design          ind [unit] and wire or ohm or both; [d] [l]
 //                        [copper] [family: iec, awg, swg]
+//
+// The coil and the wound coil take the working frequency, [f] [funit: Hz,
+// kHz, MHz, GHz] [eps], as --frequency and --former-permittivity, and all
+// three forms how the coil is wound, [pitch] [kind: square, orthocyclic]
+// [inter] [leads] [outer], as --pitch, --winding, --interlayer, --leads and
+// --max-outer; the coil and the wound coil [sections] [gap] as well, as
+// --sections and --section-gap. Their values go to those options' own
+// readers (command_line/frequency_options.h, winding_options.h).
 struct FieldReading {
   std::optional<DescribedCoil> coil;
   std::vector<FieldFault> faults;

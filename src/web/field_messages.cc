@@ -12,15 +12,46 @@ namespace aircoil {
 namespace {
 
 // The labels of the fields as the form shows them, by Field.
-constexpr std::array<std::string_view, kFieldCount> kEnglishLabels{
-    "What to work out",   "Inner diameter", "Length", "Wire",
-    "Bare copper",        "Inductance",     "Unit",   "Turns",
-    "Resistance allowed", "Wire family"};
-constexpr std::array<std::string_view, kFieldCount> kHungarianLabels{
-    "Mit számoljon", "Belső átmérő", "Hossz",
-    "Huzal",         "Csupasz réz",  "Induktivitás",
-    "Mértékegység",  "Menetszám",    "Megengedett ellenállás",
-    "Huzalcsalád"};
+constexpr std::array<std::string_view, kFieldCount> kEnglishLabels{"What to work out",
+                                                                   "Inner diameter",
+                                                                   "Length",
+                                                                   "Wire",
+                                                                   "Bare copper",
+                                                                   "Inductance",
+                                                                   "Unit",
+                                                                   "Turns",
+                                                                   "Resistance allowed",
+                                                                   "Wire family",
+                                                                   "Frequency",
+                                                                   "Frequency unit",
+                                                                   "Former's permittivity",
+                                                                   "Pitch",
+                                                                   "Winding",
+                                                                   "Insulation between layers",
+                                                                   "Sections",
+                                                                   "Gap between sections",
+                                                                   "Leads",
+                                                                   "Outer limit"};
+constexpr std::array<std::string_view, kFieldCount> kHungarianLabels{"Mit számoljon",
+                                                                     "Belső átmérő",
+                                                                     "Hossz",
+                                                                     "Huzal",
+                                                                     "Csupasz réz",
+                                                                     "Induktivitás",
+                                                                     "Mértékegység",
+                                                                     "Menetszám",
+                                                                     "Megengedett ellenállás",
+                                                                     "Huzalcsalád",
+                                                                     "Frekvencia",
+                                                                     "Frekvencia mértékegysége",
+                                                                     "A csévetest permittivitása",
+                                                                     "Menetemelkedés",
+                                                                     "Tekercselés",
+                                                                     "Rétegszigetelés",
+                                                                     "Szekciók",
+                                                                     "Szekciók közötti hézag",
+                                                                     "Kivezetések",
+                                                                     "Külső határ"};
 
 std::string quoted(std::string_view text) { return "\u201c" + std::string(text) + "\u201d"; }
 
@@ -62,6 +93,24 @@ std::string rule_words(const FieldFault& f, bool hu) {
     case Problem::wrong_enamel:
       return hu ? "ehhez a mérethez nincs ilyen zománc: " + t + "."
                 : "that size has no such enamel: " + t + ".";
+    case Problem::unknown_frequency_unit:
+      return hu ? "mértékegysége csak Hz, kHz, MHz vagy GHz lehet."
+                : "its unit may only be Hz, kHz, MHz or GHz.";
+    case Problem::permittivity_below_one:
+      return hu ? "legalább 1 legyen, a levegőé." : "must be at least 1, air's.";
+    case Problem::pitch_below_wire:
+      return hu ? "nem lehet kisebb a huzal átmérőjénél." : "must be at least the wire's diameter.";
+    case Problem::orthocyclic_pitch:
+      return hu ? "ortociklikus tekercselésnél a huzal átmérője, vagy hagyja üresen."
+                : "an orthocyclic winding's is the wire's diameter; leave this empty.";
+    case Problem::orthocyclic_interlayer:
+      return hu ? "ortociklikus tekercselésnél nincs rétegszigetelés; hagyja üresen."
+                : "an orthocyclic winding has none; leave this empty.";
+    case Problem::sections_too_short:
+      return hu ? "ennyi szekció a huzalnál rövidebb lenne."
+                : "so many would each be shorter than the wire is thick.";
+    case Problem::gap_needs_sections:
+      return hu ? "csak szekciókkal adható meg." : "only with sections.";
     case Problem::copper_with_gauge:
       return hu ? "a huzalszám a rezet is megadja; hagyja üresen."
                 : "a gauge names its own copper; leave this empty.";

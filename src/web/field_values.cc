@@ -7,7 +7,8 @@ namespace aircoil {
 namespace {
 
 constexpr std::array<std::string_view, kFieldCount> kFieldNames{
-    "mode", "d", "l", "wire", "copper", "ind", "unit", "n", "ohm", "family"};
+    "mode", "d",     "l",   "wire",  "copper", "ind",   "unit",     "n",   "ohm",   "family",
+    "f",    "funit", "eps", "pitch", "kind",   "inter", "sections", "gap", "leads", "outer"};
 
 }  // namespace
 

@@ -13,17 +13,27 @@ namespace aircoil {
 
 // The fields a form has. A new field is a name here and in kFieldNames.
 enum class Field : std::uint8_t {
-  mode,    // coil, turns or design
-  d,       // the bobbin's inner diameter
-  l,       // the bobbin's length
-  wire,    // a diameter, a gauge or an IEC 60317 size with its grade
-  copper,  // the bare copper's diameter, beside a plain diameter
-  ind,     // the inductance
-  unit,    // the inductance's unit: nH, uH, µH, mH, H
-  n,       // the turns, for a wound coil
-  ohm,     // the resistance allowed, for a design
-  family,  // the wire family a design chooses from: iec, awg, swg
-  form,    // none: what concerns the form as a whole
+  mode,      // coil, turns or design
+  d,         // the bobbin's inner diameter
+  l,         // the bobbin's length
+  wire,      // a diameter, a gauge or an IEC 60317 size with its grade
+  copper,    // the bare copper's diameter, beside a plain diameter
+  ind,       // the inductance
+  unit,      // the inductance's unit: nH, uH, µH, mH, H
+  n,         // the turns, for a wound coil
+  ohm,       // the resistance allowed, for a design
+  family,    // the wire family a design chooses from: iec, awg, swg
+  f,         // the working frequency
+  funit,     // its unit: Hz, kHz, MHz, GHz
+  eps,       // the former's relative permittivity
+  pitch,     // the turns' axial pitch
+  kind,      // the winding: square or orthocyclic
+  inter,     // the insulation's thickness between layers
+  sections,  // the sections the length is wound in
+  gap,       // the gap between sections
+  leads,     // both leads' length together
+  outer,     // the flange's diameter, the outer limit
+  form,      // none: what concerns the form as a whole
 };
 inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::form);
 

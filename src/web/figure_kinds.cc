@@ -1,6 +1,7 @@
 #include "web/figure_kinds.h"
 
 #include "report/figure_text.h"
+#include "report/frequency_report.h"
 
 namespace aircoil {
 
@@ -19,6 +20,10 @@ std::string figure_text(std::string_view kind, double value, Language language) 
   if (kind == "ratio") return fixed(value, 4);
   if (kind == "percent") return fixed(value * 100, 0) + " %";
   if (kind == "capacity") return four_digits(value);
+  if (kind == "four") return four_digits(value);
+  if (kind == "F" || kind == "Hz" || kind == "H" || kind == "prefixed_m") {
+    return prefixed(value, kind == "prefixed_m" ? "m" : kind, true);
+  }
   if (kind == "shortest" && narrow) return shortest(static_cast<float>(value));
   if (kind == "wire_mm" && narrow) {
     // Beyond the sizes of any wire, as millimetres() writes them.

@@ -26,6 +26,10 @@ namespace aircoil {
 //   ratio            1.0013
 //   percent          83 %
 //   capacity         a formula's layer capacity, four digits: 60.00
+//   four             four digits: a factor, Q: 26.66
+//   F, Hz, H         four digits with a prefix: 1.012 pF, 125.0 MHz,
+//                    1.003 mH (the working frequency's figures)
+//   prefixed_m       the same in metres: 209.0 µm
 //   shortest_float   the float as it was given, shortest: 0.5
 //
 // A value that is not finite (JSON's null) is "cannot be computed" in the

@@ -50,6 +50,21 @@ TEST(FieldAnswer, TheCommandLinesAnswerForTheSameValues) {
       {"mode=design\nind=1\nwire=0.5\ncopper=0.45\nd=20\nohm=0.5",
        {"--design", "1", "--json", "--wire", "0.5", "--copper", "0.45", "--inner", "20",
         "--max-ohm", "0.5"}},
+      // The working frequency in the unit beside it, or in its own text.
+      {"d=20\nl=30\nwire=0.5\nind=1\nf=100\nfunit=kHz\neps=2.5",
+       {"--report", "--json", "20", "30", "0.5", "1", "--frequency", "100kHz",
+        "--former-permittivity", "2.5"}},
+      {"mode=turns\nn=20\nd=20\nl=30\nwire=0.5\nf=7MHz\nfunit=Hz",
+       {"--turns", "--json", "20", "20", "30", "0.5", "--frequency", "7MHz"}},
+      // How it is wound, in every form that takes it.
+      {"d=20\nl=30\nwire=0.5\nind=1\nkind=orthocyclic\nleads=100\nouter=40",
+       {"--report", "--json", "20", "30", "0.5", "1", "--winding", "orthocyclic", "--leads", "100",
+        "--max-outer", "40"}},
+      {"mode=turns\nn=50\nd=20\nl=30\nwire=0.5\npitch=1\ninter=0.1\nsections=2\ngap=3",
+       {"--turns", "--json", "50", "20", "30", "0.5", "--pitch", "1", "--interlayer", "0.1",
+        "--sections", "2", "--section-gap", "3"}},
+      {"mode=design\nind=0.1\nwire=0.5\nkind=orthocyclic\nsections=2",
+       {"--design", "0.1", "--json", "--wire", "0.5", "--winding", "orthocyclic"}},
       // The turn limit: a status and a message, no answer.
       {"d=20\nl=30\nwire=0.5\nind=1e6", {"--report", "--json", "20", "30", "0.5", "1e6"}},
   };
@@ -74,6 +89,12 @@ TEST(FieldAnswer, AnEnvelopeWithTheProgramsBytes) {
   EXPECT_EQ(
       field_answer("mode=design\nind=1000\nohm=0.0001\n", Language::hungarian),
       R"({"status":1,"problems":[],"message":"A család egyik huzalával sem érhető el a megengedett ellenállás.","answer":""})");
+  EXPECT_EQ(
+      field_answer("d=20\nl=30\nwire=0.5\nind=1\nouter=22\n", Language::english),
+      R"({"status":1,"problems":[],"message":"Outer limit: the winding passes it; 120 turns fit within it.","answer":""})");
+  EXPECT_EQ(
+      field_answer("mode=design\nind=1\nwire=0.5\nouter=15\n", Language::hungarian),
+      R"({"status":1,"problems":[],"message":"Külső határ: a tekercs túllépi; azon belül 0 menet fér el.","answer":""})");
   const std::string good = field_answer("d=20\nl=30\nwire=0.5\nind=1\n", Language::english);
   EXPECT_TRUE(
       good.starts_with(R"({"status":0,"problems":[],"message":"","answer":"{\"inner_diameter\":)"))
@@ -133,6 +154,27 @@ TEST(FieldAnswer, EachFieldAtFaultInItsOwnWords) {
        R"([{"field":"form","message":"Give the wire, the resistance allowed, or both."}])"},
       {"mode=design\nind=1\nohm=2\nfamily=toString", en,
        R"([{"field":"family","message":"Wire family: “toString” is not one of the choices."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\nf=1MHz\nfunit=kHz\neps=0.5", en,
+       R"([{"field":"f","message":"Frequency: its unit may only be Hz, kHz, MHz or GHz."},)"
+       R"({"field":"eps","message":"Former's permittivity: must be at least 1, air's."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\nf=--help\nfunit=valueOf", hu,
+       R"([{"field":"funit","message":"Frekvencia mértékegysége: “valueOf” nem választható."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\nf=1,5", hu,
+       R"([{"field":"f","message":"Frekvencia: tizedesponttal írja: 1.5, nem 1,5."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\npitch=0.4", en,
+       R"([{"field":"pitch","message":"Pitch: must be at least the wire's diameter."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\npitch=0.6\nkind=orthocyclic", hu,
+       R"([{"field":"pitch","message":"Menetemelkedés: ortociklikus tekercselésnél a huzal átmérője, vagy hagyja üresen."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\ninter=0.1\nkind=orthocyclic", en,
+       R"([{"field":"inter","message":"Insulation between layers: an orthocyclic winding has none; leave this empty."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\nkind=__proto__", en,
+       R"([{"field":"kind","message":"Winding: “__proto__” is not one of the choices."}])"},
+      {"mode=turns\nn=5\nd=20\nl=3\nwire=0.5\nsections=4\ngap=1", en,
+       R"([{"field":"sections","message":"Sections: so many would each be shorter than the wire is thick."}])"},
+      {"mode=turns\nn=5\nd=20\nl=3\nwire=0.5\ngap=1", hu,
+       R"([{"field":"gap","message":"Szekciók közötti hézag: csak szekciókkal adható meg."}])"},
+      {"d=20\nl=30\nwire=0.5\nind=1\nleads=-1\nouter=--help", en,
+       R"([{"field":"leads","message":"Leads: must not be negative."}])"},
       {"mode=design\nind=1\nwire=0.5\nl=0.3", en,
        R"([{"field":"wire","message":"Wire: thicker than the bobbin is long."}])"},
   };
@@ -160,6 +202,11 @@ TEST(FigureText, TheReportsFigureText) {
   EXPECT_EQ(figure_text("wire_mm_float", double{1e35F}, en), "1e+38 mm");
   EXPECT_EQ(figure_text("shortest_float", 0.5, en), "0.5");
   EXPECT_EQ(figure_text("m", std::nan(""), Language::hungarian), "nem számítható ki");
+  EXPECT_EQ(figure_text("F", 1.0124088e-12, en), "1.012 pF");
+  EXPECT_EQ(figure_text("Hz", 125038310.7, en), "125.0 MHz");
+  EXPECT_EQ(figure_text("prefixed_m", 0.00020898, en), "209.0 µm");
+  EXPECT_EQ(figure_text("H", 0.0010046, en), "1.005 mH");
+  EXPECT_EQ(figure_text("four", 26.658364, en), "26.66");
   EXPECT_EQ(figure_text("constructor", 1, en), "");
 }
 

@@ -123,6 +123,24 @@ require(path.resolve(modulePath))().then((module) => {
      ['--design', '470uH', '--wire', '22awg', '--inner', '20', '--json']],
     [{d: '20', l: '30', wire: '0.5', copper: '0.45', ind: '1'},
      ['--report', '--json', '--copper', '0.45', '20', '30', '0.5', '1']],
+    // The working frequency and the winding's kinds, as fields.
+    [{d: '20', l: '40', wire: '1.2', ind: '5', unit: 'uH', f: '10', funit: 'MHz', eps: '2.55'},
+     ['--report', '--json', '20', '40', '1.2', '5uH', '--frequency', '10MHz',
+      '--former-permittivity', '2.55']],
+    [{mode: 'turns', n: '400', d: '20', l: '30', wire: '0.5/g2', f: '30MHz', funit: 'Hz'},
+     ['--turns', '--json', '400', '20', '30', '0.5/g2', '--frequency', '30MHz']],
+    [{d: '20', l: '30', wire: '0.5', ind: '1', kind: 'orthocyclic', leads: '100', outer: '40'},
+     ['--report', '--json', '20', '30', '0.5', '1', '--winding', 'orthocyclic', '--leads', '100',
+      '--max-outer', '40']],
+    [{d: '20', l: '30', wire: '0.5', ind: '1', outer: '22'},
+     ['--report', '--json', '20', '30', '0.5', '1', '--max-outer', '22']],
+    [{mode: 'turns', n: '151', d: '20', l: '30', wire: '0.5', pitch: '0.6', inter: '0.2',
+      sections: '3', gap: '2', f: '1', funit: 'MHz'},
+     ['--turns', '--json', '151', '20', '30', '0.5', '--pitch', '0.6', '--interlayer', '0.2',
+      '--sections', '3', '--section-gap', '2', '--frequency', '1MHz']],
+    [{mode: 'design', ind: '0.1', wire: '0.5', pitch: '0.7', leads: '50', kind: 'square'},
+     ['--design', '0.1', '--json', '--wire', '0.5', '--pitch', '0.7', '--leads', '50',
+      '--winding', 'square']],
   ]);
   for (const language of [0, 1]) {
     for (const [fields, args] of FIELD_CASES) {

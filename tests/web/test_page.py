@@ -373,17 +373,41 @@ class PageTests:
          ["--turns", "--json", "100", "20", "30", "24swg"]),
         ("design", "design", {"ind": "1", "ohm": "0.5", "family": "awg", "l": "25"},
          ["--design", "1", "--json", "--max-ohm", "0.5", "--family", "awg", "--length", "25"]),
+        # At a working frequency: a single layer's Q and apparent figures;
+        # a deep coil past its resonance, in words.
+        ("frequency", "coil", {"d": "10", "l": "20", "wire": "0.8", "ind": "2", "unit": "uH",
+                               "f": "7", "funit": "MHz", "eps": "2.5"},
+         ["--report", "--json", "10", "20", "0.8", "2uH", "--frequency", "7MHz",
+          "--former-permittivity", "2.5"]),
+        ("resonance", "turns", {"n": "400", "d": "20", "l": "30", "wire": "0.5/g2", "f": "30",
+                                "funit": "MHz"},
+         ["--turns", "--json", "400", "20", "30", "0.5/g2", "--frequency", "30MHz"]),
+        # The winding's kinds, each drawn to scale.
+        ("orthocyclic", "coil", {"d": "20", "l": "30", "wire": "0.5", "ind": "1",
+                                 "kind": "orthocyclic", "leads": "100", "outer": "40"},
+         ["--report", "--json", "20", "30", "0.5", "1", "--winding", "orthocyclic",
+          "--leads", "100", "--max-outer", "40"]),
+        ("sections", "turns", {"n": "151", "d": "20", "l": "30", "wire": "0.5", "pitch": "0.6",
+                               "inter": "0.2", "sections": "3", "gap": "2"},
+         ["--turns", "--json", "151", "20", "30", "0.5", "--pitch", "0.6", "--interlayer", "0.2",
+          "--sections", "3", "--section-gap", "2"]),
+        ("wound-design", "design", {"ind": "0.1", "wire": "0.5", "pitch": "0.7", "leads": "50"},
+         ["--design", "0.1", "--json", "--wire", "0.5", "--pitch", "0.7", "--leads", "50"]),
     ]
+    # What a field left at its default is: not in the address.
+    DEFAULTS = {"unit": "mH", "funit": "Hz", "kind": "square", "family": ""}
 
     def fill_form(self, mode, values):
         self.choose_mode(mode)
-        for name in ("n", "d", "l", "wire", "copper", "ind", "ohm"):
+        for name in ("n", "d", "l", "wire", "copper", "ind", "ohm", "f", "eps", "pitch", "inter",
+                     "sections", "gap", "leads", "outer"):
             field = self.driver.find_element(By.NAME, name)
             if field.is_displayed():
                 field.clear()
-        self.set_fields(unit="mH")
-        if mode == "design":
-            self.set_fields(family="")
+        # The choices back at their defaults, shown or not.
+        self.driver.execute_script(
+            "for (const [name, value] of Object.entries(arguments[0]))"
+            " document.getElementsByName(name)[0].value = value;", self.DEFAULTS)
         self.set_fields(**values)
 
     def test_every_form_gives_the_programs_json(self):
@@ -405,7 +429,7 @@ class PageTests:
                         query = urllib.parse.parse_qs(urllib.parse.urlparse(
                             self.driver.current_url).query)
                         expected = {k: v for k, v in values.items()
-                                    if not (k == "unit" and v == "mH")}
+                                    if self.DEFAULTS.get(k) != v}
                         if mode != "coil":
                             expected["mode"] = mode
                         expected["lang"] = language
@@ -416,10 +440,79 @@ class PageTests:
                         self.assertIsNone(re.search(r"--[a-z]|\bCU\b|\bIND\b|aircoil ", text))
                         if language == "hu":
                             self.assertNotIn("ezeték", text)  # one word for wire: huzal
+                        if name in ("orthocyclic", "sections"):
+                            self.assertWindingPicture(json.loads(out))
+                        if name in ("frequency", "resonance"):
+                            self.assertFrequencyPlot(json.loads(out), asked=name == "frequency")
                         ARTIFACTS.mkdir(parents=True, exist_ok=True)
                         self.screenshot(ARTIFACTS / f"web-{type(self).__name__}-{name}-{width}px.png")
             finally:
                 self.driver.set_window_size(1200, 1600)
+
+    def assertWindingPicture(self, answer):
+        """Each kind to scale: every turn drawn, section by section; an
+        orthocyclic winding's odd layers half a wire along and sqrt(3)/2 of
+        one further out; insulation under every layer but the first."""
+        winding = answer["winding"]
+        layers = answer.get("summed", answer)["layer_turns"]
+        turns = answer["wind"]["turns"] if "wind" in answer else answer["turns"]
+        svg = self.driver.find_element(By.ID, "winding")
+        self.assertEqual(svg.get_attribute("data-kind"), winding["kind"])
+        circles = self.driver.execute_script("""
+            return [...arguments[0].querySelectorAll('circle.turn')].map(c => [
+              +c.dataset.section, +c.dataset.layer, +c.getAttribute('cx'), +c.getAttribute('cy'),
+              +c.getAttribute('r')]);""", svg)
+        self.assertEqual(len(circles), turns)
+        sections = winding["sections"] or 1
+        counts = [sum(1 for c in circles if c[0] == k) for k in range(sections)]
+        self.assertEqual(sorted(counts, reverse=True), counts)
+        self.assertEqual(counts[0], sum(layers))
+        first = {j: min((c for c in circles if c[0] == 0 and c[1] == j), key=lambda c: c[2])
+                 for j in range(len(layers))}
+        r = first[0][4]
+        pitch = 2 * r * winding["pitch"] / answer["wire_diameter"] if winding["pitch"] else 2 * r
+        row = sorted(c[2] for c in circles if c[0] == 0 and c[1] == 0)
+        self.assertAlmostEqual(row[1] - row[0], pitch, places=3)
+        if winding["kind"] == "orthocyclic":
+            self.assertAlmostEqual(first[1][2] - first[0][2], r, places=3)
+            self.assertAlmostEqual(first[0][3] - first[1][3], math.sqrt(3) * r, places=3)
+        inter = svg.find_elements(By.CSS_SELECTOR, "rect.insulation")
+        self.assertEqual(len(inter), (len(layers) - 1) * sections if winding["interlayer"] else 0)
+        if sections > 1:
+            starts = [min(c[2] for c in circles if c[0] == k) for k in range(sections)]
+            length = answer["length"] / answer["wire_diameter"] * 2 * r
+            gap = winding["section_gap"] / answer["wire_diameter"] * 2 * r
+            section = (length - (sections - 1) * gap) / sections
+            for k in range(1, sections):
+                self.assertAlmostEqual(starts[k] - starts[k - 1], section + gap, places=2)
+
+    def assertFrequencyPlot(self, answer, asked):
+        """Q and |Z| against frequency: a curve each, the frequency axis on
+        decades from under the resonance to past it, Q on 1-2-5 steps, |Z|
+        on decades, the asked frequency marked where it is below 0.8 of the
+        resonance, and the words past it."""
+        resonance = answer["frequency"]["self_resonance"]
+        self.assertTrue(self.driver.find_element(By.ID, "frequency-figure").is_displayed())
+        for plot in ("q-plot", "z-plot"):
+            svg = self.driver.find_element(By.ID, plot)
+            points = svg.find_element(By.TAG_NAME, "polyline").get_attribute("points").split()
+            self.assertGreaterEqual(len(points), 10)
+            self.assertNotIn("NaN", " ".join(points))
+            f = [float(t.get_attribute("data-value")) for t in svg.find_elements(By.CSS_SELECTOR, "text.tick-f")]
+            self.assertTrue(f and all(abs(math.log10(v) - round(math.log10(v))) < 1e-9 for v in f), f)
+            self.assertLess(f[0], resonance / 10)
+            x = svg.find_element(By.CSS_SELECTOR, "line.resonance")
+            self.assertLess(float(x.get_attribute("x1")), self.driver.execute_script("return arguments[0].viewBox.baseVal.width", svg))
+            y = [float(t.get_attribute("data-value")) for t in svg.find_elements(By.CSS_SELECTOR, "text.tick-y")]
+            if plot == "q-plot":
+                step = y[1] - y[0]
+                mantissa = step / 10 ** math.floor(math.log10(step))
+                self.assertTrue(any(abs(mantissa - m) < 1e-9 for m in (1, 2, 5)), y)
+            else:
+                self.assertTrue(all(abs(math.log10(v) - round(math.log10(v))) < 1e-9 for v in y), y)
+            self.assertEqual(len(svg.find_elements(By.CSS_SELECTOR, "circle.asked")), 1 if asked else 0)
+        words = self.driver.find_elements(By.CSS_SELECTOR, "#answer .past-resonance")
+        self.assertEqual(len(words), 0 if asked else 1)
 
     def screenshot(self, path):
         """The whole page, not only the window, without resizing it."""
@@ -475,9 +568,19 @@ class PageTests:
                  "Unit: “constructor” is not one of the choices."),
                 ("?mode=turns&n=--&d=20&l=30&wire=0.5", "n", "Turns: “--” is not a number."),
                 ("?mode=design&ind=1&ohm=1&family=__proto__", "family",
-                 "Wire family: “__proto__” is not one of the choices.")):
+                 "Wire family: “__proto__” is not one of the choices."),
+                ("?d=20&l=30&wire=0.5&ind=1&f=--help&funit=kHz", "f",
+                 "Frequency: “--help” is not a number."),
+                ("?d=20&l=30&wire=0.5&ind=1&f=1,5&lang=hu", "f",
+                 "Frekvencia: tizedesponttal írja: 1.5, nem 1,5."),
+                ("?mode=turns&n=9&d=20&l=30&wire=0.5&kind=toString", "kind",
+                 "Winding: “toString” is not one of the choices."),
+                ("?d=20&l=30&wire=0.5&ind=1&pitch=0.4&lang=hu", "pitch",
+                 "Menetemelkedés: nem lehet kisebb a huzal átmérőjénél."),
+                ("?d=20&l=30&wire=0.5&ind=1&eps=0.5", "eps",
+                 "Former's permittivity: must be at least 1, air's.")):
             with self.subTest(query=query):
-                self.open(query + "&lang=en")
+                self.open(query + ("" if "lang=" in query else "&lang=en"))
                 self.wait_drawn(0)
                 self.assertEqual(self.driver.find_element(By.ID, f"{field}-error").text, message)
                 self.assertFalse(self.driver.find_element(By.ID, "working").is_displayed())
