@@ -395,8 +395,9 @@ std::string turns_text(const CoilValues& v, const TurnsFigures& f, Language lang
   out += body.substr(body.find('\n') + 1);
   out += '\n';
   append_paragraph(out, style.words(t.length_note));
-  if (!can_be_given(s.inductance))
+  if (!can_be_given(s.inductance)) {
     append_paragraph(out, style.words(summed_not_computable_note(language)));
+  }
   if (f.tight_turns) append_paragraph(out, style.words(t.tight));
   return out;
 }
