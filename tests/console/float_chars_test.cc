@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "emulated_share.h"
+
 namespace aircoil {
 namespace {
 
@@ -31,15 +33,8 @@ std::string hex(double v) {
   return buf.data();
 }
 
-// Under an emulator (a cross build) the random comparisons take a tenth of
-// their values: the native build runs them all, and a tenth still shows
-// another machine's integer arithmetic giving the same digits, where armel's
-// emulated doubles make the standard library's side take minutes.
-#ifdef AIRCOIL_TESTS_EMULATED
-constexpr int kShare = 10;
-#else
-constexpr int kShare = 1;
-#endif
+// A tenth of the values under an emulator (emulated_share.h).
+constexpr int kShare = testing_share::kEmulatedShare;
 
 // Weighted random inputs, as TestFloat draws them: any bit pattern; the
 // modest magnitudes that figures have; integers beyond the significand;

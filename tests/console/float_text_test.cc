@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+#include "emulated_share.h"
+
 namespace aircoil {
 namespace {
 
@@ -132,7 +134,8 @@ std::string reference(float v) {
 TEST(FloatText, AgreesWithThePrintfReadingOnRandomFloats) {
   std::mt19937 random(20261222);
   int failures = 0;
-  for (int i = 0; i < 200000 && failures < 5; ++i) {
+  // A tenth of them under an emulator (emulated_share.h).
+  for (int i = 0; i < 200000 / testing_share::kEmulatedShare && failures < 5; ++i) {
     const auto bits = static_cast<std::uint32_t>(random());
     const float v = std::bit_cast<float>(bits);
     if (text(v) != reference(v)) {

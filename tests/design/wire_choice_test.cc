@@ -24,8 +24,10 @@ std::vector<DesignWire> family() {
 // one meets, and the next thicker follows it.
 TEST(WireChoice, ThinnestThatMeets) {
   const std::vector<DesignWire> wires = family();
-  const float L = from_milli(1.0F);
-  for (const double ohm : {20.0, 5.0, 1.5, 0.6}) {
+  // 0.03 mH: the resistances below choose the first wire, the second, the
+  // fourth and the seventh, so the table meets both ends of the family.
+  const float L = from_milli(0.03F);
+  for (const double ohm : {5.0, 1.5, 0.3, 0.1}) {
     SCOPED_TRACE(ohm);
     const WireChoice c = choose_wire(L, wires, {}, ohm);
     ASSERT_TRUE(c.chosen);

@@ -396,7 +396,7 @@ class LanguageOption(unittest.TestCase):
 
     def test_every_form_in_the_language_asked(self):
         for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
-                     ["--design", "1mH", "--max-ohm", "0.5"], ["--help"], ["20x", "30", "0.5", "1"],
+                     ["--design", "0.01mH", "--max-ohm", "0.05"], ["--help"], ["20x", "30", "0.5", "1"],
                      ["20", "30", "0.5", "1e9"]):
             with self.subTest(args=args):
                 self.assertEqual(run("--lang", "en", *args, LC_ALL="hu_HU.UTF-8"),

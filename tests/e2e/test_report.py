@@ -358,7 +358,7 @@ class Json(unittest.TestCase):
         self.assertEqual(plain["wire"]["argument"], "18awg")
         for other in (report["wire"], turns["wire"], design["wire"], design["coil"]["wire"]):
             self.assertEqual(other, plain["wire"])
-        chosen = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--json")[0])
+        chosen = parse_json(run_english("--design", "0.01mH", "--max-ohm", "0.05", "--json")[0])
         keys = set(plain["wire"])
         self.assertEqual(set(chosen["wire"]), keys)
         self.assertEqual(chosen["wire"], chosen["coil"]["wire"])
@@ -533,7 +533,7 @@ class NewcomersFaults(unittest.TestCase):
 
     def test_an_ascii_locale_gets_ascii_signs(self):
         for args in (["--report", "20", "30", "0.5", "1"], ["--turns", "298", "20", "30", "0.5"],
-                     ["--design", "1mH", "--max-ohm", "0.5"]):
+                     ["--design", "0.01mH", "--max-ohm", "0.05"]):
             with self.subTest(args=args):
                 utf8, _, rc8 = run(*args, LC_ALL="C.UTF-8")
                 ascii_, err, rc = run(*args, LC_ALL="C")
@@ -648,20 +648,20 @@ class UnitsOut(unittest.TestCase):
         self.assertEqual(row_words(heavy, "copper mass")[1], "lb")
         # JSON stays in SI.
         for form in (("--report", "20", "30", "24awg", "1"), ("--turns", "50", "20", "30", "1"),
-                     ("--design", "1mH", "--max-ohm", "0.5", "--family", "iec")):
+                     ("--design", "0.01mH", "--max-ohm", "0.05", "--family", "iec")):
             with self.subTest(form=form):
                 self.assertEqual(run_english(*form, "--json", "--units", "imperial"),
                                  run_english(*form, "--json"))
 
     def test_imperial_designs_in_awg(self):
-        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+        design = parse_json(run_english("--design", "0.01mH", "--max-ohm", "0.05", "--units",
                                         "imperial", "--json")[0])
         self.assertEqual(design["wire"]["system"], "awg")
-        design = parse_json(run_english("--design", "1mH", "--max-ohm", "0.5", "--units",
+        design = parse_json(run_english("--design", "0.01mH", "--max-ohm", "0.05", "--units",
                                         "imperial", "--family", "swg", "--json")[0])
         self.assertEqual(design["wire"]["system"], "swg")
-        out = run_english("--design", "1mH", "--max-ohm", "0.5", "--units", "imperial")[0]
-        self.assertIn(b"\nbobbin                  inner diameter 1.110 in, length 0.5669 in\n", out)
+        out = run_english("--design", "0.01mH", "--max-ohm", "0.05", "--units", "imperial")[0]
+        self.assertIn(b"\nbobbin                  inner diameter 0.3622 in, length 0.2126 in\n", out)
         self.assertEqual(run_english("--units", "si", "20", "30", "0.5", "1"),
                          (b"", try_help("--units must be metric or imperial: 'si'"), 2))
 
@@ -676,7 +676,7 @@ class TemperatureAndTrim(unittest.TestCase):
         self.assertEqual(row_words(text, "DC resistance at 85 °C"), ["2.321", "Ω", "2.312", "Ω"])
         self.assertNotIn("DC resistance at 85", run_english(*args)[0].decode())
         for form in (args, ("--turns", "298", "20", "30", "0.5"),
-                     ("--design", "1mH", "--max-ohm", "0.5")):
+                     ("--design", "0.01mH", "--max-ohm", "0.05")):
             with self.subTest(form=form):
                 j = parse_json(run_english(*form, "--json", "--temperature=-40")[0])
                 found = []

@@ -19,6 +19,8 @@
 #include <random>
 #include <vector>
 
+#include "emulated_share.h"
+
 namespace aircoil {
 namespace {
 
@@ -214,7 +216,8 @@ class RandomCoils {
 TEST(FastX87Search, AgreesOnRandomCoils) {
   RandomCoils coils(20261222);
   int failures = 0;
-  for (int i = 0; i < 5000 && failures < 5; ++i) {
+  // A tenth of them under an emulator (emulated_share.h).
+  for (int i = 0; i < 5000 / testing_share::kEmulatedShare && failures < 5; ++i) {
     const testing::AssertionResult result = agrees(coils.next());
     if (!result) {
       ++failures;

@@ -14,6 +14,7 @@
 
 #include "case_name.h"
 #include "console/float_text.h"
+#include "emulated_share.h"
 #include "formula/milli.h"
 #include "formula/winding_fast.h"
 
@@ -343,8 +344,9 @@ TEST(WindingFastSoft, StandsInForTheCheckedSearchOnAnyFloats) {
       default: return std::uniform_real_distribution<float>(-0.01F, 0.1F)(random);
     }
   };
-  // Many of these run to the turn limit, checked: a few hundred suffice.
-  for (int i = 0; i < 600 && !HasFailure(); ++i) {
+  // Many of these run to the turn limit, checked: a few hundred suffice
+  // (a tenth of them under an emulator, emulated_share.h).
+  for (int i = 0; i < 600 / testing_share::kEmulatedShare && !HasFailure(); ++i) {
     const float d = any();
     const float l = any();
     const float Cu = any();
