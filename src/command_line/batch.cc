@@ -32,9 +32,9 @@ std::string csv_text(std::string_view text) {
   return out + "\"";
 }
 
-// The cells a refused row leaves empty: one comma fewer than its columns.
-std::string empty_cells() {
-  const std::string_view columns = csv_columns();
+// The cells a refused row leaves empty in `columns`: one comma fewer than
+// the columns.
+std::string empty_cells(std::string_view columns) {
   return std::string(static_cast<std::size_t>(std::count(columns.begin(), columns.end(), ',')),
                      ',');
 }
@@ -43,8 +43,8 @@ BatchLine refused(std::size_t line, int status, std::string_view error, bool csv
   BatchLine b;
   b.status = status;
   if (csv) {
-    b.out = std::to_string(line) + ',' + std::to_string(status) + ',' + empty_cells() + ',' +
-            csv_text(error) + '\n';
+    b.out = std::to_string(line) + ',' + std::to_string(status) + ',' + empty_cells(csv_columns()) +
+            ',' + csv_text(error) + ',' + empty_cells(csv_design_columns()) + '\n';
   } else {
     b.out = "{\"line\":" + std::to_string(line) + ",\"status\":" + std::to_string(status) +
             ",\"error\":" + json_string(error) + "}\n";
@@ -90,7 +90,8 @@ bool asks_for_batch(std::span<const std::string_view> args) {
 }
 
 std::string_view batch_csv_header() {
-  static const std::string header = "line,status," + std::string(csv_columns()) + ",error\n";
+  static const std::string header = "line,status," + std::string(csv_columns()) + ",error," +
+                                    std::string(csv_design_columns()) + "\n";
   return header;
 }
 
@@ -121,7 +122,7 @@ BatchLine answer_batch_line(std::string_view line, std::size_t line_number, bool
     const CsvAnswer a = csv_answer(described_coil(c), said);
     if (a.fault) return refused(line_number, kExitAbnormal, fault_text(*a.fault), csv);
     if (a.status != 0) return refused(line_number, a.status, a.error, csv);
-    return {std::to_string(line_number) + ",0," + a.cells + ",\n", 0};
+    return {std::to_string(line_number) + ",0," + a.cells + ",," + a.design_cells + '\n', 0};
   }
   const Answer a = answer_command_line(c, Charset::utf8, language);
   if (a.fault) return refused(line_number, kExitAbnormal, fault_text(*a.fault), csv);

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "report/coil_figures.h"
+#include "report/design_report.h"
 #include "report/json.h"
 #include "report/report.h"
+#include "report/winding_report.h"
 #include "report/wire_argument.h"
 #include "runtime/exit_status.h"
 
@@ -47,6 +51,13 @@ std::string winding(const WindingFigures& f) {
          cell(f.inductance);
 }
 
+// The report's cells after the wire's: the inductance wanted and the
+// count to wind, summed.
+std::string count_cells(const CoilValues& v, const ReportFigures& r) {
+  const CountToWind c = count_to_wind(v, r);
+  return cell(v.L) + ',' + (c.side_by_side != nullptr ? winding(*c.side_by_side) : ",,,,,");
+}
+
 CsvAnswer stopped(const Winding& w, Language language) {
   CsvAnswer a;
   if (w.stop == WindingStop::fault) {
@@ -59,6 +70,32 @@ CsvAnswer stopped(const Winding& w, Language language) {
   return a;
 }
 
+// A winding past its flange is refused, as the command refuses it.
+CsvAnswer past_flange(std::int32_t turns, Language language) {
+  CsvAnswer a;
+  a.status = kExitTurnLimit;
+  a.error = flange_text(turns, language);
+  return a;
+}
+
+// The coil a design chose, in the cells of the --report line that gives it;
+// or the design's problem, as its command ends with it.
+CsvAnswer design_row(const DesignAsk& ask, Language language) {
+  CsvAnswer a;
+  std::variant<DesignedCoil, DesignAnswer> decided = designed_coil(ask, language);
+  if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) {
+    a.status = problem->status;
+    a.error = std::move(problem->err);
+    a.fault = problem->fault;
+    return a;
+  }
+  const DesignedCoil& d = std::get<DesignedCoil>(decided);
+  a.cells = given(Form::design, d.values) + ',' + count_cells(d.values, d.report);
+  a.design_cells = (ask.max_ohm ? cell(*ask.max_ohm) : std::string()) + ',' +
+                   (d.meets ? (*d.meets ? "true" : "false") : "");
+  return a;
+}
+
 }  // namespace
 
 std::string_view csv_columns() {
@@ -66,15 +103,17 @@ std::string_view csv_columns() {
          "layers,wire_length,resistance,mass,inductance";
 }
 
+std::string_view csv_design_columns() { return "max_ohm,meets"; }
+
 CsvAnswer csv_answer(const DescribedCoil& coil, Language language) {
+  if (coil.form == Form::design) return design_row(coil.design, language);
   CsvAnswer a;
-  if (coil.form == Form::design) {
-    a.status = kExitUsage;
-    a.error = language == Language::hungarian ? "a terv sorai csak JSON-ban vannak"
-                                              : "a design's rows are in JSON only";
-    return a;
-  }
-  const CoilValues v = coil_values(coil.values, coil.copper, coil.wire, coil.typed);
+  a.design_cells = ",";
+  // Wound as its options say, as the command winds it.
+  const CoilValues v =
+      coil.form == Form::plain
+          ? coil_values(coil.values, coil.copper, coil.wire, coil.typed)
+          : wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding);
   a.cells = given(coil.form, v) + ',';
   if (coil.form == Form::plain) {
     const Winding w = wind(v.d, v.l, v.Cu, v.L);
@@ -83,11 +122,12 @@ CsvAnswer csv_answer(const DescribedCoil& coil, Language language) {
   } else if (coil.form == Form::report) {
     const ReportFigures r = report_figures(v);
     if (r.search.stop != WindingStop::reached) return stopped(r.search, language);
-    const CountToWind c = count_to_wind(v, r);
-    a.cells += cell(v.L) + ',' + (c.side_by_side != nullptr ? winding(*c.side_by_side) : ",,,,,");
+    if (r.flange_turns) return past_flange(*r.flange_turns, language);
+    a.cells += count_cells(v, r);
   } else {
     const TurnsFigures t = turns_figures(v, coil.N);
     if (t.wound.winding.stop == WindingStop::fault) return stopped(t.wound.winding, language);
+    if (t.flange_turns) return past_flange(*t.flange_turns, language);
     a.cells += ',' + winding(t.summed);
   }
   return a;

@@ -617,4 +617,11 @@ DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Cha
   return answer;
 }
 
+std::variant<DesignedCoil, DesignAnswer> designed_coil(const DesignAsk& a, Language language) {
+  std::variant<Outcome, DesignAnswer> decided = decide(a, language);
+  if (DesignAnswer* problem = std::get_if<DesignAnswer>(&decided)) return std::move(*problem);
+  Outcome& o = std::get<Outcome>(decided);
+  return DesignedCoil{std::move(o.chosen.values), std::move(o.chosen.report), o.meets};
+}
+
 }  // namespace aircoil

@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
 #include "report/answer_options.h"
+#include "report/coil_figures.h"
 #include "report/winding_choice.h"
 #include "wire/gauges.h"
 #include "wire/wire.h"
@@ -46,5 +48,16 @@ struct DesignAnswer {
 // The text's figures in `options.units`.
 DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
                            const AnswerOptions& options = {});
+
+// The coil the design chose, as the --report line its answer names takes
+// it: that line's values and report. `meets`: whether it keeps to the
+// resistance allowed, where one was given. Or the problem that ends the
+// design instead, as design_answer ends it (with nothing in `out`).
+struct DesignedCoil {
+  CoilValues values;
+  ReportFigures report;
+  std::optional<bool> meets;
+};
+std::variant<DesignedCoil, DesignAnswer> designed_coil(const DesignAsk& a, Language language);
 
 }  // namespace aircoil
