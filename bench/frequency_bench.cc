@@ -89,10 +89,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("figures/") + c.name).c_str(), figures, c)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  aircoil::bench::RatioReporter reporter(print_ratios);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(argc, argv, print_ratios);
 }

@@ -92,6 +92,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> repetitions_;
 };
 
+// What main does once its benchmarks are registered: runs them as the
+// command line asks, the table and then `lines` on standard output, and
+// returns the exit status.
+inline int run_with_ratios(int argc, char** argv, RatioReporter::Lines lines) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(lines));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
 // One line of the ratios, as printf writes it.
 [[gnu::format(printf, 2, 3)]] inline void print(std::ostream& out, const char* format, ...) {
   char line[200];

@@ -212,11 +212,5 @@ int main(int argc, char** argv) {
   std::string interleaving = "--benchmark_enable_random_interleaving=true";
   std::string min_time = "--benchmark_min_time=0.05";
   args.insert(args.begin() + 1, {repetitions.data(), interleaving.data(), min_time.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  aircoil::bench::RatioReporter reporter(print_ratios);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(static_cast<int>(args.size()), args.data(), print_ratios);
 }
