@@ -3,16 +3,15 @@
 // whatever the summed search's own speed (absolute times on a shared
 // machine are context only).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "ratio_reporter.h"
 #include "report/coil_figures.h"
 #include "report/design_report.h"
 
@@ -132,53 +131,28 @@ void report(benchmark::State& state, const Case& c) {
   }
 }
 
-// The console table, then the ratio of the CPU times for each case: the
-// medians when repetitions were asked for, else the single runs.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool wanted =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+// The ratio of the CPU times for each case, after the console table.
+void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& out) {
+  for (const Case& c : kCases) {
+    const std::optional<double> a = reporter.time(std::string("design/") + c.name);
+    const std::optional<double> b = reporter.time(std::string("report/") + c.name);
+    if (!a) continue;
+    if (!b || *b <= 0) {
+      // A design refused or out of reach: no coil to report.
+      aircoil::bench::print(out, "%-28s  design %10.4f s   (no coil)\n", c.name, *a * 1e-6);
+      continue;
+    }
+    if (c.goal > 0) {
+      aircoil::bench::print(out,
+                            "%-28s  design %10.4f s  design / report  %8.1f   (goal at most %g)\n",
+                            c.name, *a * 1e-6, *a / *b, c.goal);
+    } else {
+      aircoil::bench::print(
+          out, "%-28s  design %10.4f s  design / report  %8.1f   (reported, not bounded)\n", c.name,
+          *a * 1e-6, *a / *b);
     }
   }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const Case& c : kCases) {
-      const auto a = times_.find(std::string("design/") + c.name);
-      const auto b = times_.find(std::string("report/") + c.name);
-      if (a == times_.end()) continue;
-      if (b == times_.end() || b->second <= 0) {
-        // A design refused or out of reach: no coil to report.
-        char line[160];
-        std::snprintf(line, sizeof line, "%-28s  design %10.4f s   (no coil)\n", c.name,
-                      a->second * 1e-6);
-        GetOutputStream() << line;
-        continue;
-      }
-      char line[200];
-      if (c.goal > 0) {
-        std::snprintf(line, sizeof line,
-                      "%-28s  design %10.4f s  design / report  %8.1f   (goal at most %g)\n",
-                      c.name, a->second * 1e-6, a->second / b->second, c.goal);
-      } else {
-        std::snprintf(line, sizeof line,
-                      "%-28s  design %10.4f s  design / report  %8.1f   (reported, not bounded)\n",
-                      c.name, a->second * 1e-6, a->second / b->second);
-      }
-      GetOutputStream() << line;
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -189,10 +163,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("report/") + c.name).c_str(), report, c)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(argc, argv, print_ratios);
 }

@@ -5,16 +5,15 @@
 // the text's share). The ratios of CPU times are the measure; absolute
 // times on a shared machine are context only.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "ratio_reporter.h"
 #include "report/coil_figures.h"
 
 namespace {
@@ -38,7 +37,7 @@ aircoil::CommandLine line(const Case& c, bool at_frequency) {
   std::vector<std::string_view> args{"--report"};
   args.insert(args.end(), c.values.begin(), c.values.end());
   if (at_frequency) args.insert(args.end(), {"--frequency", "1MHz"});
-  const aircoil::CommandLine l = aircoil::parse_command_line(args);
+  aircoil::CommandLine l = aircoil::parse_command_line(args);
   if (l.request != aircoil::Request::report) std::abort();
   return l;
 }
@@ -65,39 +64,19 @@ void figures(benchmark::State& state, const Case& c) {
   }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool wanted =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
+// The ratios of the CPU times for each case, after the console table.
+void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& out) {
+  for (const Case& c : kCases) {
+    const double at = reporter.time(std::string("frequency/") + c.name).value_or(0);
+    const double report = reporter.time(std::string("report/") + c.name).value_or(0);
+    const double bare = reporter.time(std::string("figures/") + c.name).value_or(0);
+    if (report <= 0 || bare <= 0) continue;
+    aircoil::bench::print(out,
+                          "%-22s  --frequency / --report %6.3f (goal at most %g)   "
+                          "--report / figures %6.3f\n",
+                          c.name, at / report, c.goal, report / bare);
   }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const Case& c : kCases) {
-      const double at = times_[std::string("frequency/") + c.name];
-      const double report = times_[std::string("report/") + c.name];
-      const double bare = times_[std::string("figures/") + c.name];
-      if (report <= 0 || bare <= 0) continue;
-      char text[200];
-      std::snprintf(text, sizeof text,
-                    "%-22s  --frequency / --report %6.3f (goal at most %g)   "
-                    "--report / figures %6.3f\n",
-                    c.name, at / report, c.goal, report / bare);
-      GetOutputStream() << text;
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -110,10 +89,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("figures/") + c.name).c_str(), figures, c)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(argc, argv, print_ratios);
 }

@@ -2,17 +2,16 @@
 // on the same coil, in the same run: the ratio of their CPU times is the
 // measure (absolute times on a shared machine are context only).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "formula/winding.h"
 #include "inductance/summed_inductance.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -98,52 +97,28 @@ void summed(benchmark::State& state, const Coil& c) {
   state.counters["turns"] = turns;
 }
 
-// The console table, then the ratio of the CPU times for each coil: the
-// medians when repetitions were asked for, else the single runs.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool wanted =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+// The ratio of the CPU times for each coil, after the console table.
+void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& out) {
+  for (const Coil& c : kCoils) {
+    const std::optional<double> a = reporter.time(std::string("summed/") + c.name);
+    const std::optional<double> b = reporter.time(std::string("formula/") + c.name);
+    if (!a || !b || *b <= 0) continue;
+    if (c.goal > 0) {
+      aircoil::bench::print(out, "%-16s  summed / formula  %8.1f   (goal at most %g)\n", c.name,
+                            *a / *b, c.goal);
+    } else {
+      aircoil::bench::print(out, "%-16s  summed / formula  %8.1f   (reported, not bounded)\n",
+                            c.name, *a / *b);
     }
   }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    char line[160];
-    for (const Coil& c : kCoils) {
-      const auto a = times_.find(std::string("summed/") + c.name);
-      const auto b = times_.find(std::string("formula/") + c.name);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      if (c.goal > 0) {
-        std::snprintf(line, sizeof line, "%-16s  summed / formula  %8.1f   (goal at most %g)\n",
-                      c.name, a->second / b->second, c.goal);
-      } else {
-        std::snprintf(line, sizeof line,
-                      "%-16s  summed / formula  %8.1f   (reported, not bounded)\n", c.name,
-                      a->second / b->second);
-      }
-      GetOutputStream() << line;
-    }
-    for (const Coil& c : kCoils) {
-      const auto a = times_.find(std::string("summed/") + c.name);
-      const auto b = times_.find(std::string("in_full/") + c.name);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::snprintf(line, sizeof line, "%-16s  summed / in full  %8.4f   (goal at most %g)\n",
-                    c.name, a->second / b->second, c.full_goal);
-      GetOutputStream() << line;
-    }
+  for (const Coil& c : kCoils) {
+    const std::optional<double> a = reporter.time(std::string("summed/") + c.name);
+    const std::optional<double> b = reporter.time(std::string("in_full/") + c.name);
+    if (!a || !b || *b <= 0) continue;
+    aircoil::bench::print(out, "%-16s  summed / in full  %8.4f   (goal at most %g)\n", c.name,
+                          *a / *b, c.full_goal);
   }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -158,10 +133,5 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMicrosecond);
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(argc, argv, print_ratios);
 }

@@ -6,13 +6,9 @@
 // magnitude, so that the integer search is held to the hardware's speed on
 // each.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +16,7 @@
 #include "formula/milli.h"
 #include "formula/model_constants.h"
 #include "formula/winding.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -174,63 +171,30 @@ std::vector<Contender> contenders() {
   return all;
 }
 
-// The console table as usual, then each ratio of CPU times from this run.
-// The repetitions of all benchmarks are interleaved in a random order (see
+// Each ratio of CPU times from this run, after the console table. The
+// repetitions of all benchmarks are interleaved in a random order (see
 // main), so that a spell of another speed, of the machine or of the
 // process, falls on every contender alike; each ratio is the median over
 // the repetitions of the ratio of the two contenders' times in the same
 // repetition, with the lowest and the highest of those ratios beside it.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal: the reporter given to the library does not
-  // follow --benchmark_color.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) == 1 ? OO_ColorTabular : OO_Tabular) {}
+void ratio(const aircoil::bench::RatioReporter& reporter, std::ostream& out, const Coil& c,
+           const std::string& top, const std::string& bottom, const char* note) {
+  const auto s = reporter.spread(top + "/" + c.name, bottom + "/" + c.name);
+  if (!s) return;
+  aircoil::bench::print(out, "%-11s  %-11s / %-11s  %6.3f   [%.3f, %.3f]   (%s)\n", c.name,
+                        top.c_str(), bottom.c_str(), s->median, s->lowest, s->highest, note);
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      auto& times = times_[run.run_name.function_name];
-      const auto index = static_cast<std::size_t>(std::max<std::int64_t>(run.repetition_index, 0));
-      if (times.size() <= index) times.resize(index + 1, 0);
-      times[index] = run.GetAdjustedCPUTime();
-    }
+void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& out) {
+  out << "coil         contender   / baseline     median   [lowest, highest]\n";
+  for (const Coil& c : kCoils) {
+    ratio(reporter, out, c, "x87_search", "plain_loop", "goal at most 1.05");
+    ratio(reporter, out, c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
+    ratio(reporter, out, c, "soft_search", "x87_search",
+          std::string(c.name).starts_with("wide") ? "goal at most 5" : "goal at most 3");
+    ratio(reporter, out, c, "soft_search", "x87_checked", "against the hardware fallback");
   }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    GetOutputStream() << "coil         contender   / baseline     median   [lowest, highest]\n";
-    for (const Coil& c : kCoils) {
-      ratio(c, "x87_search", "plain_loop", "goal at most 1.05");
-      ratio(c, "x87_checked", "plain_loop", "the fallback, checked at each operation");
-      ratio(c, "soft_search", "x87_search",
-            std::string(c.name).starts_with("wide") ? "goal at most 5" : "goal at most 3");
-      ratio(c, "soft_search", "x87_checked", "against the hardware fallback");
-    }
-  }
-
- private:
-  void ratio(const Coil& c, const std::string& top, const std::string& bottom, const char* note) {
-    const auto a = times_.find(top + "/" + c.name);
-    const auto b = times_.find(bottom + "/" + c.name);
-    if (a == times_.end() || b == times_.end()) return;
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < a->second.size() && i < b->second.size(); ++i) {
-      if (a->second[i] > 0 && b->second[i] > 0) ratios.push_back(a->second[i] / b->second[i]);
-    }
-    if (ratios.empty()) return;
-    std::sort(ratios.begin(), ratios.end());
-    const std::size_t n = ratios.size();
-    const double median = n % 2 != 0 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-    char line[160];
-    std::snprintf(line, sizeof line, "%-11s  %-11s / %-11s  %6.3f   [%.3f, %.3f]   (%s)\n", c.name,
-                  top.c_str(), bottom.c_str(), median, ratios.front(), ratios.back(), note);
-    GetOutputStream() << line;
-  }
-
-  // The CPU time of each repetition, in the order of the repetitions.
-  std::map<std::string, std::vector<double>> times_;
-};
+}
 
 }  // namespace
 
@@ -248,11 +212,5 @@ int main(int argc, char** argv) {
   std::string interleaving = "--benchmark_enable_random_interleaving=true";
   std::string min_time = "--benchmark_min_time=0.05";
   args.insert(args.begin() + 1, {repetitions.data(), interleaving.data(), min_time.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return aircoil::bench::run_with_ratios(static_cast<int>(args.size()), args.data(), print_ratios);
 }

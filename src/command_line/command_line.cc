@@ -17,6 +17,7 @@
 #include "command_line/frequency_options.h"
 #include "command_line/language_option.h"
 #include "command_line/number_argument.h"
+#include "command_line/option_value.h"
 #include "command_line/output_options.h"
 #include "command_line/typed_lengths.h"
 #include "command_line/winding_options.h"
@@ -35,14 +36,6 @@
 namespace aircoil {
 
 namespace {
-
-// "-" and a digit or a point starts a negative number, not an option.
-bool is_option(std::string_view arg) {
-  if (!arg.starts_with('-')) return false;
-  if (arg.size() == 1) return true;
-  const char next = arg[1];
-  return !((next >= '0' && next <= '9') || next == '.');
-}
 
 // An answer on standard output, status 0.
 Answer result(std::string out) {
@@ -131,7 +124,7 @@ struct DesignTexts {
 // Where the value of `arg` goes when it is one of --design's options, with
 // its value after it or after "=".
 std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_view arg) {
-  const std::string_view name = arg.substr(0, arg.find('='));
+  const std::string_view name = option_name(arg);
   if (name == "--wire") return &t.wire;
   if (name == "--inner") return &t.inner;
   if (name == "--length") return &t.length;
@@ -255,7 +248,17 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   WindingTexts winding_texts;
   Request mode = Request::calculate;
   bool options_end = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  std::size_t i = 0;
+  // The value of the option at args[i] into `slot`, and `i` onto the last
+  // argument it takes; false where it has none.
+  const auto take = [&](std::optional<std::string_view>& slot, NextValue next) {
+    const OptionValue v = option_value(args, i, next);
+    if (v.taken == 0) return false;
+    slot = v.text;
+    i += v.taken - 1;
+    return true;
+  };
+  for (; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (options_end || !is_option(arg)) {
       values.push_back(arg);
@@ -282,31 +285,13 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       design = true;
     } else if (auto* slot = design_option_slot(design_texts, arg)) {
       // An option after it is no value of it: "--inner --json" lacks one.
-      if (arg.find('=') != std::string_view::npos) {
-        *slot = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 == args.size() || is_option(args[i + 1])) {
-        return wrong(c, Problem::missing_value, arg);
-      } else {
-        *slot = args[++i];
-      }
+      if (!take(*slot, NextValue::not_option)) return wrong(c, Problem::missing_value, arg);
       design_texts.first = design_texts.first.empty() ? arg : design_texts.first;
     } else if (auto* at = frequency_option_slot(frequency_texts, arg)) {
-      if (arg.find('=') != std::string_view::npos) {
-        *at = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 == args.size()) {
-        return wrong(c, Problem::missing_value, arg);
-      } else {
-        *at = args[++i];
-      }
+      if (!take(*at, NextValue::any)) return wrong(c, Problem::missing_value, arg);
       if (frequency_texts.first.empty()) frequency_texts.first = arg;
     } else if (auto* winding_slot = winding_option_slot(winding_texts, arg)) {
-      if (arg.find('=') != std::string_view::npos) {
-        *winding_slot = arg.substr(arg.find('=') + 1);
-      } else if (i + 1 == args.size()) {
-        return wrong(c, Problem::missing_value, arg);
-      } else {
-        *winding_slot = args[++i];
-      }
+      if (!take(*winding_slot, NextValue::any)) return wrong(c, Problem::missing_value, arg);
       winding_texts.first = winding_texts.first.empty() ? arg : winding_texts.first;
     } else if (arg == "--report" || arg == "--turns") {
       if (!with_design) with_design = arg;
@@ -315,20 +300,13 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
       mode = asked;
     } else if (arg == "--json") {
       c.json = true;
-    } else if (arg == "--copper" || arg.starts_with("--copper=")) {
+    } else if (option_name(arg) == "--copper") {
       // An option after it is no value of it, and each value is checked as
       // it is read: a later --copper must not hide an earlier one's fault.
-      if (arg == "--copper") {
-        if (i + 1 == args.size() || is_option(args[i + 1])) {
-          return wrong(c, Problem::missing_value, arg);
-        }
-        copper = args[++i];
-      } else {
-        copper = arg.substr(std::string_view("--copper=").size());
-      }
+      if (!take(copper, NextValue::not_option)) return wrong(c, Problem::missing_value, arg);
       float bare = 0;
       if (!read_value(c, *copper, "--copper", Rule::positive, Dimension::length, bare)) return c;
-      copper_option = arg.substr(0, std::string_view("--copper").size());
+      copper_option = option_name(arg);
     } else {
       return wrong(c, Problem::unknown_option, arg);
     }

@@ -1,11 +1,12 @@
 #include "command_line/frequency_options.h"
 
 #include "command_line/argument_check.h"
+#include "command_line/option_value.h"
 
 namespace aircoil {
 
 std::optional<std::string_view>* frequency_option_slot(FrequencyTexts& t, std::string_view arg) {
-  const std::string_view name = arg.substr(0, arg.find('='));
+  const std::string_view name = option_name(arg);
   if (name == "--frequency") return &t.at;
   if (name == "--former-permittivity") return &t.permittivity;
   return nullptr;

@@ -1,5 +1,7 @@
 #include "command_line/language_option.h"
 
+#include "command_line/option_value.h"
+
 namespace aircoil {
 
 namespace {
@@ -14,24 +16,12 @@ std::optional<Language> language_named(std::string_view name) {
 
 LanguageOption read_language_option(std::span<const std::string_view> args, std::size_t i) {
   LanguageOption o;
-  const std::string_view arg = args[i];
-  constexpr std::string_view kName = "--lang";
-  if (arg == kName) {
-    o.matched = true;
-    if (i + 1 == args.size()) {
-      o.culprit = arg;
-      return o;
-    }
-    o.taken = 2;
-    o.culprit = args[i + 1];
-  } else if (arg.starts_with("--lang=")) {
-    o.matched = true;
-    o.taken = 1;
-    o.culprit = arg.substr(kName.size() + 1);
-  } else {
-    return o;
-  }
-  o.language = language_named(o.culprit);
+  if (option_name(args[i]) != "--lang") return o;
+  o.matched = true;
+  const OptionValue v = option_value(args, i, NextValue::any);
+  o.taken = v.taken;
+  o.culprit = v.text;
+  if (v.taken != 0) o.language = language_named(v.text);
   return o;
 }
 

@@ -1,6 +1,7 @@
 #include "command_line/output_options.h"
 
 #include "command_line/number_argument.h"
+#include "command_line/option_value.h"
 #include "wire/copper.h"
 
 namespace aircoil {
@@ -8,26 +9,18 @@ namespace aircoil {
 namespace {
 
 // The value of `name` at args[i], given as "NAME VALUE" or "NAME=VALUE";
-// an option after it is no value of it.
+// an option after it is no value of it, but "-x" and "--" are.
 OutputOption value_of(std::span<const std::string_view> args, std::size_t i,
                       std::string_view name) {
   OutputOption o;
-  const std::string_view arg = args[i];
-  if (arg == name) {
-    o.matched = true;
-    const bool missing =
-        i + 1 == args.size() || (args[i + 1].starts_with("--") && args[i + 1].size() > 2);
-    if (missing) {
-      o.problem = Problem::missing_value;
-      o.culprit = arg;
-      return o;
-    }
-    o.taken = 2;
-    o.culprit = args[i + 1];
-  } else if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-    o.matched = true;
-    o.taken = 1;
-    o.culprit = arg.substr(name.size() + 1);
+  if (option_name(args[i]) != name) return o;
+  o.matched = true;
+  const OptionValue v = option_value(args, i, NextValue::not_long_option);
+  o.taken = v.taken;
+  o.culprit = v.text;
+  if (v.taken == 0) {
+    o.problem = Problem::missing_value;
+    return o;
   }
   o.name = name;
   return o;

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "command_line/argument_check.h"
+#include "command_line/option_value.h"
 
 namespace aircoil {
 
 std::optional<std::string_view>* winding_option_slot(WindingTexts& t, std::string_view arg) {
-  const std::string_view name = arg.substr(0, arg.find('='));
+  const std::string_view name = option_name(arg);
   if (name == "--pitch") return &t.pitch;
   if (name == "--winding") return &t.kind;
   if (name == "--interlayer") return &t.interlayer;
