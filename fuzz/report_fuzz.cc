@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "command_line/argument_check.h"
+#include "command_line/units.h"
 #include "console/charset.h"
 #include "formula/winding.h"
 #include "inductance/far_pairs.h"
@@ -38,12 +39,14 @@ void check(bool ok) {
 }
 
 // The value as the command line would take it from its shortest text, or
-// nothing where the checks refuse it.
-std::optional<float> accepted(float value, aircoil::Rule rule) {
+// nothing where the checks refuse it: a length in millimetres or an
+// inductance in millihenries that would be 0 in metres or henries among
+// them, as the command line refuses it.
+std::optional<float> accepted(float value, aircoil::Rule rule, aircoil::Dimension dimension) {
   if (!std::isfinite(value)) return std::nullopt;
   std::array<char, 64> text{};
   const auto r = std::to_chars(text.data(), text.data() + text.size(), value);
-  const aircoil::CheckedValue c = aircoil::check_value({text.data(), r.ptr}, rule);
+  const aircoil::CheckedValue c = aircoil::check_value({text.data(), r.ptr}, rule, dimension);
   if (c.problem) return std::nullopt;
   return c.value;
 }
@@ -71,16 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<float, 5> raw{};
   std::memcpy(raw.data(), data, size >= 20 ? 20 : 16);
   const Rule rules[4] = {Rule::not_negative, Rule::positive, Rule::positive, Rule::positive};
+  const Dimension dimensions[4] = {Dimension::length, Dimension::length, Dimension::length,
+                                   Dimension::inductance};
   std::array<float, 4> given{};
   for (std::size_t i = 0; i < given.size(); ++i) {
-    const std::optional<float> value = accepted(raw.at(i), rules[i]);
+    const std::optional<float> value = accepted(raw.at(i), rules[i], dimensions[i]);
     if (!value) return 0;
     given.at(i) = *value;
   }
   if (given[2] > given[1]) return 0;  // the wire must fit the bobbin
   std::optional<float> copper;
   if (size >= 20) {
-    copper = accepted(raw[4], Rule::positive);
+    copper = accepted(raw[4], Rule::positive, Dimension::length);
     if (!copper || *copper > given[2]) return 0;
   }
 

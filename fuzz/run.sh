@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets: `fuzz/run.sh 600` fuzzes each for ten minutes;
-# `fuzz/run.sh --runs 20000` runs each for a fixed number of inputs, as CI
-# does, the report's target for a tenth of them: each of its inputs sums a
-# winding of up to 32767 turns under the sanitizers. The corpus in fuzz/corpus stays as it is: new inputs go to a scratch
-# copy, and a finding is left as crash-* in the current directory.
+# Runs the fuzz targets: `fuzz/run.sh 600` fuzzes each for ten minutes, from
+# a new random seed each time; `fuzz/run.sh --runs 20000` runs each for a
+# fixed number of inputs from a fixed seed, as CI does, so that a run that
+# passes passes again, the report's target for a tenth of them: each of its
+# inputs sums a winding of up to 32767 turns under the sanitizers. The corpus
+# in fuzz/corpus stays as it is: new inputs go to a scratch copy, and a
+# finding is left as crash-* in the current directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build="$here/../build-fuzz"
@@ -23,7 +25,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for target in number_reader float_text report; do
   if [ -n "$runs" ]; then
-    limit=(-runs="$([ "$target" = report ] && echo $((runs / 10)) || echo "$runs")")
+    limit=(-runs="$([ "$target" = report ] && echo $((runs / 10)) || echo "$runs")" -seed=20261230)
   fi
   mkdir -p "$scratch/$target"
   cp "$here/corpus/$target/"* "$scratch/$target/"
