@@ -101,19 +101,20 @@ Answer design(const DesignAsk& ask, bool json, Charset charset, Language languag
 
 }  // namespace
 
+CoilValues described_values(const DescribedCoil& coil) {
+  const CoilValues v = coil_values(coil.values, coil.copper, coil.wire, coil.typed);
+  return coil.form == Form::plain ? v : wound_as(v, coil.winding);
+}
+
 Answer answer_coil(const DescribedCoil& coil, Charset charset, Language language) {
   switch (coil.form) {
-    case Form::plain:
-      return calculate(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.json,
-                       charset, language);
+    case Form::plain: return calculate(described_values(coil), coil.json, charset, language);
     case Form::report:
-      return report(
-          wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding),
-          coil.frequency, coil.json, charset, language, coil.options);
+      return report(described_values(coil), coil.frequency, coil.json, charset, language,
+                    coil.options);
     case Form::turns:
-      return turns(
-          wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding),
-          coil.N, coil.frequency, coil.json, charset, language, coil.options);
+      return turns(described_values(coil), coil.N, coil.frequency, coil.json, charset, language,
+                   coil.options);
     case Form::design: return design(coil.design, coil.json, charset, language, coil.options);
   }
   return {};

@@ -15,6 +15,7 @@
 #include "frequency/frequency_ask.h"
 #include "inductance/turn_layout.h"
 #include "report/answer_options.h"
+#include "report/coil_figures.h"
 #include "report/design_report.h"
 #include "report/winding_choice.h"
 #include "wire/wire.h"
@@ -44,6 +45,10 @@ struct DescribedCoil {
   std::optional<TypedLengths> typed;  // l and Cu as typed, where they were
   AnswerOptions options;              // the text's units
 };
+
+// The values of a coil of the plain, --report or --turns form: those of the
+// plain form as typed, the others wound as `winding` says.
+CoilValues described_values(const DescribedCoil& coil);
 
 // What an answer is, as bytes: standard output's, standard error's and the
 // exit status; or the fault that stopped the search, whose report ends the

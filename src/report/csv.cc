@@ -110,10 +110,7 @@ CsvAnswer csv_answer(const DescribedCoil& coil, Language language) {
   CsvAnswer a;
   a.design_cells = ",";
   // Wound as its options say, as the command winds it.
-  const CoilValues v =
-      coil.form == Form::plain
-          ? coil_values(coil.values, coil.copper, coil.wire, coil.typed)
-          : wound_as(coil_values(coil.values, coil.copper, coil.wire, coil.typed), coil.winding);
+  const CoilValues v = described_values(coil);
   a.cells = given(coil.form, v) + ',';
   if (coil.form == Form::plain) {
     const Winding w = wind(v.d, v.l, v.Cu, v.L);
