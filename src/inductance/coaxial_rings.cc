@@ -102,9 +102,10 @@ double coaxial_mutual(double a, double b, double z) {
 // geometry and ascending distances (`ascending`), a chunk's first element
 // is its nearest pair; otherwise the chunk's smallest k' is looked for.
 // z_of is asked past the end, for the padding, unless `bounded`.
+// Where `total` is given, each value is added into it as well.
 template <bool ascending, bool bounded, class PairOf, class ZOf>
 [[gnu::always_inline]] inline void mutual_in_chunks(PairOf pair_of, ZOf z_of, int count,
-                                                    double* out) {
+                                                    double* out, double* total = nullptr) {
   // In chunks, each step of the mean over the whole chunk, as many steps
   // as the chunk's nearest pair (its first) needs: the inner loops have no
   // dependence between elements and vectorise, and the far pairs of a
@@ -167,6 +168,9 @@ template <bool ascending, bool bounded, class PairOf, class ZOf>
     for (int i = 0; i < kept; ++i) {
       out[start + i] = kMu0 * root_s[i] * (std::numbers::pi / 4) * S[i] / A[i];
     }
+    if (total != nullptr) {
+      for (int i = 0; i < kept; ++i) total[start + i] += out[start + i];
+    }
   }
 }
 
@@ -178,6 +182,15 @@ void coaxial_mutual_row(double a, double b, double pitch, int first, int count, 
   const RingPair g = ring_pair(a, b);
   mutual_in_chunks<true, false>([g](int) { return g; }, [&](int i) { return (first + i) * pitch; },
                                 count, out);
+}
+
+AIRCOIL_WIDEST_VECTORS
+void coaxial_mutual_row_added(double a, double b, double pitch, int first, int count, double* out,
+                              double* total) {
+  if (count <= 0) return;
+  const RingPair g = ring_pair(a, b);
+  mutual_in_chunks<true, false>([g](int) { return g; }, [&](int i) { return (first + i) * pitch; },
+                                count, out, total);
 }
 
 AIRCOIL_WIDEST_VECTORS

@@ -42,6 +42,12 @@ double coaxial_mutual(double a, double b, double z);
 // 2e-16 relative.
 void coaxial_mutual_row(double a, double b, double pitch, int first, int count, double* out);
 
+// The same row, each element also added into total[i]: a layer's row kept
+// and added into its group's in one pass, while the row's last values are
+// still in registers.
+void coaxial_mutual_row_added(double a, double b, double pitch, int first, int count, double* out,
+                              double* total);
+
 // The same at any axial distances, z[0] <= z[1] <= ... <= z[count - 1].
 void coaxial_mutual_at(double a, double b, const double* z, int count, double* out);
 

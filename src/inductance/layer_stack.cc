@@ -18,8 +18,10 @@ void LayerStack::offer(std::int32_t n, LayerSum sum) {
   far_ = 0;
   far_rules_ = sum == LayerSum::whole;
   levels_used_ = false;
+  levels_summed_ = false;
   approximated_ = false;
   rows_whole_ = true;
+  gathered_ = false;
   for (Group& g : groups_) {
     g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
     g.nodes = far_rules_ ? &nodes_for(static_cast<std::int32_t>(g.row.size())) : nullptr;
@@ -69,6 +71,7 @@ void LayerStack::offer_levels() {
     if (levels_.size() <= static_cast<std::size_t>(level)) levels_.resize(level + 1);
     FarLevel& f = levels_[level];
     if (f.target != b.target || f.n != n_) fill_level(f, b);
+    levels_summed_ = true;
     approximated_ = true;
     rows_whole_ = false;
     far += interpolate(*f.rule, f.values.data(), static_cast<double>(q - b.target * b.size));
@@ -178,13 +181,21 @@ void LayerStack::offer_layers() {
   // evaluated together; the near pairs' rows into their groups.
   std::size_t points = 0;
   std::size_t shorts = 0;
+  gathered_ = true;
+  std::size_t rows = 0;
   points_of_.assign(direct_.size(), 0);
+  row_at_.resize(direct_.size());
   for (std::size_t i = 0; i < direct_.size(); ++i) {
     const std::int32_t p = direct_[i];
     Group& g = groups_[group_index_[p]];
     const int m = g.nodes != nullptr ? (*g.nodes)[q - static_cast<std::size_t>(p)] : 0;
     if (m == 0) {
-      if (g.row.size() < kShortRow) shorts += g.row.size();
+      if (g.row.size() < kShortRow) {
+        shorts += g.row.size();
+      } else {
+        row_at_[i] = rows;
+        rows += g.row.size();
+      }
       continue;
     }
     axial_points(g, m);
@@ -198,6 +209,7 @@ void LayerStack::offer_layers() {
   short_a_.resize(shorts);
   short_z_.resize(shorts);
   std::size_t short_at = 0;
+  rows_.resize(rows);
   for (std::size_t i = 0; i < direct_.size(); ++i) {
     const std::int32_t p = direct_[i];
     Group& g = groups_[group_index_[p]];
@@ -220,11 +232,10 @@ void LayerStack::offer_layers() {
       }
       continue;
     }
-    row_.resize(g.row.size());
-    coaxial_mutual_row(radius(p), a_, geometry_.pitch(), 0, static_cast<int>(row_.size()),
-                       row_.data());
-    evaluations_ += static_cast<std::int64_t>(row_.size());
-    for (std::size_t s = 0; s < row_.size(); ++s) g.row[s] += row_[s];
+    // Kept whole, for complete_rows.
+    coaxial_mutual_row_added(radius(p), a_, geometry_.pitch(), 0, static_cast<int>(g.row.size()),
+                             rows_.data() + row_at_[i], g.row.data());
+    evaluations_ += static_cast<std::int64_t>(g.row.size());
   }
   if (!short_a_.empty()) {
     short_m_.resize(short_a_.size());
@@ -373,6 +384,51 @@ void LayerStack::offer_within(std::int32_t n) {
   if (n > 1) coaxial_mutual_row(a_, a_, geometry_.pitch(), 1, n - 1, within_.data() + 1);
   if (n > 1) evaluations_ += n - 1;
   prefixes_ready_ = false;
+}
+
+bool LayerStack::complete_rows() {
+  if (rows_whole_) return true;
+  // Every finished layer summed by itself, as below 64 layers: only the
+  // far layers' rules stand in for rows. With blocks, or where the rows
+  // were never gathered (every row short, and none far), offer again.
+  if (!blocks_.empty() || levels_summed_ || !gathered_) return false;
+  // And so they would be in rows: from 63 layers on, rows take blocks a
+  // layer before the far field on both sides does.
+  plan_far_blocks(static_cast<std::int32_t>(counts_.size()), run_start_, planned_direct_,
+                  planned_blocks_);
+  if (!planned_blocks_.empty() || planned_direct_ != direct_) return false;
+  for (std::size_t i = 0; i < direct_.size(); ++i) {
+    if (points_of_[i] == 0) continue;
+    const std::int32_t p = direct_[i];
+    const std::size_t length = groups_[group_index_[p]].row.size();
+    row_at_[i] = rows_.size();
+    rows_.resize(rows_.size() + length);
+    coaxial_mutual_row(radius(p), a_, geometry_.pitch(), 0, static_cast<int>(length),
+                       rows_.data() + row_at_[i]);
+    evaluations_ += static_cast<std::int64_t>(length);
+  }
+  // The groups' rows added up again as offer_layers adds them with every
+  // row whole: the rows in the order of the layers, then the short ones.
+  for (Group& g : groups_) std::fill(g.row.begin(), g.row.end(), 0.0);
+  for (std::size_t i = 0; i < direct_.size(); ++i) {
+    std::vector<double>& row = groups_[group_index_[direct_[i]]].row;
+    if (row.size() < kShortRow) continue;
+    const double* values = rows_.data() + row_at_[i];
+    for (std::size_t s = 0; s < row.size(); ++s) row[s] += values[s];
+  }
+  std::size_t next = 0;
+  for (const std::int32_t p : direct_) {
+    std::vector<double>& row = groups_[group_index_[p]].row;
+    if (row.size() >= kShortRow) continue;
+    for (std::size_t s = 0; s < row.size(); ++s) row[s] += short_m_[next++];
+  }
+  std::fill(points_of_.begin(), points_of_.end(), 0);
+  far_ = 0;
+  far_rules_ = false;
+  approximated_ = false;
+  rows_whole_ = true;
+  prefixes_ready_ = false;
+  return true;
 }
 
 [[gnu::noinline]] double LayerStack::whole_increment() const {

@@ -72,6 +72,14 @@ class LayerStack {
   bool approximated() const { return approximated_; }
   bool rows_whole() const { return rows_whole_; }
 
+  // The layer offered with LayerSum::whole made as if offered again with
+  // LayerSum::rows, the far layers' rows evaluated in place of their
+  // rules, the same bits for fewer pairs: where every finished layer was
+  // summed by itself (no block of far layers), as in windings of fewer
+  // than 64 layers. False, and nothing done, where a block was; true at
+  // once where the rows are whole already.
+  bool complete_rows();
+
   // The offered layer's whole contribution: its turns' own inductances,
   // the pairs within it and, twice, the pairs with each finished layer.
   double whole_increment() const;
@@ -149,6 +157,7 @@ class LayerStack {
   std::vector<FarBlock> blocks_;      // and the blocks
   std::vector<int> block_axial_;      // each block's axial rule, 0 for none
   bool levels_used_ = false;          // the far field on both sides
+  bool levels_summed_ = false;        // and a level of it summed
   std::vector<FarLevel> levels_;      // by level, from 1
   std::vector<double> level_a_, level_z_, level_w_, level_m_;
   // The far pairs' points: the inner ring's radius, the axial distance,
@@ -159,6 +168,14 @@ class LayerStack {
   static constexpr std::size_t kShortRow = 8;
   std::vector<double> short_a_, short_z_, short_m_;
   std::vector<double> row_;  // one row, evaluated alone
+  // The offered layer's long rows against the layers summed one by one,
+  // kept for complete_rows: direct layer i's from rows_[row_at_[i]], when
+  // gathered_ (not every row short).
+  std::vector<double> rows_;
+  std::vector<std::size_t> row_at_;
+  bool gathered_ = false;
+  std::vector<std::int32_t> planned_direct_;  // how rows would sum them
+  std::vector<FarBlock> planned_blocks_;
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;

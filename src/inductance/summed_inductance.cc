@@ -54,6 +54,14 @@ void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n) {
   if constexpr (std::is_same_v<Stack, LayerStack>) stack.wind_to(q, n);
 }
 
+// The layer just offered with its rows whole, without offering it again
+// where the stack can complete them; false where it must be offered again.
+template <typename Stack>
+bool rows_completed(Stack& stack) {
+  if constexpr (std::is_same_v<Stack, LayerStack>) return stack.complete_rows();
+  return stack.rows_whole();
+}
+
 template <typename Stack>
 Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, double rho,
                       const float* L, std::int32_t sum_turns, bool in_full,
@@ -123,7 +131,7 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
     const bool search_here = searching && (last || (done + whole) * (1 + kLayerMargin) >= *L);
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
-      if (last || !offered || !stack.rows_whole()) {
+      if (last || !offered || !rows_completed(stack)) {
         wind_stack_to(stack, layer, per_layer);
         stack.offer(n, rows);
       }

@@ -131,5 +131,54 @@ TEST(LayerStack, WoundToADepthAsIfLayerByLayer) {
   }
 }
 
+// A layer offered whole and its rows then completed has the bits of the
+// same layer offered in rows: its whole increment and every turn's. Rows'
+// rules begin ten layers apart for 60-turn rows (fifteen for 33-turn
+// rows), and the groups' rows must be added up again in the order of the
+// layers, the short rows after the long: layers of 60 and 3 turns by
+// turns make rows of both kinds in two groups. From 63 layers on, far
+// layers go in blocks in rows (from 64 on with the far field on both
+// sides), and the rows are not completed.
+TEST(LayerStack, CompletedRowsAreTheRowsOfALayerOfferedInRows) {
+  struct Case {
+    double d, Cu;
+    std::vector<std::int32_t> counts;  // by turns, over and over
+    std::int32_t depth;
+  };
+  const Case cases[] = {{0.04, 0.0012, {33}, 16},
+                        {0.02, 0.0005, {60}, 40},
+                        {0.02, 0.0005, {60, 3, 3}, 40},
+                        {0.02, 0.0005, {60}, 66}};
+  for (const Case& c : cases) {
+    LayerStack completed(c.d, c.Cu, c.Cu / 2);
+    LayerStack in_rows(c.d, c.Cu, c.Cu / 2);
+    bool some_completed = false;
+    for (std::int32_t q = 0; q < c.depth; ++q) {
+      SCOPED_TRACE(testing::Message() << c.d << " " << c.Cu << ", layer " << q);
+      const std::int32_t n = c.counts[static_cast<std::size_t>(q) % c.counts.size()];
+      completed.offer(n, LayerSum::whole);
+      const bool whole_already = completed.rows_whole();
+      if (!completed.complete_rows()) {
+        EXPECT_GE(q, 63);
+        completed.accept();
+        in_rows.offer(n, LayerSum::rows);
+        in_rows.accept();
+        continue;
+      }
+      some_completed = some_completed || !whole_already;
+      EXPECT_TRUE(completed.rows_whole());
+      in_rows.offer(n, LayerSum::rows);
+      EXPECT_EQ(completed.approximated(), in_rows.approximated());
+      EXPECT_EQ(completed.whole_increment(), in_rows.whole_increment());
+      for (std::int32_t k = 0; k < n; ++k) {
+        EXPECT_EQ(completed.turn_increment(k), in_rows.turn_increment(k)) << "turn " << k;
+      }
+      completed.accept();
+      in_rows.accept();
+    }
+    EXPECT_TRUE(some_completed);
+  }
+}
+
 }  // namespace
 }  // namespace aircoil
