@@ -28,7 +28,27 @@ RingField ring_field(double b, double r, double z);
 // The mean square field on the turns per ampere, (A/m)^2 / A^2, each turn
 // weighted by its length: sum_i r_i h_i^2 / sum_i r_i, the turns of `w`
 // side by side at `pitch`.
+//
+// Summed layer by layer, as the inductance is (inductance/layer_stack.h):
+// on each layer, the field of each other layer as one row of a turn's
+// field at every axial distance, and each turn's field from the row's
+// running sums. Far layers, 32 and more from the layer the field is on,
+// below it or above, come in blocks of layers of one count, each block
+// from the few radii of its Gauss rule in the radius
+// (inductance/far_blocks.h), the rows of a count's blocks added into one:
+// the field of a turn is analytic in the radius of the turn it comes from
+// but where the two radii meet, as the mutual inductance is, and the
+// rule is off by about rho^-2m < 1e-14 of the block's field taken in
+// magnitude. Within 1e-12 relative of mean_square_field_in_full
+// (kFieldBound); the same bits below 63 layers, where no layer has a
+// block. Measured: 100 layers of 10 turns, -7.8e-16; 547 layers of 60,
+// -1.2e-15, in 0.27 of the time of the sum in full.
 double mean_square_field(const WoundWinding& w, double pitch);
+
+// Every layer's row by itself.
+double mean_square_field_in_full(const WoundWinding& w, double pitch);
+
+inline constexpr double kFieldBound = 1e-12;
 
 // For a single layer: its mean square field over that of the coil
 // Medhurst's table describes, of the same l/D and pitch but with many

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -96,6 +97,39 @@ TEST(FieldSum, AgainstDowellForManyLayers) {
         dowell_factor(c.layers, 1e-3, 1.05e-3, delta) / skin_factor(0.5e-3 / delta) - 1;
     EXPECT_GT(sum / dowell, c.low) << c.layers << " " << c.copper_over_delta;
     EXPECT_LT(sum / dowell, c.high) << c.layers << " " << c.copper_over_delta;
+  }
+}
+
+// Far layers in blocks against every layer's row by itself: layers of one
+// count, two counts, and a last layer part full, deep enough for blocks
+// below and above (from 63 layers), and below that the same bits.
+TEST(FieldSum, FarLayersInBlocksWithinTheBoundOfTheSumInFull) {
+  struct Case {
+    std::vector<std::int32_t> layers;
+    bool same_bits;
+  };
+  std::vector<std::int32_t> two_counts(70, 12);
+  std::fill(two_counts.begin() + 40, two_counts.end(), 7);
+  std::vector<std::int32_t> part_full(100, 5);
+  part_full.back() = 2;
+  const Case cases[] = {{std::vector<std::int32_t>(62, 8), true},
+                        {std::vector<std::int32_t>(80, 6), false},
+                        {two_counts, false},
+                        {part_full, false}};
+  for (const Case& c : cases) {
+    WoundWinding w;
+    w.layer_turns = c.layers;
+    w.d = 0.005;
+    w.Cu = 0.5e-3;
+    w.copper = 0.45e-3;
+    const double blocks = mean_square_field(w, w.Cu);
+    const double in_full = mean_square_field_in_full(w, w.Cu);
+    SCOPED_TRACE(testing::Message() << c.layers.size() << " layers");
+    if (c.same_bits) {
+      EXPECT_EQ(blocks, in_full);
+    } else {
+      EXPECT_NEAR(blocks / in_full, 1, kFieldBound);
+    }
   }
 }
 
