@@ -109,6 +109,26 @@ TEST(CoaxialMutualRow, EachElementAsAlone) {
   }
 }
 
+// A row added into a total as it is stored: the row's own bits, and each
+// total the sum of what it held and the row's element, across chunks and
+// a part-filled last one.
+TEST(CoaxialMutualRow, AddedAsTheRowAndItsSum) {
+  for (const int count : {1, 5, 32, 33, 70}) {
+    SCOPED_TRACE(count);
+    std::vector<double> row(count);
+    coaxial_mutual_row(0.0206, 0.0218, 0.0012, 0, count, row.data());
+    std::vector<double> total(count);
+    for (int i = 0; i < count; ++i) total[i] = 1e-7 * (i + 1) / 3;
+    const std::vector<double> before = total;
+    std::vector<double> added(count);
+    coaxial_mutual_row_added(0.0206, 0.0218, 0.0012, 0, count, added.data(), total.data());
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(added[i], row[i]) << i;
+      EXPECT_EQ(total[i], before[i] + row[i]) << i;
+    }
+  }
+}
+
 // The mean's steps: the first n with c(n) <= 1e-4 a(n), c(1) = (1 - k')/2.
 // A pair of touching turns of 0.5 mm wire on a 20 mm bobbin takes five, a
 // far pair one; even rings 1e-300 of their radius apart, twelve.
