@@ -392,8 +392,8 @@ std::string_view problem_text(Problem problem, Language language) {
       return hu ? " mértékegysége Hz, kHz, MHz vagy GHz lehet: "
                 : " takes the units Hz, kHz, MHz or GHz: ";
     case Problem::frequency_only:
-      return hu ? "csak a --report vagy a --turns mellé adható kapcsoló: "
-                : "option only with --report or --turns: ";
+      return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
+                : "option only with --report, --turns or --design: ";
     case Problem::permittivity_below_one:
       return hu ? " legalább 1 legyen (a levegőé): " : " must be at least 1 (air's): ";
   }

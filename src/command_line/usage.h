@@ -45,7 +45,7 @@ enum class Problem : std::uint8_t {
   wrong_enamel,             // CU: "18awg/g2"
   copper_with_gauge,        // --copper beside a CU that names its copper
   unknown_frequency_unit,   // --frequency
-  frequency_only,           // --frequency or --former-permittivity without --report or --turns
+  frequency_only,           // --frequency or --former-permittivity without --report, --turns or --design
   permittivity_below_one,   // --former-permittivity
   winding_needs_report,     // --pitch ... without --report, --turns or --design
   pitch_below_wire,         // --pitch under CU
