@@ -23,8 +23,8 @@ WoundWinding wound_winding(const WoundCoil& c, const DesignWire& wire) {
 }
 
 double coil_q(const WoundCoil& c, const DesignWire& wire, const FrequencyAsk& ask) {
-  const CoilAtFrequency at = coil_at_frequency(
-      wound_winding(c, wire), ask.former_permittivity, std::optional<double>(ask.at.value_or(0)));
+  const CoilAtFrequency at = coil_at_frequency(wound_winding(c, wire), ask.former_permittivity,
+                                               std::optional<double>(ask.at.value_or(0)));
   return at.at->q;
 }
 

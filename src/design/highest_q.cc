@@ -23,8 +23,8 @@ namespace aircoil {
 
 namespace {
 
-constexpr double kNone = -std::numeric_limits<double>::infinity();      // no coil of the range
-constexpr double kUnknown = std::numeric_limits<double>::infinity();    // split it to know
+constexpr double kNone = -std::numeric_limits<double>::infinity();    // no coil of the range
+constexpr double kUnknown = std::numeric_limits<double>::infinity();  // split it to know
 // The bound's own rounding, and the sums' (within 1e-9 of the full sum):
 // a bound is raised by this before it is compared.
 constexpr double kHair = 1 + 1e-6;
@@ -291,8 +291,8 @@ std::optional<Found> best_of_wire(const Ask& a, const BobbinChoice& bobbin, doub
   }
   if (bobbin.length) {
     Diameters diameters(a, from_milli(*bobbin.length), bobbin.one_layer);
-    take(diameters.best(beat, static_cast<Tenths>(std::min(
-                                  double{*bobbin.length} * 20.0, double{kLargestTenths}))));
+    take(diameters.best(beat, static_cast<Tenths>(std::min(double{*bobbin.length} * 20.0,
+                                                           double{kLargestTenths}))));
     return best;
   }
   if (bobbin.inner) {
@@ -369,8 +369,14 @@ std::optional<HighestQ> highest_q(float L, std::span<const DesignWire> wires,
     if (bobbin.length && wire.Cu > from_milli(*bobbin.length)) continue;
     const double cap =
         std::isinf(max_ohm) ? kNoWire : max_ohm / wire_resistance(1, wire.copper) * (1 + 1e-9);
-    const Ask a{L,       wire, ask, 2 * std::numbers::pi * frequency, least_ac_factor(wire, frequency),
-                max_ohm, cap,  wire.copper < wire.Cu};
+    const Ask a{L,
+                wire,
+                ask,
+                2 * std::numbers::pi * frequency,
+                least_ac_factor(wire, frequency),
+                max_ohm,
+                cap,
+                wire.copper < wire.Cu};
     std::optional<Found> f = best_of_wire(a, bobbin, beat);
     if (!f) continue;
     beat = f->q;

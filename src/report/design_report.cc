@@ -187,9 +187,10 @@ constexpr Words kHungarian = {
     .highest_q = "a legnagyobb Q-jú tekercs %F frekvencián",
     .q_at = "Q %F frekvencián",
     .resonance = "saját rezonancia",
-    .no_q = "a kapcsolók megengedte tekercsek egyikének sincs Q-ja %F frekvencián: mindegyik túl "
-            "van saját rezonanciájának 0,8-szeresén, nincs saját kapacitása, vagy nem éri el a "
-            "kívánt induktivitást",
+    .no_q =
+        "a kapcsolók megengedte tekercsek egyikének sincs Q-ja %F frekvencián: mindegyik túl "
+        "van saját rezonanciájának 0,8-szeresén, nincs saját kapacitása, vagy nem éri el a "
+        "kívánt induktivitást",
 };
 
 const Words& words(Language language) {
@@ -379,8 +380,8 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
   if (c.at && c.at->at) {
     const bool utf8 = charset == Charset::utf8;
     rows.push_back({std::string(w.resonance), prefixed(c.at->self_resonance, "Hz", utf8)});
-    rows.push_back({replaced(w.q_at, prefixed(c.at->at->at, "Hz", utf8)),
-                    four_digits(c.at->at->q)});
+    rows.push_back(
+        {replaced(w.q_at, prefixed(c.at->at->at, "Hz", utf8)), four_digits(c.at->at->q)});
   }
   if (options.temperature_asked) {
     const std::string label = resistance_label(options.temperature, language);
@@ -537,9 +538,9 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
                   a.max_ohm ? double{*a.max_ohm} : std::numeric_limits<double>::infinity());
     if (SearchBudget::spent()) return too_long();
     if (!best) {
-      return DesignAnswer{
-          kExitTurnLimit, "",
-          replaced(words(language).no_q, prefixed(*a.frequency.at, "Hz", true)), std::nullopt};
+      return DesignAnswer{kExitTurnLimit, "",
+                          replaced(words(language).no_q, prefixed(*a.frequency.at, "Hz", true)),
+                          std::nullopt};
     }
     if (a.max_ohm) o.meets = true;
     return finish(a.wire ? *a.wire : o.family[best->wire], best->design, std::move(o));
