@@ -28,11 +28,12 @@ double coil_q(const WoundCoil& c, const DesignWire& wire, const FrequencyAsk& as
   return at.at->q;
 }
 
-LeastAcFactor least_ac_factor(const DesignWire& wire, double frequency) {
+double least_ac_factor(const DesignWire& wire, double frequency, std::int32_t layers) {
   const double delta = skin_depth(frequency);
   const double pitch = std::max(double{wire.laying.pitch}, double{wire.Cu});
-  return {skin_factor(double{wire.copper} / 2 / delta),
-          dowell_factor(2, wire.copper, pitch, delta)};
+  if (layers >= 2) return dowell_factor(layers, wire.copper, pitch, delta);
+  const double skin = skin_factor(double{wire.copper} / 2 / delta);
+  return std::min(skin, dowell_factor(2, wire.copper, pitch, delta));
 }
 
 }  // namespace aircoil

@@ -13,7 +13,9 @@
 #include "design/least_wire.h"
 #include "design/length_kinds.h"
 #include "design/search_budget.h"
+#include "design/single_layer_turns.h"
 #include "formula/milli.h"
+#include "frequency/round_wire.h"
 #include "frequency/self_capacitance.h"
 #include "inductance/summed_inductance.h"
 #include "inductance/turn_layout.h"
@@ -28,6 +30,9 @@ constexpr double kUnknown = std::numeric_limits<double>::infinity();  // split i
 // The bound's own rounding, and the sums' (within 1e-9 of the full sum):
 // a bound is raised by this before it is compared.
 constexpr double kHair = 1 + 1e-6;
+// The budget's count for a single layer's bounds: its turns' mutual
+// inductances one by one, far fewer than a summed search's pairs.
+constexpr std::int64_t kBoundWork = 100;
 
 // What every search of one wire shares.
 struct Ask {
@@ -35,7 +40,8 @@ struct Ask {
   const DesignWire& wire;
   const FrequencyAsk& frequency;
   double omega;
-  LeastAcFactor least;
+  double frequency_hz;
+  double skin;     // the isolated wire's skin factor, the least of one layer
   double max_ohm;  // the DC resistance allowed at 20 °C
   double cap;      // metres of wire at most, a hair above that resistance's
   bool enamel;     // known, so that several layers have a self-capacitance
@@ -75,34 +81,23 @@ class Diameters {
     return it->second;
   }
 
-  // Whether no coil from a to b can pass `best_q`, shown without winding
-  // b, where it would take many turns, for a single layer. There, equal
-  // rings side by side, the increment of turn N, L1 + 2 sum_j M(j) over the
-  // distances j < N, is at most 2 L_N / N (sum_j (1 - 2j/N) M(j) >= 0, M
-  // falling with j: Chebyshev's sum inequality), so the fewest turns that
-  // reach have L_N <= L N / (N - 2). Their wire, at least N pi (a + Cu),
-  // outweighs omega L N / (N - 2) over (factor R' best_q), R' the ohms a
-  // metre, from N = 2 + K / (pi (a + Cu)) on; if that many turns on b fall
-  // short of L, every coil of the range has more.
-  bool fewer_turns_cannot_reach(Tenths a, Tenths b, double best_q) {
-    if (!one_layer_ || !(best_q > 0) || seen_.contains(b)) return false;
-    const double K = a_.omega * double{a_.L} * kHair /
-                     (a_.least.one_layer * wire_resistance(1, a_.wire.copper) * best_q);
-    const double c = double{tenths_metres(a)} + double{a_.wire.Cu};
-    const double turns = std::max(3.0, std::ceil(2 + (K / (std::numbers::pi * c))));
-    if (!(turns <= kMaxTurns)) return false;
-    const auto n = static_cast<std::int32_t>(turns);
-    if (!SearchBudget::may_run()) return true;
-    SearchBudget::spend(n, n);
-    return summed_inductance(tenths_metres(b), l_, a_.wire.Cu, a_.wire.laying, n,
-                             double{a_.wire.copper} / 2) < a_.L;
+  // The fewest turns of a single layer on k, within bounds
+  // (design/single_layer_turns.h), each found once.
+  const TurnBounds& single(Tenths k) {
+    const auto [it, fresh] = single_.try_emplace(k);
+    if (fresh) {
+      SearchBudget::spend(kBoundWork, 1);
+      it->second = single_layer_turns(tenths_metres(k), a_.wire, a_.L);
+    }
+    return it->second;
   }
 
   // No coil from a to b has a higher Q than this (highest_q.h); kNone where
-  // none of them can be chosen or pass `best_q`, kUnknown where the range
-  // must be split to say.
-  double bound(Tenths a, Tenths b, double best_q) {
-    if (fewer_turns_cannot_reach(a, b, best_q) || all_too_short(a)) return kNone;
+  // none of them can be chosen, kUnknown where the range must be split to
+  // say.
+  double bound(Tenths a, Tenths b) {
+    if (all_too_short(a)) return kNone;
+    if (one_layer_) return single_layer_bound(a, b);
     const WoundCoil& far = at(b);
     if (far.stop == WindingStop::turn_limit) return kNone;
     if (far.stop == WindingStop::fault) {
@@ -111,41 +106,14 @@ class Diameters {
       // whose both ends are past it lies past it.
       return a == b || at(a).stop == WindingStop::fault ? kNone : kUnknown;
     }
-    if (one_layer_ && far.layer_turns.size() > 1) return kNone;
-    const std::int32_t fewest = far.N;
-    if (one_layer_ && fewest >= 3) {
-      // L N / (N - 2) at most, N no fewer than b's (the probe's reason).
-      const double wire = laid_length(tenths_metres(a), a_.wire, {fewest});
-      if (wire > a_.cap) return kNone;
-      const double inductance = double{a_.L} * fewest / (fewest - 2.0);
-      // Q = omega L_s (1 - omega^2 L_s C) / R_ac, L_s at least L and C at
-      // least Knight's (self_capacitance.h) without the terms that fall as
-      // the layer lengthens, (4 eps0 / pi) (l + 0.717439 D (1 + eps_i) / 2),
-      // at the least l and D of the range.
-      const double p = std::max(double{a_.wire.laying.pitch}, double{a_.wire.Cu});
-      const double diameter = double{tenths_metres(a)} + double{a_.wire.Cu};
-      const double least_c =
-          4 * vacuum_permittivity() / std::numbers::pi *
-          ((fewest * p) + (0.717439 * diameter * (1 + a_.frequency.former_permittivity) / 2));
-      const double lumped = 1 - (a_.omega * a_.omega * double{a_.L} * least_c / kHair);
-      if (!(lumped > 1 - (kLumpedUpTo * kLumpedUpTo))) return kNone;
-      return a_.omega * inductance * lumped /
-             (a_.least.one_layer * wire_resistance(wire, a_.wire.copper)) * kHair;
-    }
-    // One or two turns at b: a's turns are wound where they are as few.
-    if (one_layer_ && a < b && !fewer_turns_cannot_reach_at(a)) return kUnknown;
     const WoundCoil& near = at(a);
     if (near.stop != WindingStop::reached) return kUnknown;
+    const std::int32_t fewest = far.N;
     const TurnLayout laid = lay_wound_turns(l_, a_.wire.Cu, a_.wire.laying, fewest);
     // Every coil of the range takes at least as many layers as N(b) turns.
     if (!a_.enamel && laid.layer_turns.size() > 1) return kNone;
     const double wire = laid_length(tenths_metres(a), a_.wire, laid.layer_turns);
-    if (wire > a_.cap) return kNone;
-    if (a_.wire.max_outer > 0 &&
-        wound_outer_diameter(tenths_metres(a), a_.wire, laid.layer_turns.size()) >
-            double{a_.wire.max_outer}) {
-      return kNone;
-    }
+    if (wire > a_.cap || past_flange(a, laid.layer_turns.size())) return kNone;
     double inductance = far.inductance;
     if (near.N != fewest) {
       if (!SearchBudget::may_run()) return kNone;
@@ -154,38 +122,69 @@ class Diameters {
                                      double{a_.wire.copper} / 2);
     }
     if (!std::isfinite(inductance)) return kUnknown;
-    const bool one = layers_of(a_, l_, near.N) == 1;
-    const double factor = one ? a_.least.one_layer : std::min(a_.least.one_layer, a_.least.layers);
+    // At least as many layers as N(b) turns take; one where N(a) fit one.
+    const double factor = layers_of(a_, l_, near.N) == 1
+                              ? a_.skin
+                              : least_ac_factor(a_.wire, a_.frequency_hz,
+                                                static_cast<std::int32_t>(laid.layer_turns.size()));
     return a_.omega * inductance / (factor * wire_resistance(wire, a_.wire.copper)) * kHair;
   }
 
-  // Whether every single layer from a on is shorter than a tenth of its
-  // diameter, and so has no self-capacitance (coil_at_frequency.h): where
-  // the most turns that are that short on a, n, reach L there, no diameter
-  // from a on needs more (the fewest turns fall as the diameter grows), and
-  // n pitches are short of a tenth of every such diameter. The probe is
-  // held to kProbeTurns: fewer that reach show it as well.
-  bool all_too_short(Tenths a) {
-    constexpr double kProbeTurns = 2000;
-    if (!one_layer_) return false;
-    const double p = std::max(double{a_.wire.laying.pitch}, double{a_.wire.Cu});
+  // The bound where every coil lies in one layer. Equal rings side by
+  // side: the increment of turn N, L1 + 2 sum_j M(j) over the distances
+  // j < N, is at most 2 L_N / N (sum_j (1 - 2j/N) M(j) >= 0 as M falls
+  // with j: Chebyshev's sum inequality), so the fewest turns that reach,
+  // N - 1 of which fall short, have L_N <= L N / (N - 2). And
+  // Q = omega L_s (1 - omega^2 L_s C) / R_ac, with L_s at least L and C at
+  // least Knight's (frequency/self_capacitance.h) without the terms that
+  // fall as the layer lengthens, (4 eps0 / pi) (l + 0.717439 D (1 + eps_i) / 2),
+  // at the least l and D of the range.
+  double single_layer_bound(Tenths a, Tenths b) {
+    const TurnBounds& far = single(b);
+    const std::int32_t fewest = far.least;
+    if (fewest > std::min<std::int32_t>(kMaxTurns, layer_holds())) return kNone;
+    const double wire = laid_length(tenths_metres(a), a_.wire, {fewest});
+    if (wire > a_.cap || past_flange(a, 1)) return kNone;
+    double inductance = double{a_.L} * fewest / (fewest - 2.0);
+    if (fewest < 3) {
+      // One or two turns: at most N(a) of them on b.
+      const TurnBounds& near = single(a);
+      if (near.most > kMaxTurns) return kUnknown;
+      inductance = single_layer_inductance_above(tenths_metres(b), a_.wire, near.most);
+    }
+    const double p = pitch();
     const double diameter = double{tenths_metres(a)} + double{a_.wire.Cu};
-    const double most = std::min(kProbeTurns, std::ceil(kShortestSingleLayer * diameter / p) - 1);
-    if (!(most >= 1)) return false;
-    const auto n = static_cast<std::int32_t>(most);
-    if (!SearchBudget::may_run()) return true;
-    SearchBudget::spend(n, n);
-    return summed_inductance(tenths_metres(a), l_, a_.wire.Cu, a_.wire.laying, n,
-                             double{a_.wire.copper} / 2) >= a_.L;
+    const double least_c =
+        4 * vacuum_permittivity() / std::numbers::pi *
+        ((fewest * p) + (0.717439 * diameter * (1 + a_.frequency.former_permittivity) / 2));
+    const double lumped = 1 - (a_.omega * a_.omega * double{a_.L} * least_c / kHair);
+    if (!(lumped > 1 - (kLumpedUpTo * kLumpedUpTo))) return kNone;
+    return a_.omega * inductance * lumped / (a_.skin * wire_resistance(wire, a_.wire.copper)) *
+           kHair;
   }
 
-  // Whether a single layer on a reaches with at most two turns (else its
-  // coil may be long to wind).
-  bool fewer_turns_cannot_reach_at(Tenths a) {
-    if (seen_.contains(a)) return true;
-    SearchBudget::spend(2, 2);
-    return summed_inductance(tenths_metres(a), l_, a_.wire.Cu, a_.wire.laying, 2,
-                             double{a_.wire.copper} / 2) >= a_.L;
+  // Whether every coil from a on is a single layer shorter than a tenth of
+  // its diameter, and so has no self-capacitance (coil_at_frequency.h):
+  // where at most n turns reach on a, n the most that are that short there
+  // and lie in one layer, no diameter from a on needs more (the fewest
+  // turns fall as the diameter grows), and n pitches are short of a tenth
+  // of every such diameter.
+  bool all_too_short(Tenths a) {
+    const double diameter = double{tenths_metres(a)} + double{a_.wire.Cu};
+    const double most = std::ceil(kShortestSingleLayer * diameter / pitch()) - 1;
+    if (!(most >= 1)) return false;
+    const double n =
+        std::min(most, static_cast<double>(std::min<std::int32_t>(kMaxTurns, layer_holds())));
+    return n >= 1 && single(a).most <= n;
+  }
+
+  // The most turns a layer of this length holds.
+  std::int32_t layer_holds() const { return laid_layer_turns(l_, a_.wire.Cu, a_.wire.laying, 0); }
+  double pitch() const { return std::max(double{a_.wire.laying.pitch}, double{a_.wire.Cu}); }
+  // Whether `layers` laid on a pass the flange: on every wider bobbin too.
+  bool past_flange(Tenths a, std::size_t layers) const {
+    return a_.wire.max_outer > 0 &&
+           wound_outer_diameter(tenths_metres(a), a_.wire, layers) > double{a_.wire.max_outer};
   }
 
   // The coil of highest Q above `beat`, branch and bound: ranges of
@@ -213,7 +212,7 @@ class Diameters {
     std::priority_queue<Range> open;
     const auto push = [&](Tenths a, Tenths b) {
       if (!SearchBudget::may_run()) return;
-      const double bound = this->bound(a, b, best_q);
+      const double bound = this->bound(a, b);
       if (bound > best_q) open.push({bound, a, b});
     };
     // The seed first, for a best to measure the ranges by; halved while it
@@ -249,6 +248,7 @@ class Diameters {
   float l_;
   bool one_layer_;
   std::map<Tenths, WoundCoil> seen_;
+  std::map<Tenths, TurnBounds> single_;
   std::set<Tenths> seen_q_;  // the diameters whose Q was weighed
 };
 
@@ -373,7 +373,8 @@ std::optional<HighestQ> highest_q(float L, std::span<const DesignWire> wires,
                 wire,
                 ask,
                 2 * std::numbers::pi * frequency,
-                least_ac_factor(wire, frequency),
+                frequency,
+                skin_factor(double{wire.copper} / 2 / skin_depth(frequency)),
                 max_ohm,
                 cap,
                 wire.copper < wire.Cu};
