@@ -178,6 +178,32 @@ class Diameters {
     return n >= 1 && single(a).most <= n;
   }
 
+  // Whether the single layer on k may have a Q above `best_q`, told from
+  // its filament sum without winding it: where its fewest turns are known,
+  // its Q with the sum's inductance at either end of its tolerance (the Q
+  // of an inductance between them lies within a hair of the higher).
+  bool may_pass(Tenths k, double best_q) {
+    const TurnBounds& t = single(k);
+    if (t.least != t.most || t.most > std::min<std::int32_t>(kMaxTurns, layer_holds())) {
+      return true;
+    }
+    double highest = kNone;
+    for (const double end : {1 - kSingleLayerTolerance, 1 + kSingleLayerTolerance}) {
+      WoundCoil c;
+      c.d = tenths_metres(k);
+      c.l = l_;
+      c.N = static_cast<std::int16_t>(t.most);
+      c.inductance = t.inductance * end;
+      c.layer_turns = {t.most};
+      c.wire_length = laid_length(c.d, a_.wire, c.layer_turns);
+      c.resistance = wire_resistance(c.wire_length, a_.wire.copper);
+      c.past_flange = past_flange(k, 1);
+      const double q = q_of(a_, c, true);
+      if (q > highest) highest = q;
+    }
+    return highest * kHair > best_q;
+  }
+
   // The most turns a layer of this length holds.
   std::int32_t layer_holds() const { return laid_layer_turns(l_, a_.wire.Cu, a_.wire.laying, 0); }
   double pitch() const { return std::max(double{a_.wire.laying.pitch}, double{a_.wire.Cu}); }
@@ -201,8 +227,9 @@ class Diameters {
     std::optional<Found> found;
     double best_q = beat;
     const auto offer = [&](Tenths k) {
-      const WoundCoil& c = at(k);
       seen_q_.insert(k);
+      if (one_layer_ && !seen_.contains(k) && !may_pass(k, best_q)) return;
+      const WoundCoil& c = at(k);
       const double q = q_of(a_, c, one_layer_);
       if (q > best_q) {
         best_q = q;

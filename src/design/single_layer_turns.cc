@@ -47,6 +47,7 @@ TurnBounds single_layer_turns(float d, const DesignWire& wire, float L) {
     if (t.least > kMaxTurns && sum * (1 + kSingleLayerTolerance) >= target) t.least = n;
     if (sum * (1 - kSingleLayerTolerance) >= target) {
       t.most = n;
+      t.inductance = sum;
       return false;
     }
     return true;

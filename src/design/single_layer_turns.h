@@ -21,6 +21,7 @@ struct TurnBounds {
   // `least` above kMaxTurns where no count reaches (the turn limit), and
   // `most` above kMaxTurns where the bound cannot say that one does.
   std::int32_t least = 0, most = 0;
+  double inductance = 0;  // the filament sum of `most` turns, where it reaches
 };
 
 // All the turns in one layer on an inner diameter of d metres, laid as
