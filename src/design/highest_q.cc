@@ -254,7 +254,14 @@ class Diameters {
     const Tenths top = widest < double{tenths_metres(kLargestTenths)}
                            ? std::min(kLargestTenths, tenths_at_least(static_cast<float>(widest)))
                            : kLargestTenths;
-    push(0, top);
+    if (one_layer_) {
+      push(0, top);
+    } else {
+      // Several layers have no bound of a range from a far narrower end
+      // (their inductance is that of the narrow end's many turns on the
+      // wide end): the ranges begin an octave wide, 0, 1, 2-3, 4-7, ...
+      for (Tenths a = 0; a <= top; a = 2 * a + 1) push(a, std::min(top, 2 * a));
+    }
     while (!open.empty()) {
       const Range r = open.top();
       open.pop();
@@ -391,7 +398,9 @@ std::optional<HighestQ> highest_q(float L, std::span<const DesignWire> wires,
   const double frequency = ask.at.value_or(0);
   std::optional<HighestQ> best;
   double beat = 0;
-  for (std::size_t i = 0; i < wires.size(); ++i) {
+  // Thickest first: in a family Q mostly grows with the wire, and a high
+  // best early lets the thinner wires' bounds drop their ranges at once.
+  for (std::size_t i = wires.size(); i-- > 0;) {
     const DesignWire& wire = wires[i];
     if (bobbin.length && wire.Cu > from_milli(*bobbin.length)) continue;
     const double cap =
