@@ -50,9 +50,10 @@ struct HighestQ {
 
 // `wires` thinnest first (wound_coil.h's metres), `ask.at` the frequency;
 // `max_ohm` the DC resistance at 20 °C no coil may pass (infinity: none).
-// Of two coils of the same Q the one found first is kept: the thinner
-// wire's, and on one wire the first in the order above. Nothing where no
-// coil searched has a Q.
+// The wires are searched thickest first (Q mostly grows with the wire, and
+// a high best early drops the others' ranges sooner); of two coils of the
+// same Q the one found first is kept: the thicker wire's, and on one wire
+// the first in the order above. Nothing where no coil searched has a Q.
 std::optional<HighestQ> highest_q(float L, std::span<const DesignWire> wires,
                                   const BobbinChoice& bobbin, const FrequencyAsk& ask,
                                   double max_ohm);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/coil_q.h"
+#include "emulated_share.h"
 #include "formula/milli.h"
 
 namespace aircoil {
@@ -36,7 +37,9 @@ TEST(HighestQ, NoSingleLayerOnTheGridHasAHigherQ) {
     float L;          // H
     float frequency;  // Hz
   };
-  for (const Case c : {Case{0.3e-6F, 30e6F}, Case{0.2e-6F, 3e6F}}) {
+  const std::vector<Case> cases{{0.3e-6F, 30e6F}, {0.2e-6F, 3e6F}};
+  for (std::size_t i = 0; i < cases.size(); i += testing_share::kEmulatedShare) {
+    const Case c = cases[i];
     SCOPED_TRACE(c.L);
     const DesignWire w = bare_wire();
     const FrequencyAsk ask{c.frequency, 1};
@@ -50,6 +53,31 @@ TEST(HighestQ, NoSingleLayerOnTheGridHasAHigherQ) {
     EXPECT_EQ(coil_q(found->design.coil, w, ask), found->q);
     EXPECT_EQ(found->q, brute_highest_q(c.L, w, ask));
   }
+}
+
+// An enamelled wire on a given length: every inner diameter, in one layer
+// or several, up to where a single turn reaches and is too short.
+TEST(HighestQ, NoCoilOfAGivenLengthHasAHigherQ) {
+  // 0.5/g2: 0.5 mm copper, at most 0.544 mm overall.
+  const DesignWire w{from_milli(0.544F), from_milli(0.5F)};
+  const float length_mm = 1.7F;  // three turns a layer
+  const FrequencyAsk ask{1e6F, 1};
+  const float L = 2e-6F;
+  double best = 0;
+  for (Tenths k = 0; k <= kLargestTenths; ++k) {
+    const WoundCoil c = wind_to(tenths_metres(k), from_milli(length_mm), w, L);
+    if (c.stop != WindingStop::reached) continue;
+    const double q = coil_q(c, w, ask);
+    if (q > best) best = q;
+    if (c.N == 1 && double{w.Cu} < 0.1 * (double{c.d} + double{w.Cu})) break;
+  }
+  const std::vector<DesignWire> wires{w};
+  BobbinChoice bobbin;
+  bobbin.length = length_mm;
+  const std::optional<HighestQ> found = highest_q(L, wires, bobbin, ask, INFINITY);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->q, best);
+  EXPECT_EQ(found->design.length, length_mm);
 }
 
 TEST(HighestQ, NothingWhereEveryCoilIsPastItsResonance) {
