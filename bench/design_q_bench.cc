@@ -57,7 +57,8 @@ void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& o
     const std::optional<double> q = reporter.time(std::string("highest_q/") + c.name);
     const std::optional<double> plain = reporter.time(std::string("plain/") + c.name);
     if (!q || !plain || *plain <= 0) continue;
-    aircoil::bench::print(out, "%-28s  highest Q %9.4f s  over the plain design %9.1f   (goal %g)\n",
+    aircoil::bench::print(out,
+                          "%-28s  highest Q %9.4f s  over the plain design %9.1f   (goal %g)\n",
                           c.name, *q * 1e-6, *q / *plain, 20.0);
   }
 }

@@ -179,29 +179,27 @@ class Diameters {
   }
 
   // Whether the single layer on k may have a Q above `best_q`, told from
-  // its filament sum without winding it: where its fewest turns are known,
-  // its Q with the sum's inductance at either end of its tolerance (the Q
-  // of an inductance between them lies within a hair of the higher).
+  // its filament sum without winding it, where its fewest turns are known.
+  // Its summed inductance is at least the sum's lower end: with that end
+  // past 0.8 of the resonance, so is the coil (f0 falls as L grows); else
+  // the coil's Q is within a hair of the Q there, as Q = omega L (1 - r^2)
+  // / R_ac moves by at most |1 - 2 r^2| / (1 - r^2) <= 1 times L's share,
+  // 2 kSingleLayerTolerance, for r^2 = omega^2 L C < 0.64.
   bool may_pass(Tenths k, double best_q) {
     const TurnBounds& t = single(k);
     if (t.least != t.most || t.most > std::min<std::int32_t>(kMaxTurns, layer_holds())) {
       return true;
     }
-    double highest = kNone;
-    for (const double end : {1 - kSingleLayerTolerance, 1 + kSingleLayerTolerance}) {
-      WoundCoil c;
-      c.d = tenths_metres(k);
-      c.l = l_;
-      c.N = static_cast<std::int16_t>(t.most);
-      c.inductance = t.inductance * end;
-      c.layer_turns = {t.most};
-      c.wire_length = laid_length(c.d, a_.wire, c.layer_turns);
-      c.resistance = wire_resistance(c.wire_length, a_.wire.copper);
-      c.past_flange = past_flange(k, 1);
-      const double q = q_of(a_, c, true);
-      if (q > highest) highest = q;
-    }
-    return highest * kHair > best_q;
+    WoundCoil c;
+    c.d = tenths_metres(k);
+    c.l = l_;
+    c.N = static_cast<std::int16_t>(t.most);
+    c.inductance = t.inductance * (1 - kSingleLayerTolerance);
+    c.layer_turns = {t.most};
+    c.wire_length = laid_length(c.d, a_.wire, c.layer_turns);
+    c.resistance = wire_resistance(c.wire_length, a_.wire.copper);
+    c.past_flange = past_flange(k, 1);
+    return q_of(a_, c, true) * kHair > best_q;
   }
 
   // The most turns a layer of this length holds.

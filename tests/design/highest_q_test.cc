@@ -37,7 +37,8 @@ TEST(HighestQ, NoSingleLayerOnTheGridHasAHigherQ) {
     float L;          // H
     float frequency;  // Hz
   };
-  const std::vector<Case> cases{{0.3e-6F, 30e6F}, {0.2e-6F, 3e6F}};
+  // Two turns (the bound from the narrow end's turns) and eight.
+  const std::vector<Case> cases{{0.1e-6F, 30e6F}, {0.3e-6F, 30e6F}};
   for (std::size_t i = 0; i < cases.size(); i += testing_share::kEmulatedShare) {
     const Case c = cases[i];
     SCOPED_TRACE(c.L);
