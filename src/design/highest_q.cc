@@ -104,7 +104,8 @@ class Diameters {
       // The sum's domain ends where a layer's radius loses the wire's
       // digits beside the diameter (inductance/summed_domain.h): a range
       // whose both ends are past it lies past it.
-      return a == b || at(a).stop == WindingStop::fault ? kNone : kUnknown;
+      if (a == b || at(a).stop == WindingStop::fault) return kNone;
+      return kUnknown;
     }
     const WoundCoil& near = at(a);
     if (near.stop != WindingStop::reached) return kUnknown;

@@ -37,7 +37,7 @@ TEST(HighestQ, NoSingleLayerOnTheGridHasAHigherQ) {
     float L;          // H
     float frequency;  // Hz
   };
-  // Two turns (the bound from the narrow end's turns) and eight.
+  // Two turns (bounded by the narrow end's turns) and three.
   const std::vector<Case> cases{{0.1e-6F, 30e6F}, {0.3e-6F, 30e6F}};
   for (std::size_t i = 0; i < cases.size(); i += testing_share::kEmulatedShare) {
     const Case c = cases[i];
