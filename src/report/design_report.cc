@@ -543,7 +543,8 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
                           std::nullopt};
     }
     if (a.max_ohm) o.meets = true;
-    return finish(a.wire ? *a.wire : o.family[best->wire], best->design, std::move(o));
+    const Wire wire = a.wire ? *a.wire : o.family[best->wire];
+    return finish(wire, best->design, std::move(o));
   }
   if (a.wire) {
     design = design_coil(L, in_metres(*a.wire, a.winding), bobbin);

@@ -231,6 +231,8 @@ class DesignAtFrequency(unittest.TestCase):
     ASKS = [
         ["--design", "0.001", "--wire", "1", "--inner", "10", "--frequency", "30MHz"],
         ["--design", "0.0003", "--wire", "1", "--layers", "1", "--frequency", "30MHz"],
+        # A family alone, no resistance: the wire chosen too.
+        ["--design", "0.001", "--family", "swg", "--inner", "10", "--frequency", "30MHz"],
     ]
 
     def test_the_report_line_gives_the_same_coil_and_q(self):
