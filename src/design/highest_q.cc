@@ -355,6 +355,8 @@ std::optional<Found> best_of_wire(const Ask& a, const BobbinChoice& bobbin, doub
     if (f) {
       f->length = shortest_one_layer(a, f->coil.N);
       f->coil = wind_to(tenths_metres(f->inner), tenths_metres(f->length), a.wire, a.L);
+      // The same turns; their Q again, as the report of this bobbin sums it.
+      f->q = q_of(a, f->coil, true);
       take(std::move(f));
     }
   }
