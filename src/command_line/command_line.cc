@@ -137,7 +137,7 @@ std::optional<std::string_view>* design_option_slot(DesignTexts& t, std::string_
 // --design IND with its options, after the options were gathered.
 CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& values,
                          std::optional<std::string_view> copper, const DesignTexts& t,
-                         const WindingTexts& winding) {
+                         const WindingTexts& winding, const FrequencyTexts& frequency) {
   c.count = values.size();
   if (values.size() != 1) return wrong(c, Problem::design_argument_count, {});
   DesignAsk& a = c.design;
@@ -177,9 +177,14 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
     if (value == 0) value = 0;
     o.value = value;
   }
-  if (!a.wire && !a.max_ohm) return wrong(c, Problem::design_needs_wire, "--design");
+  // At a frequency the family alone is enough: the coil of highest Q over
+  // its wires.
+  const bool at_frequency = frequency.at.has_value();
+  if (!a.wire && !a.max_ohm && !(at_frequency && t.family)) {
+    return wrong(c, Problem::design_needs_wire, "--design");
+  }
   if (t.family) {
-    if (!a.max_ohm) return wrong(c, Problem::max_ohm_only, "--family");
+    if (!a.max_ohm && !at_frequency) return wrong(c, Problem::max_ohm_only, "--family");
     // In either case, as the gauges are read.
     std::string name(*t.family);
     for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -227,6 +232,9 @@ CommandLine parse_design(CommandLine c, const std::vector<std::string_view>& val
           read_winding_options(winding, longest, a.wire ? a.wire->pitch : 0.0F, a.winding)) {
     return wrong(c, problem->problem, problem->culprit, problem->name);
   }
+  const FrequencyReading f = read_frequency_options(frequency);
+  if (f.problem) return wrong(c, *f.problem, f.culprit, f.name);
+  a.frequency = f.ask;
   c.request = Request::design;
   return c;
 }
@@ -313,14 +321,14 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
   }
   if (design && with_design) return wrong(c, Problem::design_exclusive, *with_design);
   if (exclusive) return wrong(c, Problem::exclusive_options, *exclusive);
-  if (!frequency_texts.first.empty() && (design || mode == Request::calculate)) {
+  if (!frequency_texts.first.empty() && !design && mode == Request::calculate) {
     return wrong(c, Problem::frequency_only, frequency_texts.first);
   }
   if (!winding_texts.first.empty() && !design && mode == Request::calculate) {
     return wrong(c, Problem::winding_needs_report, winding_texts.first);
   }
   if (design) {
-    c = parse_design(c, values, copper, design_texts, winding_texts);
+    c = parse_design(c, values, copper, design_texts, winding_texts, frequency_texts);
     // An imperial winder's wire is AWG, unless a family or a gauge is named.
     const bool gauge = c.design.wire && c.design.wire->system != GaugeSystem::diameter;
     if (c.options.units == UnitSystem::imperial && !design_texts.family && !gauge) {

@@ -74,6 +74,9 @@ constexpr std::string_view kHelpEnglish =
     "                   default), awg (heavy build) or swg (IEC grade 2); status 1\n"
     "                   when none keeps to it\n"
     "    --layers 1     the turns in a single layer\n"
+    "    --frequency F  the coil of highest Q at F over the bobbins left free and,\n"
+    "                   without --wire, the wires of --family (which then needs\n"
+    "                   no --max-ohm); status 1 when none has a Q at F\n"
     "  For example, aircoil --design 1 --wire 0.5 winds 224 turns on a bobbin of\n"
     "  15.6 mm inner diameter and 7.8 mm length: 16.23 m of wire, 1.425 Ohm.\n"
     "\n"
@@ -198,6 +201,10 @@ constexpr std::string_view kHelpHungarian =
     "                   ez az alapértelmezés), awg (heavy build) vagy swg (IEC\n"
     "                   2. fokozat); kilépési kód 1, ha egyikkel sem teljesül\n"
     "    --layers 1     a menetek egyetlen rétegben\n"
+    "    --frequency F  a legnagyobb Q-jú tekercs F frekvencián a szabadon hagyott\n"
+    "                   csévetestek és --wire nélkül a --family vezetékei közül\n"
+    "                   (ekkor --max-ohm nem kell); 1-es állapot, ha egyiknek\n"
+    "                   sincs Q-ja F-en\n"
     "  Például az aircoil --design 1 --wire 0.5 224 menetet tekercsel egy 15.6 mm\n"
     "  belső átmérőjű, 7.8 mm hosszú csévetestre: 16.23 m vezeték, 1.425 Ohm.\n"
     "\n"
@@ -392,8 +399,8 @@ std::string_view problem_text(Problem problem, Language language) {
       return hu ? " mértékegysége Hz, kHz, MHz vagy GHz lehet: "
                 : " takes the units Hz, kHz, MHz or GHz: ";
     case Problem::frequency_only:
-      return hu ? "csak a --report vagy a --turns mellé adható kapcsoló: "
-                : "option only with --report or --turns: ";
+      return hu ? "csak a --report, a --turns vagy a --design mellé adható kapcsoló: "
+                : "option only with --report, --turns or --design: ";
     case Problem::permittivity_below_one:
       return hu ? " legalább 1 legyen (a levegőé): " : " must be at least 1 (air's): ";
   }

@@ -45,26 +45,26 @@ enum class Problem : std::uint8_t {
   wrong_enamel,             // CU: "18awg/g2"
   copper_with_gauge,        // --copper beside a CU that names its copper
   unknown_frequency_unit,   // --frequency
-  frequency_only,           // --frequency or --former-permittivity without --report or --turns
-  permittivity_below_one,   // --former-permittivity
-  winding_needs_report,     // --pitch ... without --report, --turns or --design
-  pitch_below_wire,         // --pitch under CU
-  unknown_winding,          // --winding neither square nor orthocyclic
-  orthocyclic_pitch,        // --winding orthocyclic with a pitch other than CU
-  orthocyclic_interlayer,   // --winding orthocyclic with --interlayer
-  sections_too_short,       // --sections: a section shorter than CU
-  gap_needs_sections,       // --section-gap without --sections
-  sections_not_in_design,   // --sections or --section-gap with --design
-  number_after_system,      // CU: "awg22"
-  size_with_unit,           // CU: "0.5mm/g2"
-  not_for_the_plain_form,   // --copper, --units, --temperature: the two lines have no such figure
-  unknown_language,         // --lang neither en nor hu
-  unknown_units,            // --units neither metric nor imperial
-  temperature_range,        // --temperature outside copper's linear law
-  copper_needs_wire,        // a design's --copper without --wire
-  wire_beyond_grid,         // a design's --wire wider than its largest bobbin
-  layers_one,               // a design's --layers other than 1
-  no_overall_diameter,      // CU: "4/0awg", no source bounds its enamel
+  frequency_only,  // --frequency or --former-permittivity without --report, --turns or --design
+  permittivity_below_one,  // --former-permittivity
+  winding_needs_report,    // --pitch ... without --report, --turns or --design
+  pitch_below_wire,        // --pitch under CU
+  unknown_winding,         // --winding neither square nor orthocyclic
+  orthocyclic_pitch,       // --winding orthocyclic with a pitch other than CU
+  orthocyclic_interlayer,  // --winding orthocyclic with --interlayer
+  sections_too_short,      // --sections: a section shorter than CU
+  gap_needs_sections,      // --section-gap without --sections
+  sections_not_in_design,  // --sections or --section-gap with --design
+  number_after_system,     // CU: "awg22"
+  size_with_unit,          // CU: "0.5mm/g2"
+  not_for_the_plain_form,  // --copper, --units, --temperature: the two lines have no such figure
+  unknown_language,        // --lang neither en nor hu
+  unknown_units,           // --units neither metric nor imperial
+  temperature_range,       // --temperature outside copper's linear law
+  copper_needs_wire,       // a design's --copper without --wire
+  wire_beyond_grid,        // a design's --wire wider than its largest bobbin
+  layers_one,              // a design's --layers other than 1
+  no_overall_diameter,     // CU: "4/0awg", no source bounds its enamel
 };
 
 // The words of the line naming the problem, UTF-8, up to what follows

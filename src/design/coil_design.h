@@ -35,6 +35,7 @@ enum class DesignForm : std::uint8_t {
   inner_chosen,   // the length given
   given,          // both given
   lightest,       // neither given, both chosen for the least wire
+  highest_q,      // the coil of highest Q at a frequency (design/highest_q.h)
 };
 
 struct CoilDesign {

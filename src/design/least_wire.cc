@@ -9,6 +9,7 @@
 #include <queue>
 #include <vector>
 
+#include "design/length_kinds.h"
 #include "inductance/turn_layout.h"
 
 namespace aircoil {
@@ -120,44 +121,6 @@ class InnerDiameters {
   std::map<Tenths, WoundCoil> seen_;
 };
 
-// The lengths by the turns a layer holds: each holds as many as the
-// shortest of its kind, and winds the same coil.
-class Lengths {
- public:
-  explicit Lengths(float Cu) : Cu_(Cu) {}
-
-  std::int32_t per_layer(Tenths k) const { return wound_layer_turns(tenths_metres(k), Cu_); }
-
-  // The shortest length that holds as many turns a layer as k.
-  Tenths first_of_kind(Tenths k) const {
-    const std::int32_t n = per_layer(k);
-    const Tenths least = tenths_at_least(Cu_);
-    if (k <= least) return k;
-    Tenths guess =
-        std::clamp(tenths_at_least(static_cast<float>(n * double{Cu_} * (1 - 2e-6))), least, k);
-    while (guess < k && per_layer(guess) < n) ++guess;
-    while (guess > least && per_layer(guess - 1) == n) --guess;
-    return guess;
-  }
-
-  // The shortest length that holds more turns a layer than k;
-  // kLargestTenths + 1 when none on the grid does.
-  Tenths next_kind(Tenths k) const {
-    const std::int32_t n = per_layer(k);
-    const double metres = (n + 1.0) * double{Cu_} * (1 - 2e-6);
-    if (metres > double{tenths_metres(kLargestTenths)}) {
-      return per_layer(kLargestTenths) > n ? first_of_kind(kLargestTenths) : kLargestTenths + 1;
-    }
-    Tenths guess = std::max(k + 1, tenths_at_least(static_cast<float>(metres)));
-    while (guess > k + 1 && per_layer(guess - 1) > n) --guess;
-    while (guess <= kLargestTenths && per_layer(guess) <= n) ++guess;
-    return guess;
-  }
-
- private:
-  float Cu_;
-};
-
 // A coil's wire, kNoWire where it does not reach or passes the flange.
 double wire_or_none(const WoundCoil& c) {
   if (!fits(c)) return kNoWire;
@@ -195,7 +158,7 @@ std::optional<GridCoil> least_wire_length(float L, const DesignWire& wire, float
   constexpr double kFloor = 1.08;
   constexpr double kRise = 1.15;
   constexpr int kRises = 2;
-  const Lengths lengths(wire.Cu);
+  const LengthKinds lengths(wire.Cu);
   const Tenths least = tenths_at_least(wire.Cu);
   if (least > kLargestTenths) return std::nullopt;
   std::map<Tenths, WoundCoil> seen;
@@ -284,7 +247,7 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   constexpr double kRise = 1.03;
   constexpr int kCheck = 3;
   constexpr int kRises = 2;
-  const Lengths lengths(wire.Cu);
+  const LengthKinds lengths(wire.Cu);
   const Tenths least = tenths_at_least(wire.Cu);
   if (least > kLargestTenths) return std::nullopt;
   if (one_layer) {

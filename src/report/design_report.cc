@@ -4,11 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "design/coil_design.h"
+#include "design/highest_q.h"
 #include "design/search_budget.h"
 #include "design/wire_choice.h"
 #include "formula/milli.h"
@@ -72,6 +74,9 @@ struct Words {
   std::string_view too_long;         // on the error stream, then the options to give
   std::string_view or_word;
   std::string_view no_fit;  // on the error stream
+  // With a frequency: the form, F in place of %F; the rows of the coil's
+  // Q and resonance; no coil with a Q, on the error stream.
+  std::string_view highest_q, q_at, resonance, no_q;
 };
 
 constexpr Words kEnglish = {
@@ -122,6 +127,12 @@ constexpr Words kEnglish = {
     .too_long = "this design's search is too long to answer at once; narrow it with",
     .or_word = "or",
     .no_fit = "no coil within the flange (--max-outer) reaches the inductance wanted",
+    .highest_q = "the coil of highest Q at %F",
+    .q_at = "Q at %F",
+    .resonance = "self-resonance",
+    .no_q =
+        "no coil the options allow has a Q at %F: each is past 0.8 of its self-resonance, has "
+        "no self-capacitance, or does not reach the inductance wanted",
 };
 
 constexpr Words kHungarian = {
@@ -173,10 +184,25 @@ constexpr Words kHungarian = {
         "ennek a tervnek a keresése túl hosszú ahhoz, hogy azonnal válaszoljon; szűkítse így:",
     .or_word = "vagy",
     .no_fit = "a perem (--max-outer) határán belül egy tekercs sem éri el a kívánt induktivitást",
+    .highest_q = "a legnagyobb Q-jú tekercs %F frekvencián",
+    .q_at = "Q %F frekvencián",
+    .resonance = "saját rezonancia",
+    .no_q =
+        "a kapcsolók megengedte tekercsek egyikének sincs Q-ja %F frekvencián: mindegyik túl "
+        "van saját rezonanciájának 0,8-szeresén, nincs saját kapacitása, vagy nem éri el a "
+        "kívánt induktivitást",
 };
 
 const Words& words(Language language) {
   return language == Language::hungarian ? kHungarian : kEnglish;
+}
+
+// `text` with %F replaced by `frequency`.
+std::string replaced(std::string_view text, const std::string& frequency) {
+  std::string out(text);
+  const std::size_t at = out.find("%F");
+  if (at != std::string::npos) out.replace(at, 2, frequency);
+  return out;
 }
 
 // The wire in metres, wound as asked.
@@ -207,6 +233,7 @@ std::string_view form_words(DesignForm form, bool family, const Words& w) {
     case DesignForm::inner_chosen: return w.inner_chosen;
     case DesignForm::given: return w.given;
     case DesignForm::lightest: return family ? w.lightest : w.least_wire;
+    case DesignForm::highest_q: return w.highest_q;
   }
   return {};
 }
@@ -218,6 +245,7 @@ std::string_view form_key(DesignForm form) {
     case DesignForm::inner_chosen: return "inner_chosen";
     case DesignForm::given: return "given";
     case DesignForm::lightest: return "lightest";
+    case DesignForm::highest_q: return "highest_q";
   }
   return {};
 }
@@ -282,8 +310,12 @@ std::string bobbin_words(const CoilDesign& d, const Words& w, UnitSystem units) 
 
 // The command that gives the whole winding of the design.
 std::string report_command(const CoilDesign& d, const Wire& wire, float L,
-                           const WindingChoice& winding) {
+                           const WindingChoice& winding, const FrequencyAsk& frequency) {
   std::string out = "aircoil --report" + winding_arguments(winding);
+  if (frequency.at) out += " --frequency " + shortest(*frequency.at);
+  if (frequency.former_permittivity != 1) {
+    out += " --former-permittivity " + shortest(frequency.former_permittivity);
+  }
   if (wire.system == GaugeSystem::diameter && wire.copper != wire.pitch) {
     out += " --copper " + shortest(wire.copper);
   }
@@ -296,11 +328,13 @@ struct Chosen {
   CoilDesign design;
   ReportFigures report;
   CoilValues values;
+  std::optional<CoilAtFrequency> at;  // as its report gives it at the frequency asked
 };
 
 // The report of the design's coil, as --report makes it of the same values.
-Chosen chosen(const Wire& wire, const CoilDesign& design, float L, const WindingChoice& winding) {
-  Chosen c{wire, design, {}, {}};
+Chosen chosen(const Wire& wire, const CoilDesign& design, float L, const WindingChoice& winding,
+              const FrequencyAsk& frequency) {
+  Chosen c{wire, design, {}, {}, std::nullopt};
   const std::array<float, 4> given{design.inner, design.length, wire.pitch, L};
   if (wire.system != GaugeSystem::diameter) {
     c.values = coil_values(given, std::nullopt, wire);
@@ -310,6 +344,7 @@ Chosen chosen(const Wire& wire, const CoilDesign& design, float L, const Winding
   }
   c.values = wound_as(c.values, winding);
   c.report = report_figures(c.values);
+  c.at = frequency_figures(c.values, count_to_wind(c.values, c.report).side_by_side, frequency);
   return c;
 }
 
@@ -340,6 +375,14 @@ std::string coil_text(const Chosen& c, const Words& w, Language language, Charse
       {std::string(w.inductance), henries(s.inductance)},
   };
   rows.insert(rows.end(), figures.begin(), figures.end());
+  // At the frequency a design chose for: the coil's resonance and its Q,
+  // as its report gives them.
+  if (c.at && c.at->at) {
+    const bool utf8 = charset == Charset::utf8;
+    rows.push_back({std::string(w.resonance), prefixed(c.at->self_resonance, "Hz", utf8)});
+    rows.push_back(
+        {replaced(w.q_at, prefixed(c.at->at->at, "Hz", utf8)), four_digits(c.at->at->q)});
+  }
   if (options.temperature_asked) {
     const std::string label = resistance_label(options.temperature, language);
     rows.insert(rows.end() - 2, {charset == Charset::ascii ? encode_lines(label, charset) : label,
@@ -463,8 +506,46 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
     }
     return DesignAnswer{kExitTurnLimit, "", text, std::nullopt};
   };
+  // The chosen coil's report, as its --report line gives it.
+  const auto finish = [&](const Wire& wire, const CoilDesign& design,
+                          Outcome o) -> std::variant<Outcome, DesignAnswer> {
+    o.chosen = chosen(wire, design, a.L, a.winding, a.frequency);
+    if (o.chosen.report.search.stop == WindingStop::fault) {
+      return DesignAnswer{kExitAbnormal, "", "", o.chosen.report.search.condition};
+    }
+    if (o.chosen.report.search.stop != WindingStop::reached) return turn_limit;
+    // The design's coil past the flange: refused, as --report refuses it.
+    if (o.chosen.report.flange_turns) {
+      return DesignAnswer{kExitTurnLimit, "", flange_text(*o.chosen.report.flange_turns, language),
+                          std::nullopt};
+    }
+    return o;
+  };
   Outcome o;
   std::optional<CoilDesign> design;
+  if (a.frequency.at) {
+    // The coil of highest Q: over the given wire's bobbins, or the family's
+    // wires' too.
+    if (!a.wire) o.family = wire_family(a.family);
+    std::vector<DesignWire> metres;
+    if (a.wire) {
+      metres.push_back(in_metres(*a.wire, a.winding));
+    } else {
+      for (const Wire& f : o.family) metres.push_back(in_metres(f, a.winding));
+    }
+    const std::optional<HighestQ> best =
+        highest_q(L, metres, bobbin, a.frequency,
+                  a.max_ohm ? double{*a.max_ohm} : std::numeric_limits<double>::infinity());
+    if (SearchBudget::spent()) return too_long();
+    if (!best) {
+      return DesignAnswer{kExitTurnLimit, "",
+                          replaced(words(language).no_q, prefixed(*a.frequency.at, "Hz", true)),
+                          std::nullopt};
+    }
+    if (a.max_ohm) o.meets = true;
+    const Wire wire = a.wire ? *a.wire : o.family[best->wire];
+    return finish(wire, best->design, std::move(o));
+  }
   if (a.wire) {
     design = design_coil(L, in_metres(*a.wire, a.winding), bobbin);
     if (SearchBudget::spent()) return too_long();
@@ -501,17 +582,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
       if (candidate.index == *o.choice.chosen) design = candidate.design;
     }
   }
-  o.chosen = chosen(wire, *design, a.L, a.winding);
-  if (o.chosen.report.search.stop == WindingStop::fault) {
-    return DesignAnswer{kExitAbnormal, "", "", o.chosen.report.search.condition};
-  }
-  if (o.chosen.report.search.stop != WindingStop::reached) return turn_limit;
-  // The design's coil past the flange: refused, as --report refuses it.
-  if (o.chosen.report.flange_turns) {
-    return DesignAnswer{kExitTurnLimit, "", flange_text(*o.chosen.report.flange_turns, language),
-                        std::nullopt};
-  }
-  return o;
+  return finish(wire, *design, std::move(o));
 }
 
 // The family's lightest coil that keeps to the resistance, where there is
@@ -529,9 +600,7 @@ std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOption
   // The coil as its own --report gives it, at its working frequency too.
   const CoilValues& values = o.chosen.values;
   const ReportFigures& report = o.chosen.report;
-  std::string coil = report_json(
-      values, report, options,
-      frequency_json(frequency_figures(values, count_to_wind(values, report).side_by_side, {})));
+  std::string coil = report_json(values, report, options, frequency_json(o.chosen.at));
   while (!coil.empty() && coil.back() == '\n') coil.pop_back();
   JsonObject out;
   out.number(key::inductance_wanted, from_milli(a.L))
@@ -542,6 +611,9 @@ std::string design_json(const Outcome& o, const DesignAsk& a, const AnswerOption
       .raw(key::max_ohm, a.max_ohm ? json_number(*a.max_ohm) : std::string("null"))
       .raw(key::meets, o.meets ? (*o.meets ? "true" : "false") : "null")
       .raw(key::coil, coil);
+  if (a.frequency.at && o.chosen.at && o.chosen.at->at) {
+    out.number(key::at_frequency, *a.frequency.at).raw(key::q, json_number(o.chosen.at->at->q));
+  }
   const WireCandidate* named = o.family_search ? nullptr : lightest_meeting(o);
   if (named != nullptr) {
     JsonObject meeting;
@@ -565,7 +637,8 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
   const Words& w = words(language);
   std::string out(w.design);
   out += ": IND " + shortest(a.L) + " mH; ";
-  out += form_words(o.chosen.design.form, o.family_search, w);
+  out += replaced(form_words(o.chosen.design.form, o.family_search, w),
+                  a.frequency.at ? prefixed(*a.frequency.at, "Hz", omega) : std::string());
   if (a.one_layer) {
     out += "; ";
     out += w.one_layer;
@@ -601,7 +674,7 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
   }
   out += "\n";
   out += w.whole;
-  out += " " + report_command(o.chosen.design, o.chosen.wire, a.L, a.winding) + "\n";
+  out += " " + report_command(o.chosen.design, o.chosen.wire, a.L, a.winding, a.frequency) + "\n";
   return out;
 }
 

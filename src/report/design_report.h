@@ -9,6 +9,7 @@
 #include "console/charset.h"
 #include "console/language.h"
 #include "extended/extended.h"
+#include "frequency/frequency_ask.h"
 #include "report/answer_options.h"
 #include "report/coil_figures.h"
 #include "report/winding_choice.h"
@@ -28,6 +29,9 @@ struct DesignAsk {
   WireFamily family = WireFamily::iec_grade_2;  // the family searched, else the given gauge's
   WindingChoice winding;                        // how it is wound (not in sections)
   bool one_layer = false;                       // the turns held to a single layer
+  // With a frequency, the coil of highest Q there (design/highest_q.h);
+  // the former's permittivity for every design's coil.
+  FrequencyAsk frequency;
 };
 
 // What a request writes and the status it ends with: `out` for standard

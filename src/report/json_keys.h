@@ -55,6 +55,9 @@ inline constexpr std::string_view chosen = "chosen";
 inline constexpr std::string_view temperature = "temperature";
 inline constexpr std::string_view resistance_at_temperature = "resistance_at_temperature";
 inline constexpr std::string_view trim = "trim";
+// A design for a frequency: the frequency and the chosen coil's Q there.
+inline constexpr std::string_view at_frequency = "at_frequency";
+inline constexpr std::string_view q = "q";
 // How the coil is wound (report/winding_report.h), and the coil at its
 // working frequency (report/frequency_report.h): their own keys are theirs.
 inline constexpr std::string_view winding = "winding";

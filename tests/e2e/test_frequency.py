@@ -206,8 +206,8 @@ class Refusals(unittest.TestCase):
          "aircoil: --former-permittivity must be at least 1 (air's): '0.5'\n",
          "aircoil: --former-permittivity legalább 1 legyen (a levegőé): '0.5'\n"),
         (["20", "40", "1.2", "0.005", "--frequency", "1MHz"],
-         "aircoil: option only with --report or --turns: '--frequency'\n",
-         "aircoil: csak a --report vagy a --turns mellé adható kapcsoló: '--frequency'\n"),
+         "aircoil: option only with --report, --turns or --design: '--frequency'\n",
+         "aircoil: csak a --report, a --turns vagy a --design mellé adható kapcsoló: '--frequency'\n"),
         (["--report", "20", "40", "1.2", "0.005", "--frequency"],
          "aircoil: option needs a value: '--frequency'\n",
          "aircoil: a kapcsolónak érték kell: '--frequency'\n"),
@@ -221,6 +221,51 @@ class Refusals(unittest.TestCase):
                 self.assertEqual(err.decode().splitlines()[0] + "\n", english)
                 _, err, _ = run(*args, lang="hu_HU.UTF-8")
                 self.assertEqual(err.decode().splitlines()[0] + "\n", hungarian)
+
+
+class DesignAtFrequency(unittest.TestCase):
+    """--design IND --frequency F: the coil of highest Q, whose --report line
+    gives the same coil and Q."""
+
+    # Small single layers of bare 1 mm wire: cheap, each a few coils.
+    ASKS = [
+        ["--design", "0.001", "--wire", "1", "--inner", "10", "--frequency", "30MHz"],
+        ["--design", "0.0003", "--wire", "1", "--layers", "1", "--frequency", "30MHz"],
+        # A family alone, no resistance: the wire chosen too.
+        ["--design", "0.001", "--family", "swg", "--inner", "10", "--frequency", "30MHz"],
+    ]
+
+    def test_the_report_line_gives_the_same_coil_and_q(self):
+        for ask in self.ASKS:
+            with self.subTest(ask=ask):
+                out, err, rc = run(*ask, "--json")
+                self.assertEqual((err, rc), (b"", 0))
+                design = json.loads(out)
+                self.assertEqual(design["form"], "highest_q")
+                self.assertEqual(design["at_frequency"], 3e7)
+                self.assertEqual(design["q"], design["coil"]["frequency"]["q"])
+                text, _, _ = run(*ask)
+                self.assertIn(b"the coil of highest Q at 30.00 MHz", text)
+                line = text.decode().splitlines()[-1]
+                command = line.split("aircoil ", 1)[1].split()
+                self.assertIn("--frequency", command)
+                report, err, rc = run(*command, "--json")
+                self.assertEqual((err, rc), (b"", 0))
+                self.assertEqual(json.loads(report), design["coil"])
+
+    def test_hungarian(self):
+        out, _, rc = run(*self.ASKS[0], lang="hu_HU.UTF-8")
+        self.assertEqual(rc, 0)
+        self.assertIn("a legnagyobb Q-jú tekercs 30.00 MHz frekvencián", out.decode())
+
+    def test_no_coil_with_a_q_is_refused(self):
+        ask = ["--design", "0.01", "--wire", "1", "--layers", "1", "--frequency", "1GHz"]
+        out, err, rc = run(*ask)
+        self.assertEqual((out, rc), (b"", 1))
+        self.assertTrue(err.startswith(b"aircoil: no coil the options allow has a Q at 1.000 GHz"))
+        _, err, rc = run(*ask, lang="hu_HU.UTF-8")
+        self.assertEqual(rc, 1)
+        self.assertIn("egyikének sincs Q-ja 1.000 GHz frekvencián", err.decode())
 
 
 if __name__ == "__main__":
