@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "inductance/coaxial_rings.h"
+#include "inductance/deep_layers.h"
 
 namespace aircoil {
 
@@ -179,6 +180,38 @@ void ShiftedLayerStack::accept() {
   });
   group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
   if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, nullptr, {}, {}});
+}
+
+void ShiftedLayerStack::wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd) {
+  if (q < depth()) {
+    counts_.resize(static_cast<std::size_t>(q));
+    group_index_.resize(static_cast<std::size_t>(q));
+    return;
+  }
+  while (depth() < q) {
+    n_ = depth() % 2 == 0 ? n_even : n_odd;
+    accept();
+  }
+}
+
+void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first,
+                                    std::int32_t last, std::int32_t n_even, std::int32_t n_odd,
+                                    std::vector<double>& whole) {
+  const auto own = [&](std::int32_t q) {
+    stack.wind_to(q, n_even, n_odd);
+    stack.offer(q % 2 == 0 ? n_even : n_odd, LayerSum::whole);
+    return stack.whole_increment();
+  };
+  whole.clear();
+  if (last < first) return;
+  whole.assign(static_cast<std::size_t>(last - first) + 1, 0.0);
+  std::vector<double> parity;
+  for (const std::int32_t start : {first, first + 1}) {
+    interpolate_every(start, last, 2, own, parity);
+    for (std::size_t i = 0; i < parity.size(); ++i) {
+      whole[static_cast<std::size_t>(start - first) + 2 * i] = parity[i];
+    }
+  }
 }
 
 }  // namespace aircoil

@@ -36,6 +36,13 @@ class ShiftedLayerStack {
   double whole_increment() const;
   double turn_increment(std::int32_t k);
   void accept();
+
+  // The finished layers become the first q: those beyond dropped, or
+  // layers added up to q, n_even turns on the even ones and n_odd on the
+  // odd, as if each had been offered and accepted (LayerStack::wind_to).
+  void wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd);
+  std::int32_t depth() const { return static_cast<std::int32_t>(counts_.size()); }
+
   std::int64_t evaluations() const { return evaluations_; }
 
   // The pairs of turn i (from 0) of a layer of n_p turns and turn k of
@@ -76,5 +83,15 @@ class ShiftedLayerStack {
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;
 };
+
+// The whole increments of the full layers first .. last, n_even turns on
+// the even ones and n_odd on the odd, every layer below full, into
+// whole[q - first], the layers left out a quiet not-a-number
+// (inductance/deep_layers.h). Each parity is interpolated apart: the
+// increments of even and odd layers are two smooth sequences, which
+// alternate. The stack is left wound to any depth.
+void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first,
+                                    std::int32_t last, std::int32_t n_even, std::int32_t n_odd,
+                                    std::vector<double>& whole);
 
 }  // namespace aircoil

@@ -47,11 +47,24 @@ struct Pass {
   double sum = 0;  // of sum_turns turns
 };
 
-// Back to, or on to, layer q of n-turn layers, where the pass left some
-// out (deep_layers.h); a stack that interpolates none is always there.
+// Back to, or on to, layer q of n-turn layers (the shifted stack's of
+// laid[0] turns on even layers and laid[1] on odd), where the pass left
+// some out (deep_layers.h).
 template <typename Stack>
-void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n) {
-  if constexpr (std::is_same_v<Stack, LayerStack>) stack.wind_to(q, n);
+void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n, const std::int32_t (&laid)[2]) {
+  if constexpr (std::is_same_v<Stack, LayerStack>) {
+    stack.wind_to(q, n);
+  } else {
+    stack.wind_to(q, laid[0], laid[1]);
+  }
+}
+
+// The layers that hold `limit` turns, laid[0] on each even layer and
+// laid[1] on each odd, the last part-filled or full.
+std::int32_t alternating_layers(std::int32_t limit, const std::int32_t (&laid)[2]) {
+  std::int32_t layers = 0;
+  for (std::int32_t left = limit; left > 0; ++layers) left -= laid[layers % 2];
+  return layers;
 }
 
 template <typename Stack>
@@ -82,13 +95,15 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   // at. From kFirstInterpolatedLayer on, the full layers' whole increments
   // come a block [s, 2s) at a time from a few of them (deep_layers.h),
   // ahead[q - ahead_first]; a layer left out there is offered itself. That
-  // needs layers of one count whose increments are smooth in the layer's
-  // index: not the orthocyclic winding's, whose odd layers lie otherwise
-  // than its even ones.
+  // needs layers whose increments are smooth in the layer's index: of one
+  // count, or the orthocyclic winding's, whose odd layers lie otherwise
+  // than its even ones, each parity apart (shifted_layer_stack.h).
+  constexpr bool shifted_stack = std::is_same_v<Stack, ShiftedLayerStack>;
   const std::int32_t first_count = square ? per_even_layer : per_layer_laid[0];
-  const bool interpolating = std::is_same_v<Stack, LayerStack> && !in_full &&
-                             (square || per_layer_laid[0] == per_layer_laid[1]);
-  const std::int32_t layers = (limit + first_count - 1) / first_count;
+  const bool interpolating =
+      !in_full && (shifted_stack || square || per_layer_laid[0] == per_layer_laid[1]);
+  const std::int32_t layers = shifted_stack ? alternating_layers(limit, per_layer_laid)
+                                            : (limit + first_count - 1) / first_count;
   std::vector<double> ahead;
   std::int32_t ahead_first = 0;
   for (;; ++layer) {
@@ -104,13 +119,19 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
           interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
           ahead_first = layer;
         }
+      } else {
+        if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+          interpolate_shifted_increments(stack, layer, std::min(2 * layer - 1, layers - 2),
+                                         per_layer_laid[0], per_layer_laid[1], ahead);
+          ahead_first = layer;
+        }
       }
       const auto at = static_cast<std::size_t>(layer - ahead_first);
       if (interpolating && layer >= ahead_first && at < ahead.size() && !std::isnan(ahead[at])) {
         whole = ahead[at];
         whole_approximated = true;
       } else {
-        wind_stack_to(stack, layer, per_layer);
+        wind_stack_to(stack, layer, per_layer, per_layer_laid);
         stack.offer(n, far);
         whole = stack.whole_increment();
         whole_approximated = stack.approximated();
@@ -124,7 +145,7 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
       if (last || !offered || !stack.rows_whole()) {
-        wind_stack_to(stack, layer, per_layer);
+        wind_stack_to(stack, layer, per_layer, per_layer_laid);
         stack.offer(n, rows);
       }
       // The turns' sums: the layers below, and this layer's rows.
