@@ -115,7 +115,9 @@ namespace {
 void every_block(const std::function<double(std::int32_t)>& own, std::int32_t first,
                  std::int32_t stride, std::int32_t lo, std::int32_t hi, double guard,
                  std::vector<double>& whole) {
-  if ((hi - lo + 1) * stride < kLeastInterpolatedBlock) {
+  // As many layers of the sequence as a block's: fewer would put two
+  // nodes on one layer.
+  if (hi - lo + 1 < kLeastInterpolatedBlock) {
     for (std::int32_t i = lo; i <= hi; ++i) {
       whole[static_cast<std::size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
     }

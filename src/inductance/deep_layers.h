@@ -54,8 +54,8 @@ void interpolate_increments(LayerStack& stack, std::int32_t first, std::int32_t 
 // last, from own(q), layer q's own whole increment over the layers below
 // it: whole[(q - first) / stride]. For windings whose alternate layers lie
 // otherwise (the orthocyclic winding's odd layers, shifted and a turn
-// shorter), each parity is a smooth sequence of its own. A run spanning
-// fewer than kLeastInterpolatedBlock layers is left out as above; own is
+// shorter), each parity is a smooth sequence of its own. A run of fewer
+// than kLeastInterpolatedBlock of these layers is left out as above; own is
 // called for the nodes and the checks alone.
 void interpolate_every(std::int32_t first, std::int32_t last, std::int32_t stride,
                        const std::function<double(std::int32_t)>& own, std::vector<double>& whole,

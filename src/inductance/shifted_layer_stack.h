@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "inductance/far_blocks.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
 #include "inductance/winding_geometry.h"
@@ -24,7 +25,12 @@ namespace aircoil {
 // layers' distance counted in pitches ((q - p) (sqrt(3)/2) rounded down;
 // on the half grid the row's singularity lies half a pitch further from
 // it, so the rule of the whole grid holds there too); otherwise every pair
-// in full. The same interface as LayerStack, for the same pass over the
+// in full. For a whole increment the far layers are summed in blocks too,
+// each parity's apart (inductance/far_blocks.h): a parity's layers are
+// layers of one count and shift on a uniform grid of twice the radial
+// step, and a block of them is summed from its rule's few radii, each
+// with the axial rule of the block's nearest layer. The same interface as
+// LayerStack, for the same pass over the
 // layers (inductance/summed_inductance.cc).
 class ShiftedLayerStack {
  public:
@@ -52,17 +58,35 @@ class ShiftedLayerStack {
   static std::int64_t pairs_at(std::int32_t n_p, std::int32_t n_q, int shift, std::int64_t t);
 
  private:
+  // A far row's rule: its points' axial distances in metres, and its
+  // weights.
+  struct AxialRule {
+    std::vector<double> z;
+    const std::vector<double>* weights = nullptr;
+  };
   struct Group {
-    std::int32_t n;
-    bool shifted;
+    std::int32_t n = 0;
+    bool shifted = false;
     std::vector<double> row;
     // For the offered layer: the rule's points by distance, and each
-    // rule, once found.
+    // rule, once found for new layers of rules_n turns and that parity.
     const std::vector<int>* nodes = nullptr;
-    std::vector<const GaussRule*> rules;
+    std::vector<AxialRule> rules;
+    std::int32_t rules_n = -1;
+    bool rules_shifted = false;
     std::vector<double> from_zero;
   };
+  // A block of one parity's layers: first, first + 2, ..., nearest.
+  struct ParityBlock {
+    std::int32_t first;
+    std::int32_t size;
+    std::int32_t nearest;
+    const GaussRule* rule;  // block_rule(size, its radii)
+  };
   int shift_of(const Group& g) const;
+  void plan_blocks(std::int32_t q, bool blocks);
+  void gather_block(const ParityBlock& b);
+  const AxialRule& axial_rule(Group& g, int m);
   const std::vector<int>& far_points(std::size_t length) const;
   static const GaussRule& rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m);
 
@@ -71,6 +95,11 @@ class ShiftedLayerStack {
   std::vector<std::int32_t> counts_;
   std::vector<std::size_t> group_index_;
   std::vector<Group> groups_;
+  // The leading layers laid as layers 0 and 1 are, each parity of one
+  // group: those a block may hold.
+  std::int32_t uniform_ = 0;
+  std::vector<std::int32_t> direct_;  // the finished layers summed one by one
+  std::vector<ParityBlock> blocks_;   // and the blocks
   std::int32_t n_ = 0;
   double a_ = 0;
   double self_ = 0;
@@ -79,6 +108,12 @@ class ShiftedLayerStack {
   bool approximated_ = false;
   std::vector<double> z_, row_;
   std::vector<double> far_a_, far_z_, far_w_, far_m_;  // the far pairs' points
+  // Rows shorter than this are evaluated together, as a list of pairs:
+  // for a whole increment in the far pairs' list, else in their own, each
+  // added to its element of a group's row.
+  static constexpr std::size_t kShortRow = 8;
+  std::vector<double> short_a_, short_z_, short_m_;
+  std::vector<double*> short_to_;
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;
