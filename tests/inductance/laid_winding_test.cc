@@ -79,6 +79,9 @@ const Case kCases[] = {
     {"orthocyclic_two_layers", 20, 30, 0.5, 0, 0, true, 100},
     {"orthocyclic_full_odd_layers", 20, 30.25, 0.5, 0, 0, true, 250},
     {"orthocyclic_deep", 2, 1, 0.1, 0, 0, true, 1500},
+    // 280 layers of three and two turns: each parity's far layers in
+    // blocks, and its full layers from 128 on interpolated.
+    {"orthocyclic_interpolated_deep", 2, 0.3, 0.1, 0, 0, true, 700},
 };
 
 class LaidWinding : public testing::TestWithParam<Case> {};
