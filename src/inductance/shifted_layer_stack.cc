@@ -178,8 +178,8 @@ void ShiftedLayerStack::gather_block(const ParityBlock& b) {
     for (std::size_t t = 0; t < g.row.size(); ++t) {
       far_a_.push_back(a_k);
       far_z_.push_back((static_cast<double>(t) + half) * pitch);
-      far_w_.push_back(
-          w_k * static_cast<double>(pairs_at(g.n, n_, shift, static_cast<std::int64_t>(t))));
+      far_w_.push_back(w_k *
+                       static_cast<double>(pairs_at(g.n, n_, shift, static_cast<std::int64_t>(t))));
     }
   }
 }
@@ -321,8 +321,8 @@ void ShiftedLayerStack::wind_to(std::int32_t q, std::int32_t n_even, std::int32_
   if (uniform) uniform_ = q;
 }
 
-void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first,
-                                    std::int32_t last, std::int32_t n_even, std::int32_t n_odd,
+void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first, std::int32_t last,
+                                    std::int32_t n_even, std::int32_t n_odd,
                                     std::vector<double>& whole) {
   const auto own = [&](std::int32_t q) {
     stack.wind_to(q, n_even, n_odd);

@@ -125,8 +125,8 @@ class ShiftedLayerStack {
 // (inductance/deep_layers.h). Each parity is interpolated apart: the
 // increments of even and odd layers are two smooth sequences, which
 // alternate. The stack is left wound to any depth.
-void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first,
-                                    std::int32_t last, std::int32_t n_even, std::int32_t n_odd,
+void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first, std::int32_t last,
+                                    std::int32_t n_even, std::int32_t n_odd,
                                     std::vector<double>& whole);
 
 }  // namespace aircoil
