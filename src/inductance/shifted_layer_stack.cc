@@ -123,11 +123,11 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
 }
 
 // Each parity's layers from the new one's down: a layer that starts no
-// block of kMinBlock or more of its parity is summed by itself; else the
-// largest power of two no larger than the block's distance from the new
-// layer (in its parity's steps, two layers each), than the layers of the
-// parity left below it, and than the leading layers laid as layers 0 and
-// 1 are.
+// block of kMinBlock or more of its parity, with a rule (block_nodes), is
+// summed by itself; else it starts the largest power of two no larger
+// than twice the block's distance from the new layer (in its parity's
+// steps, two layers each) and than the layers of the parity left below
+// it, among the leading layers laid as layers 0 and 1 are.
 void ShiftedLayerStack::plan_blocks(std::int32_t q, bool blocks) {
   direct_.clear();
   blocks_.clear();

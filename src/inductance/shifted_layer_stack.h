@@ -24,13 +24,16 @@ namespace aircoil {
 // row is summed by its own Gauss rule (inductance/far_pairs.h), the
 // layers' distance counted in pitches ((q - p) (sqrt(3)/2) rounded down;
 // on the half grid the row's singularity lies half a pitch further from
-// it, so the rule of the whole grid holds there too); otherwise every pair
-// in full. For a whole increment the far layers are summed in blocks too,
-// each parity's apart (inductance/far_blocks.h): a parity's layers are
-// layers of one count and shift on a uniform grid of twice the radial
-// step, and a block of them is summed from its rule's few radii, each
-// with the axial rule of the block's nearest layer. The same interface as
-// LayerStack, for the same pass over the
+// it, so the rule of the whole grid holds there too), and far layers are
+// summed in blocks, each parity's apart (inductance/far_blocks.h): a
+// parity's layers are of one count and shift, on a uniform grid of twice
+// the radial step, and a block of them is summed from its rule's few
+// radii, each radius with the axial rule of the block's nearest layer. A
+// block is at most twice its distance from the new layer, in its parity's
+// steps (t >= 2 and rho >= 3.7 in far_blocks.h's terms: 13 radii for 32
+// layers of a parity), so that blocks begin 32 layers from the new one,
+// as the square winding's do. For the turns' increments every pair is in
+// full. The same interface as LayerStack, for the same pass over the
 // layers (inductance/summed_inductance.cc).
 class ShiftedLayerStack {
  public:
