@@ -10,6 +10,7 @@
 #include "inductance/deep_layers.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
+#include "inductance/sectioned_layer_stack.h"
 #include "inductance/sectioned_winding.h"
 #include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
@@ -67,6 +68,20 @@ std::int32_t alternating_layers(std::int32_t limit, const std::int32_t (&laid)[2
   return layers;
 }
 
+// The stack for a laying: the square winding's of touching turns as it
+// always was, a pitch or insulation through the same stack, the shifted
+// layers' and the sections' through theirs.
+template <typename Stack>
+Stack make_stack(float d, float l, float Cu, const WindingLaying& laying, double rho) {
+  if constexpr (std::is_same_v<Stack, SectionedLayerStack>) {
+    const double spacing = double{section_length(l, laying)} + double{laying.section_gap};
+    return Stack(WindingGeometry(d, Cu, one_section(laying)), rho, laying.sections, spacing);
+  } else {
+    if (laying.square_touching(Cu)) return Stack(WindingGeometry(d, Cu), rho);
+    return Stack(WindingGeometry(d, Cu, laying), rho);
+  }
+}
+
 template <typename Stack>
 Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, double rho,
                       const float* L, std::int32_t sum_turns, bool in_full,
@@ -81,12 +96,14 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
   const bool square = laying.square_touching(Cu);
   const std::int32_t per_even_layer = wound_layer_turns(l, Cu, typed);
-  const std::int32_t per_layer_laid[2] = {laid_layer_turns(l, Cu, laying, 0),
-                                          laid_layer_turns(l, Cu, laying, 1)};
+  // A layer of sections holds a section's layer in each of them.
+  constexpr bool sectioned_stack = std::is_same_v<Stack, SectionedLayerStack>;
+  const std::int32_t sections = sectioned_stack ? laying.sections : 1;
+  const std::int32_t per_layer_laid[2] = {sections * laid_layer_turns(l, Cu, laying, 0),
+                                          sections * laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
-  Stack stack =
-      square ? Stack(WindingGeometry(d, Cu), rho) : Stack(WindingGeometry(d, Cu, laying), rho);
+  Stack stack = make_stack<Stack>(d, l, Cu, laying, rho);
   std::int32_t layer = 0;
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
@@ -98,7 +115,8 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   // needs layers whose increments are smooth in the layer's index: of one
   // count, or the orthocyclic winding's, whose odd layers lie otherwise
   // than its even ones, each parity apart (shifted_layer_stack.h).
-  constexpr bool shifted_stack = std::is_same_v<Stack, ShiftedLayerStack>;
+  constexpr bool shifted_stack =
+      std::is_same_v<Stack, ShiftedLayerStack> || std::is_same_v<Stack, SectionedLayerStack>;
   const std::int32_t first_count = square ? per_even_layer : per_layer_laid[0];
   const bool interpolating =
       !in_full && (shifted_stack || square || per_layer_laid[0] == per_layer_laid[1]);
@@ -119,10 +137,18 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
           interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
           ahead_first = layer;
         }
-      } else {
+      } else if constexpr (std::is_same_v<Stack, ShiftedLayerStack>) {
         if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
           interpolate_shifted_increments(stack, layer, std::min(2 * layer - 1, layers - 2),
                                          per_layer_laid[0], per_layer_laid[1], ahead);
+          ahead_first = layer;
+        }
+      } else {
+        if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+          const bool alternate = laying.orthocyclic || per_layer_laid[0] != per_layer_laid[1];
+          interpolate_sectioned_increments(stack, alternate, layer,
+                                           std::min(2 * layer - 1, layers - 2), per_layer_laid[0],
+                                           per_layer_laid[1], ahead);
           ahead_first = layer;
         }
       }
@@ -196,17 +222,22 @@ bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t
 
 Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, const float* L,
           std::int32_t sum_turns, bool in_full, const std::optional<TypedLengths>& typed) {
+  if (laying.sections > 1) {
+    return pass_over_layers<SectionedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full,
+                                                 typed);
+  }
   if (laying.orthocyclic) {
     return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
   }
   return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
 }
 
-// The axial pitch and the insulation must be finite and not negative.
-bool laying_in_domain(const WindingLaying& laying) {
+// The axial pitch and the insulation must be finite and not negative, and
+// a section at least a wire long.
+bool laying_in_domain(const WindingLaying& laying, float l, float Cu) {
   return std::isfinite(laying.pitch) && laying.pitch >= 0 && std::isfinite(laying.interlayer) &&
          laying.interlayer >= 0 && laying.sections >= 1 && std::isfinite(laying.section_gap) &&
-         laying.section_gap >= 0;
+         laying.section_gap >= 0 && (laying.sections == 1 || section_length(l, laying) >= Cu);
 }
 
 }  // namespace
@@ -223,8 +254,7 @@ double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, dou
 
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
                          double rho, const std::optional<TypedLengths>& typed) {
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
-  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) return kNotANumber;
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, false, typed).sum;
@@ -233,8 +263,7 @@ double summed_inductance(float d, float l, float Cu, const WindingLaying& laying
 double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
                                  std::int32_t N, double rho,
                                  const std::optional<TypedLengths>& typed) {
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
-  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) return kNotANumber;
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, true, typed).sum;
@@ -249,17 +278,12 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const Windi
                                          float L, std::int32_t N, double rho,
                                          const std::optional<TypedLengths>& typed) {
   SummedSearchAndSum both;
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) {
     both.search.stop = WindingStop::fault;
     both.sum = kNotANumber;
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
-  if (laying.sections > 1) {
-    both.search = sectioned_search(d, l, Cu, laying, L, rho);
-    both.sum = sectioned_inductance(d, l, Cu, laying, turns, rho);
-    return both;
-  }
   Pass first = pass(d, l, Cu, laying, rho, &L, turns, false, typed);
   both.search = first.search;
   both.sum = first.sum;

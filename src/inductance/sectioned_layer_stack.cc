@@ -1,0 +1,268 @@
+#include "inductance/sectioned_layer_stack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "inductance/coaxial_rings.h"
+#include "inductance/deep_layers.h"
+#include "inductance/elementary.h"
+
+namespace aircoil {
+
+int SectionedLayerStack::far_points(double re, double im, std::int32_t first, std::int32_t last) {
+  const std::int32_t length = last - first + 1;
+  if (length < 8) return 0;
+  // The row's interval mapped onto [-1, 1], the singularity onto u + i v;
+  // the ellipse with foci -1 and 1 through it has the semi-major axis
+  // a = (|w - 1| + |w + 1|) / 2 and rho = a + sqrt(a^2 - 1)
+  // (far_pairs.cc). D = 1 of two sections of 18 turns touching (S = 18 P):
+  // s = -18 against the row -17 .. 17, u = -1.059, and layers 10 pitches
+  // apart, v = 0.588: a = 1.38, rho = 2.33, 20 points.
+  const double half = 0.5 * (last - first);
+  const double u = (re - 0.5 * (first + last)) / half;
+  const double v = im / half;
+  const double a = (elementary::hypot(u - 1, v) + elementary::hypot(u + 1, v)) / 2;
+  const double rho = a + std::sqrt(std::max(0.0, a * a - 1));
+  // rho^2m >= 1e14, by products, the same on every machine.
+  int m = 0;
+  for (double power = 1; power < 1e14 && m <= 64; power *= rho * rho) ++m;
+  const int rounded = (m + 1) / 2 * 2;
+  return 2 * rounded + 2 < length ? rounded : 0;
+}
+
+const GaussRule& SectionedLayerStack::rule_for(std::int32_t c_p, std::int32_t c_q, int m) {
+  thread_local std::map<std::tuple<std::int32_t, std::int32_t, int>, GaussRule> rules;
+  const auto key = std::make_tuple(c_p, c_q, m);
+  auto found = rules.find(key);
+  if (found == rules.end()) {
+    std::vector<double> weight(static_cast<std::size_t>(c_p + c_q - 1));
+    for (std::size_t i = 0; i < weight.size(); ++i) {
+      const auto s = static_cast<std::int64_t>(i) - (c_p - 1);
+      weight[i] = static_cast<double>(turn_pairs_at(c_p, c_q, s));
+    }
+    found = rules.emplace(key, discrete_gauss_rule(weight, m)).first;
+  }
+  return found->second;
+}
+
+void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
+  n_ = n;
+  c_max_ = (n + K_ - 1) / K_;
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  a_ = geometry_.radius(static_cast<double>(q));
+  self_ = ring_self_inductance(a_, rho_);
+  far_ = 0;
+  approximated_ = false;
+  rows_whole_ = sum != LayerSum::whole;
+  const double pitch = geometry_.pitch();
+  const bool whole = sum == LayerSum::whole;
+  const std::int32_t rows = 2 * K_ - 1;
+  for (Group& g : groups_) {
+    g.length = g.c + c_max_ - 1;
+    g.rows.assign(whole ? 0 : static_cast<std::size_t>(rows * g.length), 0.0);
+  }
+  list_a_.clear();
+  list_z_.clear();
+  list_w_.clear();
+  list_to_.clear();
+  const double o_q = geometry_.axial_offset(q);
+  for (std::int32_t p = 0; p < q; ++p) {
+    Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
+    const double a_p = geometry_.radius(p);
+    const double base = o_q - geometry_.axial_offset(p);
+    const std::int32_t low = -(g.c - 1);
+    for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+      const double start = D * spacing_ + base;
+      const double pairs_of_sections = K_ - std::abs(D);
+      if (whole) {
+        const int m = far_points(-start / pitch, std::abs(a_p - a_) / pitch, low, c_max_ - 1);
+        if (m > 0) {
+          const GaussRule& rule = rule_for(g.c, c_max_, m);
+          for (int k = 0; k < m; ++k) {
+            list_a_.push_back(a_p);
+            list_z_.push_back(std::abs(start + (rule.points[k] + low) * pitch));
+            list_w_.push_back(pairs_of_sections * rule.weights[k]);
+          }
+          approximated_ = true;
+          continue;
+        }
+        for (std::int32_t s = low; s < c_max_; ++s) {
+          list_a_.push_back(a_p);
+          list_z_.push_back(std::abs(start + s * pitch));
+          list_w_.push_back(pairs_of_sections * static_cast<double>(turn_pairs_at(g.c, c_max_, s)));
+        }
+        continue;
+      }
+      double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
+      for (std::int32_t s = low; s < c_max_; ++s) {
+        list_a_.push_back(a_p);
+        list_z_.push_back(std::abs(start + s * pitch));
+        list_to_.push_back(row + (s - low));
+      }
+    }
+  }
+  if (!list_a_.empty()) {
+    const auto count = static_cast<int>(list_a_.size());
+    list_m_.resize(list_a_.size());
+    coaxial_mutual_pairs(list_a_.data(), a_, list_z_.data(), count, list_m_.data());
+    evaluations_ += count;
+    if (whole) {
+      for (std::size_t i = 0; i < list_a_.size(); ++i) far_ += list_w_[i] * list_m_[i];
+    } else {
+      for (std::size_t i = 0; i < list_a_.size(); ++i) *list_to_[i] += list_m_[i];
+    }
+  }
+  // Within the layer: every section against every other and itself.
+  const std::int32_t width = 2 * c_max_ - 1;
+  within_.assign(static_cast<std::size_t>(rows * width), 0.0);
+  list_a_.clear();
+  list_z_.clear();
+  for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+    for (std::int32_t s = -(c_max_ - 1); s < c_max_; ++s) {
+      if (D == 0 && s == 0) continue;
+      list_a_.push_back(a_);
+      list_z_.push_back(std::abs(D * spacing_ + s * pitch));
+    }
+  }
+  if (!list_a_.empty()) {
+    const auto count = static_cast<int>(list_a_.size());
+    list_m_.resize(list_a_.size());
+    coaxial_mutual_pairs(list_a_.data(), a_, list_z_.data(), count, list_m_.data());
+    evaluations_ += count;
+    std::size_t i = 0;
+    for (std::size_t e = 0; e < within_.size(); ++e) {
+      if (e == static_cast<std::size_t>((K_ - 1) * width + c_max_ - 1)) continue;
+      within_[e] = list_m_[i++];
+    }
+  }
+  prefixes_ready_ = false;
+}
+
+double SectionedLayerStack::whole_increment() const {
+  const std::int32_t c = c_max_;
+  const std::int32_t width = 2 * c - 1;
+  double within = 0;
+  for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+    const double pairs_of_sections = K_ - std::abs(D);
+    for (std::int32_t s = -(c - 1); s < c; ++s) {
+      const double m = within_[static_cast<std::size_t>((D + K_ - 1) * width + s + c - 1)];
+      within += pairs_of_sections * static_cast<double>(turn_pairs_at(c, c, s)) * m;
+    }
+  }
+  // The rows' pairs, where the rows were kept.
+  double across = far_;
+  if (rows_whole_) {
+    for (const Group& g : groups_) {
+      for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+        const double pairs_of_sections = K_ - std::abs(D);
+        const double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
+        for (std::int32_t s = -(g.c - 1); s < c; ++s) {
+          const auto pairs = static_cast<double>(turn_pairs_at(g.c, c, s));
+          across += pairs_of_sections * pairs * row[s + g.c - 1];
+        }
+      }
+    }
+  }
+  // Each unordered pair within the layer is twice in the sum over D and s.
+  return through_memory(static_cast<double>(n_) * self_ + within + 2 * across);
+}
+
+double SectionedLayerStack::turn_increment(std::int32_t t) {
+  if (!prefixes_ready_) {
+    for (Group& g : groups_) {
+      const std::int32_t rows = 2 * K_ - 1;
+      g.from_first.assign(static_cast<std::size_t>(rows * (g.length + 1)), 0.0);
+      for (std::int32_t r = 0; r < rows; ++r) {
+        const double* row = g.rows.data() + static_cast<std::size_t>(r * g.length);
+        double* from = g.from_first.data() + static_cast<std::size_t>(r * (g.length + 1));
+        for (std::int32_t e = 0; e < g.length; ++e) from[e + 1] = from[e] + row[e];
+      }
+    }
+    prefixes_ready_ = true;
+  }
+  const std::int32_t k = t % K_;
+  const std::int32_t i = t / K_;
+  // Against the finished layers: the turns of every section, D = k - k'
+  // for k' = 0 .. K - 1, s = i - i' for i' = 0 .. c - 1, the elements i ..
+  // i + c - 1 of each row.
+  double across = 0;
+  for (const Group& g : groups_) {
+    for (std::int32_t D = k - K_ + 1; D <= k; ++D) {
+      const double* from =
+          g.from_first.data() + static_cast<std::size_t>((D + K_ - 1) * (g.length + 1));
+      across += from[i + g.c] - from[i];
+    }
+  }
+  // Within the layer: the turns before it, every section's places below
+  // i, and the sections before it at place i.
+  const std::int32_t width = 2 * c_max_ - 1;
+  double within = 0;
+  for (std::int32_t D = k - K_ + 1; D <= k; ++D) {
+    const double* row = within_.data() + static_cast<std::size_t>((D + K_ - 1) * width + c_max_ - 1);
+    for (std::int32_t s = 1; s <= i; ++s) within += row[s];
+    if (D >= 1) within += row[0];
+  }
+  return through_memory(self_ + 2 * across + 2 * within);
+}
+
+void SectionedLayerStack::accept() {
+  const auto p = static_cast<std::int32_t>(counts_.size());
+  const std::int32_t c = n_ / K_;
+  const bool shifted = geometry_.shifted(p);
+  counts_.push_back(c);
+  const auto found = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
+    return g.c == c && g.shifted == shifted;
+  });
+  group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
+  if (found == groups_.end()) {
+    Group g;
+    g.c = c;
+    g.shifted = shifted;
+    groups_.push_back(std::move(g));
+  }
+}
+
+void SectionedLayerStack::wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd) {
+  if (q < depth()) {
+    counts_.resize(static_cast<std::size_t>(q));
+    group_index_.resize(static_cast<std::size_t>(q));
+    return;
+  }
+  for (int k = 0; k < 2 && depth() < q; ++k) {
+    n_ = depth() % 2 == 0 ? n_even : n_odd;
+    accept();
+  }
+  for (std::int32_t p = depth(); p < q; ++p) {
+    counts_.push_back(counts_[static_cast<std::size_t>(p - 2)]);
+    group_index_.push_back(group_index_[static_cast<std::size_t>(p - 2)]);
+  }
+}
+
+void interpolate_sectioned_increments(SectionedLayerStack& stack, bool alternate,
+                                      std::int32_t first, std::int32_t last, std::int32_t n_even,
+                                      std::int32_t n_odd, std::vector<double>& whole) {
+  whole.clear();
+  if (last < first) return;
+  const auto own = [&](std::int32_t q) {
+    stack.wind_to(q, n_even, n_odd);
+    stack.offer(q % 2 == 0 ? n_even : n_odd, LayerSum::whole);
+    return stack.whole_increment();
+  };
+  if (!alternate) {
+    interpolate_every(first, last, 1, own, whole);
+    return;
+  }
+  whole.assign(static_cast<std::size_t>(last - first) + 1, 0.0);
+  std::vector<double> parity;
+  for (const std::int32_t start : {first, first + 1}) {
+    interpolate_every(start, last, 2, own, parity);
+    for (std::size_t i = 0; i < parity.size(); ++i) {
+      whole[static_cast<std::size_t>(start - first) + 2 * i] = parity[i];
+    }
+  }
+}
+
+}  // namespace aircoil

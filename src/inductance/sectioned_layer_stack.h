@@ -1,0 +1,121 @@
+// A winding in sections summed in one pass over the sections' layers
+// together, as a stack of layers (inductance/layer_stack.h): layer j of
+// the stack is layer j of every section.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "inductance/far_pairs.h"
+#include "inductance/layer_stack.h"
+#include "inductance/winding_geometry.h"
+
+namespace aircoil {
+
+// K sections, section k starting k S along the axis (S the section's
+// length and the gap between sections, inductance/sectioned_winding.h),
+// each laid as `geometry` lays one bobbin. Layer j's n turns go to the
+// sections in turn, turn t to section t mod K at place t / K of that
+// section's layer: so N turns leave ceil(N / K) in the first N mod K
+// sections and floor(N / K) in the rest, each section's layers filled
+// one after the other, as the sections are wound.
+//
+// Turn i of section k' on layer p lies at k' S + o_p + i P, turn i' of
+// section k on layer q at k S + o_q + i' P: their axial distance is
+// D S + (o_q - o_p) + s P, D = k - k', s = i' - i. A layer against a
+// finished one is thus 2K - 1 rows, one for each D, over s from -(c_p - 1)
+// to c_q - 1 (c the turns a section holds on each), and for full layers
+// each element is counted with the K - |D| pairs of sections D apart and
+// the turn pairs s places apart. Rows of finished layers of one count and
+// parity add into one before they are weighed, as in LayerStack.
+//
+// For a whole increment (LayerSum::whole) a row is summed by the Gauss
+// rule of its turn pairs' weights (inductance/far_pairs.h) where the
+// Bernstein ellipse through its nearest singularity allows one of a few
+// points: as a function of s the row is analytic but where the distance
+// D S + (o_q - o_p) + s P is +-i |a_p - a_q|, beyond the row's end for
+// D != 0 (a gap G and a pitch away at least) and across it for D = 0
+// (far_points). The full layers' whole increments from layer 64 on are
+// interpolated, a block at a time (inductance/deep_layers.h), and the
+// layer where an answer lies is summed turn by turn with every pair in
+// full. The same interface as LayerStack, for the same pass
+// (inductance/summed_inductance.cc).
+class SectionedLayerStack {
+ public:
+  SectionedLayerStack(const WindingGeometry& geometry, double rho, std::int32_t sections,
+                      double spacing)
+      : geometry_(geometry), rho_(rho), K_(sections), spacing_(spacing) {}
+
+  // The next layer, of n turns over all the sections.
+  void offer(std::int32_t n, LayerSum sum);
+  bool approximated() const { return approximated_; }
+  bool rows_whole() const { return rows_whole_; }
+  // For a full layer alone: n a multiple of the sections.
+  double whole_increment() const;
+  double turn_increment(std::int32_t t);
+  void accept();
+
+  // As ShiftedLayerStack::wind_to: n_even and n_odd over all the sections.
+  void wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd);
+  std::int32_t depth() const { return static_cast<std::int32_t>(counts_.size()); }
+
+  std::int64_t evaluations() const { return evaluations_; }
+
+  // The points of the Gauss rule for a row over s = first .. last whose
+  // nearest singularity lies at s = re +- i im: the least m with rho^-2m
+  // below 1e-14, rho that of the ellipse through it, rounded up to an
+  // even count; 0 where the row costs no more (fewer than 8 elements, or
+  // no more than 2m + 2 of them).
+  static int far_points(double re, double im, std::int32_t first, std::int32_t last);
+
+ private:
+  struct Group {
+    std::int32_t c = 0;  // the turns of each section on these layers
+    bool shifted = false;
+    // The rows against the offered layer, D = -(K - 1) .. K - 1 one after
+    // the other, each over s = -(c - 1) .. c_max - 1, and their sums from
+    // each row's first element.
+    std::vector<double> rows;
+    std::vector<double> from_first;
+    std::int32_t length = 0;
+  };
+  // The m-point rule of the turn pairs' weights of sections of c_p and
+  // c_q turns, in places s from -(c_p - 1).
+  static const GaussRule& rule_for(std::int32_t c_p, std::int32_t c_q, int m);
+
+  WindingGeometry geometry_;
+  double rho_;
+  std::int32_t K_;
+  double spacing_;
+  std::vector<std::int32_t> counts_;  // the finished layers' turns of each section
+  std::vector<std::size_t> group_index_;
+  std::vector<Group> groups_;
+  // The offered layer.
+  std::int32_t n_ = 0;
+  std::int32_t c_max_ = 0;  // the turns of its first section
+  double a_ = 0;
+  double self_ = 0;
+  // within_[(D + K - 1) (2 c_max - 1) + s + c_max - 1]: M(a, a, |D S + s P|),
+  // 0 at D = s = 0.
+  std::vector<double> within_;
+  double far_ = 0;  // the pairs of a whole increment, weighted
+  bool approximated_ = false;
+  bool rows_whole_ = true;
+  std::vector<double> list_a_, list_z_, list_w_, list_m_;
+  std::vector<double*> list_to_;
+  double within_so_far_ = 0;
+  bool prefixes_ready_ = false;
+  std::int64_t evaluations_ = 0;
+};
+
+// The whole increments of the full layers first .. last, n_even turns on
+// the even layers and n_odd on the odd (over all the sections), every
+// layer below full, into whole[q - first], the layers left out a quiet
+// not-a-number: all of them one sequence where every layer is laid
+// alike, else each parity apart (inductance/shifted_layer_stack.h). The
+// stack is left wound to any depth.
+void interpolate_sectioned_increments(SectionedLayerStack& stack, bool alternate,
+                                      std::int32_t first, std::int32_t last, std::int32_t n_even,
+                                      std::int32_t n_odd, std::vector<double>& whole);
+
+}  // namespace aircoil
