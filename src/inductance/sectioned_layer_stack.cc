@@ -64,81 +64,186 @@ void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
     g.length = g.c + c_max_ - 1;
     g.rows.assign(whole ? 0 : static_cast<std::size_t>(rows * g.length), 0.0);
   }
-  list_a_.clear();
-  list_z_.clear();
-  list_w_.clear();
-  list_to_.clear();
-  const double o_q = geometry_.axial_offset(q);
-  for (std::int32_t p = 0; p < q; ++p) {
-    Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
-    const double a_p = geometry_.radius(p);
-    const double base = o_q - geometry_.axial_offset(p);
-    const std::int32_t low = -(g.c - 1);
-    for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
-      const double start = D * spacing_ + base;
-      const double pairs_of_sections = K_ - std::abs(D);
-      if (whole) {
-        const int m = far_points(-start / pitch, std::abs(a_p - a_) / pitch, low, c_max_ - 1);
-        if (m > 0) {
-          const GaussRule& rule = rule_for(g.c, c_max_, m);
-          for (int k = 0; k < m; ++k) {
-            list_a_.push_back(a_p);
-            list_z_.push_back(std::abs(start + (rule.points[k] + low) * pitch));
-            list_w_.push_back(pairs_of_sections * rule.weights[k]);
-          }
-          approximated_ = true;
-          continue;
-        }
+  listed_ = 0;
+  if (!whole) {
+    list_a_.clear();
+    list_z_.clear();
+    list_to_.clear();
+  }
+  if (whole) {
+    plan_blocks(q);
+    for (const std::int32_t p : direct_) {
+      const double a_p = geometry_.radius(p);
+      const double one = 1;
+      gather_whole(groups_[group_index_[static_cast<std::size_t>(p)]], p, &a_p, &one, 1);
+    }
+    for (const Block& b : blocks_) {
+      const GaussRule& radial = *b.rule;
+      block_a_.resize(radial.points.size());
+      for (std::size_t k = 0; k < radial.points.size(); ++k) {
+        block_a_[k] = geometry_.radius(b.first + stride_ * radial.points[k]);
+      }
+      gather_whole(groups_[group_index_[static_cast<std::size_t>(b.first)]], b.nearest,
+                   block_a_.data(), radial.weights.data(), static_cast<int>(block_a_.size()));
+    }
+  } else {
+    for (std::int32_t p = 0; p < q; ++p) {
+      Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
+      const double a_p = geometry_.radius(p);
+      const double base = geometry_.axial_offset(q) - geometry_.axial_offset(p);
+      const std::int32_t low = -(g.c - 1);
+      for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+        const double start = D * spacing_ + base;
+        double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
         for (std::int32_t s = low; s < c_max_; ++s) {
           list_a_.push_back(a_p);
           list_z_.push_back(std::abs(start + s * pitch));
-          list_w_.push_back(pairs_of_sections * static_cast<double>(turn_pairs_at(g.c, c_max_, s)));
+          list_to_.push_back(row + (s - low));
         }
-        continue;
-      }
-      double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
-      for (std::int32_t s = low; s < c_max_; ++s) {
-        list_a_.push_back(a_p);
-        list_z_.push_back(std::abs(start + s * pitch));
-        list_to_.push_back(row + (s - low));
       }
     }
   }
-  if (!list_a_.empty()) {
-    const auto count = static_cast<int>(list_a_.size());
-    list_m_.resize(list_a_.size());
-    coaxial_mutual_pairs(list_a_.data(), a_, list_z_.data(), count, list_m_.data());
-    evaluations_ += count;
+  // The whole increment's pairs are the list's first listed_; the rows'
+  // the whole list.
+  const std::size_t listed = whole ? listed_ : list_a_.size();
+  if (listed > 0) {
+    if (list_m_.size() < listed) list_m_.resize(listed);
+    coaxial_mutual_pairs(list_a_.data(), a_, list_z_.data(), static_cast<int>(listed),
+                         list_m_.data());
+    evaluations_ += static_cast<std::int64_t>(listed);
     if (whole) {
-      for (std::size_t i = 0; i < list_a_.size(); ++i) far_ += list_w_[i] * list_m_[i];
+      for (std::size_t i = 0; i < listed; ++i) far_ += list_w_[i] * list_m_[i];
     } else {
-      for (std::size_t i = 0; i < list_a_.size(); ++i) *list_to_[i] += list_m_[i];
+      for (std::size_t i = 0; i < listed; ++i) *list_to_[i] += list_m_[i];
     }
   }
   // Within the layer: every section against every other and itself.
   const std::int32_t width = 2 * c_max_ - 1;
   within_.assign(static_cast<std::size_t>(rows * width), 0.0);
-  list_a_.clear();
-  list_z_.clear();
+  within_a_.clear();
+  within_z_.clear();
   for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
     for (std::int32_t s = -(c_max_ - 1); s < c_max_; ++s) {
       if (D == 0 && s == 0) continue;
-      list_a_.push_back(a_);
-      list_z_.push_back(std::abs(D * spacing_ + s * pitch));
+      within_a_.push_back(a_);
+      within_z_.push_back(std::abs(D * spacing_ + s * pitch));
     }
   }
-  if (!list_a_.empty()) {
-    const auto count = static_cast<int>(list_a_.size());
-    list_m_.resize(list_a_.size());
-    coaxial_mutual_pairs(list_a_.data(), a_, list_z_.data(), count, list_m_.data());
+  if (!within_a_.empty()) {
+    const auto count = static_cast<int>(within_a_.size());
+    within_m_.resize(within_a_.size());
+    coaxial_mutual_pairs(within_a_.data(), a_, within_z_.data(), count, within_m_.data());
     evaluations_ += count;
     std::size_t i = 0;
     for (std::size_t e = 0; e < within_.size(); ++e) {
       if (e == static_cast<std::size_t>((K_ - 1) * width + c_max_ - 1)) continue;
-      within_[e] = list_m_[i++];
+      within_[e] = within_m_[i++];
     }
   }
   prefixes_ready_ = false;
+}
+
+// Each parity's layers (every layer, where all are laid alike) from the
+// new one's down, in blocks as ShiftedLayerStack::plan_blocks makes them.
+void SectionedLayerStack::plan_blocks(std::int32_t q) {
+  direct_.clear();
+  blocks_.clear();
+  for (std::int32_t parity = 0; parity < stride_ && parity < q; ++parity) {
+    for (std::int32_t j = (q - 1 - parity) / stride_; j >= 0;) {
+      const std::int32_t p = parity + stride_ * j;
+      const std::int32_t distance = (q - p) / stride_;
+      std::int32_t size = 1;
+      while (2 * size <= std::min(2 * distance, j + 1)) size *= 2;
+      const int m = size >= kMinBlock && p < uniform_ ? block_nodes(distance, size) : 0;
+      if (m == 0) {
+        direct_.push_back(p);
+        --j;
+        continue;
+      }
+      blocks_.push_back({p - stride_ * (size - 1), p, &block_rule(size, m)});
+      j -= size;
+    }
+  }
+  std::sort(direct_.begin(), direct_.end());
+}
+
+// The pairs of a finished layer's group against the offered layer, the
+// group's layer at each of `count` radii standing for the layers of a
+// block with its weight, every row by its rule for the distance of the
+// nearest layer, or in full, into the weighted list.
+void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const double* radii,
+                                       const double* weights, int count) {
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  const double pitch = geometry_.pitch();
+  const double base = geometry_.axial_offset(q) - geometry_.axial_offset(nearest);
+  const std::int32_t low = -(g.c - 1);
+  const std::int32_t rows = 2 * K_ - 1;
+  const auto distance = static_cast<std::size_t>(q - nearest);
+  // Only the orthocyclic layers' offsets tell the parities apart.
+  Group::Points& cache = g.points[stride_ == 2 ? q % 2 : 0];
+  if (cache.c != c_max_) {
+    cache.by_distance.clear();
+    cache.c = c_max_;
+    g.rules.clear();
+    g.rules_c = c_max_;
+  }
+  if (g.rules_c != c_max_) {
+    g.rules.clear();
+    g.rules_c = c_max_;
+  }
+  if (cache.by_distance.size() < (distance + 1) * rows) {
+    cache.by_distance.resize(std::max((distance + 1) * rows, 2 * cache.by_distance.size()), -1);
+  }
+  for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+    const double start = D * spacing_ + base;
+    const double pairs_of_sections = K_ - std::abs(D);
+    int& m = cache.by_distance[distance * rows + static_cast<std::size_t>(D + K_ - 1)];
+    if (m < 0) {
+      // The layers' distance from their indices, the same for every pair
+      // that far apart.
+      const double apart = static_cast<double>(distance) * geometry_.radial_step() / pitch;
+      m = far_points(-start / pitch, apart, low, c_max_ - 1);
+    }
+    if (m > 0) {
+      if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
+      if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.c, c_max_, m);
+      const GaussRule& rule = *g.rules[m];
+      std::size_t at = grow_list(static_cast<std::size_t>(count * m));
+      for (int r = 0; r < count; ++r) {
+        for (int k = 0; k < m; ++k, ++at) {
+          list_a_[at] = radii[r];
+          list_z_[at] = std::abs(start + (rule.points[k] + low) * pitch);
+          list_w_[at] = weights[r] * (pairs_of_sections * rule.weights[k]);
+        }
+      }
+      approximated_ = true;
+      continue;
+    }
+    if (count > 1) approximated_ = true;
+    std::size_t at = grow_list(static_cast<std::size_t>(count * (c_max_ - low)));
+    for (int r = 0; r < count; ++r) {
+      for (std::int32_t s = low; s < c_max_; ++s, ++at) {
+        list_a_[at] = radii[r];
+        list_z_[at] = std::abs(start + s * pitch);
+        list_w_[at] =
+            weights[r] * (pairs_of_sections * static_cast<double>(turn_pairs_at(g.c, c_max_, s)));
+      }
+    }
+  }
+}
+
+// Room for `more` pairs after the listed ones, the list kept as long as
+// it has been: a vector cleared and grown again would zero it each time.
+std::size_t SectionedLayerStack::grow_list(std::size_t more) {
+  const std::size_t at = listed_;
+  listed_ += more;
+  if (list_a_.size() < listed_) {
+    const std::size_t size = std::max(listed_, 2 * list_a_.size());
+    list_a_.resize(size);
+    list_z_.resize(size);
+    list_w_.resize(size);
+  }
+  return at;
 }
 
 double SectionedLayerStack::whole_increment() const {
@@ -223,22 +328,26 @@ void SectionedLayerStack::accept() {
     g.shifted = shifted;
     groups_.push_back(std::move(g));
   }
+  if (uniform_ == p && (p < 2 || group_index_[p] == group_index_[p % 2])) ++uniform_;
 }
 
 void SectionedLayerStack::wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd) {
   if (q < depth()) {
     counts_.resize(static_cast<std::size_t>(q));
     group_index_.resize(static_cast<std::size_t>(q));
+    uniform_ = std::min(uniform_, q);
     return;
   }
   for (int k = 0; k < 2 && depth() < q; ++k) {
     n_ = depth() % 2 == 0 ? n_even : n_odd;
     accept();
   }
+  const bool uniform = uniform_ == depth();
   for (std::int32_t p = depth(); p < q; ++p) {
     counts_.push_back(counts_[static_cast<std::size_t>(p - 2)]);
     group_index_.push_back(group_index_[static_cast<std::size_t>(p - 2)]);
   }
+  if (uniform) uniform_ = q;
 }
 
 void interpolate_sectioned_increments(SectionedLayerStack& stack, bool alternate,

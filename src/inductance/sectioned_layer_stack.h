@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "inductance/far_blocks.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
 #include "inductance/winding_geometry.h"
@@ -44,7 +45,11 @@ class SectionedLayerStack {
  public:
   SectionedLayerStack(const WindingGeometry& geometry, double rho, std::int32_t sections,
                       double spacing)
-      : geometry_(geometry), rho_(rho), K_(sections), spacing_(spacing) {}
+      : geometry_(geometry),
+        rho_(rho),
+        K_(sections),
+        spacing_(spacing),
+        stride_(geometry.orthocyclic() ? 2 : 1) {}
 
   // The next layer, of n turns over all the sections.
   void offer(std::int32_t n, LayerSum sum);
@@ -78,7 +83,28 @@ class SectionedLayerStack {
     std::vector<double> rows;
     std::vector<double> from_first;
     std::int32_t length = 0;
+    // For a whole increment: the rows' rule points by the distance of the
+    // layers and D, -1 where not yet found, and each rule, for new layers
+    // of points_c turns a section and that parity.
+    struct Points {
+      std::vector<int> by_distance;
+      std::int32_t c = -1;
+    };
+    Points points[2];  // by the new layer's parity
+    std::vector<const GaussRule*> rules;
+    std::int32_t rules_c = -1;
   };
+  // A block of one parity's layers (of all, where every layer is laid
+  // alike): first, first + stride, ..., nearest.
+  struct Block {
+    std::int32_t first;
+    std::int32_t nearest;
+    const GaussRule* rule;  // block_rule(its size, its radii)
+  };
+  void plan_blocks(std::int32_t q);
+  std::size_t grow_list(std::size_t more);
+  void gather_whole(Group& g, std::int32_t nearest, const double* radii, const double* weights,
+                    int count);
   // The m-point rule of the turn pairs' weights of sections of c_p and
   // c_q turns, in places s from -(c_p - 1).
   static const GaussRule& rule_for(std::int32_t c_p, std::int32_t c_q, int m);
@@ -87,9 +113,15 @@ class SectionedLayerStack {
   double rho_;
   std::int32_t K_;
   double spacing_;
+  std::int32_t stride_;  // 2 where odd layers lie otherwise than even ones
   std::vector<std::int32_t> counts_;  // the finished layers' turns of each section
   std::vector<std::size_t> group_index_;
   std::vector<Group> groups_;
+  // The leading layers laid as layers 0 and 1 are: those a block may hold.
+  std::int32_t uniform_ = 0;
+  std::vector<std::int32_t> direct_;
+  std::vector<Block> blocks_;
+  std::vector<double> block_a_;
   // The offered layer.
   std::int32_t n_ = 0;
   std::int32_t c_max_ = 0;  // the turns of its first section
@@ -101,8 +133,13 @@ class SectionedLayerStack {
   double far_ = 0;  // the pairs of a whole increment, weighted
   bool approximated_ = false;
   bool rows_whole_ = true;
+  // The pairs to evaluate: radius, axial distance, and the weight of each
+  // for a whole increment (the first listed_), or where each adds into a
+  // row; and the offered layer's own.
   std::vector<double> list_a_, list_z_, list_w_, list_m_;
   std::vector<double*> list_to_;
+  std::size_t listed_ = 0;
+  std::vector<double> within_a_, within_z_, within_m_;
   double within_so_far_ = 0;
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;
