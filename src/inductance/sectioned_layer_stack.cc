@@ -19,8 +19,8 @@ int SectionedLayerStack::far_points(double re, double im, std::int32_t first, st
   // the ellipse with foci -1 and 1 through it has the semi-major axis
   // a = (|w - 1| + |w + 1|) / 2 and rho = a + sqrt(a^2 - 1)
   // (far_pairs.cc). D = 1 of two sections of 18 turns touching (S = 18 P):
-  // s = -18 against the row -17 .. 17, u = -1.059, and layers 10 pitches
-  // apart, v = 0.588: a = 1.38, rho = 2.33, 20 points.
+  // s = -18 against the row -17 .. 17, u = -1.059, and layers 30 pitches
+  // apart, v = 1.765: a = 2.239, rho = 4.242, rho^2 = 17.99, 12 points.
   const double half = 0.5 * (last - first);
   const double u = (re - 0.5 * (first + last)) / half;
   const double v = im / half;
@@ -237,11 +237,9 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
 std::size_t SectionedLayerStack::grow_list(std::size_t more) {
   const std::size_t at = listed_;
   listed_ += more;
-  if (list_a_.size() < listed_) {
-    const std::size_t size = std::max(listed_, 2 * list_a_.size());
-    list_a_.resize(size);
-    list_z_.resize(size);
-    list_w_.resize(size);
+  // The rows' offers leave the list's weights shorter than its radii.
+  for (std::vector<double>* list : {&list_a_, &list_z_, &list_w_}) {
+    if (list->size() < listed_) list->resize(std::max(listed_, 2 * list->size()));
   }
   return at;
 }
@@ -306,7 +304,8 @@ double SectionedLayerStack::turn_increment(std::int32_t t) {
   const std::int32_t width = 2 * c_max_ - 1;
   double within = 0;
   for (std::int32_t D = k - K_ + 1; D <= k; ++D) {
-    const double* row = within_.data() + static_cast<std::size_t>((D + K_ - 1) * width + c_max_ - 1);
+    const double* row =
+        within_.data() + static_cast<std::size_t>((D + K_ - 1) * width + c_max_ - 1);
     for (std::int32_t s = 1; s <= i; ++s) within += row[s];
     if (D >= 1) within += row[0];
   }
@@ -318,9 +317,8 @@ void SectionedLayerStack::accept() {
   const std::int32_t c = n_ / K_;
   const bool shifted = geometry_.shifted(p);
   counts_.push_back(c);
-  const auto found = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
-    return g.c == c && g.shifted == shifted;
-  });
+  const auto found = std::find_if(groups_.begin(), groups_.end(),
+                                  [&](const Group& g) { return g.c == c && g.shifted == shifted; });
   group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
   if (found == groups_.end()) {
     Group g;

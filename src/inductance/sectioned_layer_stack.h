@@ -13,9 +13,11 @@
 
 namespace aircoil {
 
-// K sections, section k starting k S along the axis (S the section's
-// length and the gap between sections, inductance/sectioned_winding.h),
-// each laid as `geometry` lays one bobbin. Layer j's n turns go to the
+// A winding in sections (pies): the bobbin's length l split into K equal
+// sections with gaps of G between them, each wound as a bobbin of its own
+// of length l_s = (l - (K - 1) G) / K (inductance/turn_layout.h), laid as
+// `geometry` lays one bobbin; section k starts k S along the axis, S =
+// l_s + G. Layer j's n turns go to the
 // sections in turn, turn t to section t mod K at place t / K of that
 // section's layer: so N turns leave ceil(N / K) in the first N mod K
 // sections and floor(N / K) in the rest, each section's layers filled
@@ -113,7 +115,7 @@ class SectionedLayerStack {
   double rho_;
   std::int32_t K_;
   double spacing_;
-  std::int32_t stride_;  // 2 where odd layers lie otherwise than even ones
+  std::int32_t stride_;               // 2 where odd layers lie otherwise than even ones
   std::vector<std::int32_t> counts_;  // the finished layers' turns of each section
   std::vector<std::size_t> group_index_;
   std::vector<Group> groups_;

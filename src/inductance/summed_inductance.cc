@@ -11,7 +11,6 @@
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
 #include "inductance/sectioned_layer_stack.h"
-#include "inductance/sectioned_winding.h"
 #include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"

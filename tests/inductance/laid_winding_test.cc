@@ -131,6 +131,9 @@ const SectionCase kSectionCases[] = {
     {"fewer_turns_than_sections", 20, 30, 0.5, 0, 2, false, 4, 3},
     {"orthocyclic_pies", 10, 12, 0.2, 0, 0.5, true, 4, 310},
     {"pitch_in_sections", 20, 30, 0.3, 0.9, 3, false, 2, 41},
+    // 280 layers of a turn in each of three sections: far layers in
+    // blocks, rows by their rules, deep layers interpolated.
+    {"one_turn_sections_deep", 2, 0.36, 0.1, 0, 0.025, false, 3, 840},
 };
 
 class SectionedWinding : public testing::TestWithParam<SectionCase> {};
