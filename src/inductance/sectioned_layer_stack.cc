@@ -119,7 +119,7 @@ void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
   }
   // Within the layer: every section against every other and itself.
   const std::int32_t width = 2 * c_max_ - 1;
-  within_.assign(static_cast<std::size_t>(rows * width), 0.0);
+  within_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width), 0.0);
   within_a_.clear();
   within_z_.clear();
   for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
@@ -208,7 +208,7 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
       if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
       if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.c, c_max_, m);
       const GaussRule& rule = *g.rules[m];
-      std::size_t at = grow_list(static_cast<std::size_t>(count * m));
+      std::size_t at = grow_list(static_cast<std::size_t>(count) * static_cast<std::size_t>(m));
       for (int r = 0; r < count; ++r) {
         for (int k = 0; k < m; ++k, ++at) {
           list_a_[at] = radii[r];
@@ -220,7 +220,8 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
       continue;
     }
     if (count > 1) approximated_ = true;
-    std::size_t at = grow_list(static_cast<std::size_t>(count * (c_max_ - low)));
+    std::size_t at =
+        grow_list(static_cast<std::size_t>(count) * static_cast<std::size_t>(c_max_ - low));
     for (int r = 0; r < count; ++r) {
       for (std::int32_t s = low; s < c_max_; ++s, ++at) {
         list_a_[at] = radii[r];
@@ -277,7 +278,8 @@ double SectionedLayerStack::turn_increment(std::int32_t t) {
   if (!prefixes_ready_) {
     for (Group& g : groups_) {
       const std::int32_t rows = 2 * K_ - 1;
-      g.from_first.assign(static_cast<std::size_t>(rows * (g.length + 1)), 0.0);
+      g.from_first.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(g.length + 1),
+                          0.0);
       for (std::int32_t r = 0; r < rows; ++r) {
         const double* row = g.rows.data() + static_cast<std::size_t>(r * g.length);
         double* from = g.from_first.data() + static_cast<std::size_t>(r * (g.length + 1));

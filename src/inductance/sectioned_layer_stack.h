@@ -142,7 +142,6 @@ class SectionedLayerStack {
   std::vector<double*> list_to_;
   std::size_t listed_ = 0;
   std::vector<double> within_a_, within_z_, within_m_;
-  double within_so_far_ = 0;
   bool prefixes_ready_ = false;
   std::int64_t evaluations_ = 0;
 };
