@@ -194,10 +194,18 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
   if (cache.by_distance.size() < (distance + 1) * rows) {
     cache.by_distance.resize(std::max((distance + 1) * rows, 2 * cache.by_distance.size()), -1);
   }
-  for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+  // Layers of one count and offset: the pairs D sections apart lie as
+  // those -D apart, mirrored (s to -s), so each D >= 1 is counted twice,
+  // and the row of D = 0 is folded onto s >= 0, as the square winding's.
+  const bool mirrored = base == 0 && g.c == c_max_;
+  for (std::int32_t D = mirrored ? 0 : -(K_ - 1); D < K_; ++D) {
     const double start = D * spacing_ + base;
-    const double pairs_of_sections = K_ - std::abs(D);
+    const double pairs_of_sections = (mirrored && D > 0 ? 2 : 1) * (K_ - std::abs(D));
     int& m = cache.by_distance[distance * rows + static_cast<std::size_t>(D + K_ - 1)];
+    if (mirrored && D == 0) {
+      gather_folded(g, m, distance, radii, weights, count);
+      continue;
+    }
     if (m < 0) {
       // The layers' distance from their indices, the same for every pair
       // that far apart.
@@ -229,6 +237,51 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
         list_w_[at] =
             weights[r] * (pairs_of_sections * static_cast<double>(turn_pairs_at(g.c, c_max_, s)));
       }
+    }
+  }
+}
+
+// The row of D = 0 between layers of one count c and offset, folded:
+// t = |s| from 0 to c - 1, each counted with the turn pairs t apart
+// either way, by the Gauss rule of those weights where it pays
+// (m: its points, -1 until found).
+void SectionedLayerStack::gather_folded(Group& g, int& m, std::size_t distance, const double* radii,
+                                        const double* weights, int count) {
+  const double pitch = geometry_.pitch();
+  const std::int32_t c = g.c;
+  if (m < 0) {
+    const double apart = static_cast<double>(distance) * geometry_.radial_step() / pitch;
+    m = far_points(0, apart, 0, c - 1);
+  }
+  if (m > 0) {
+    thread_local std::map<std::pair<std::int32_t, int>, GaussRule> rules;
+    auto found = rules.find({c, m});
+    if (found == rules.end()) {
+      std::vector<double> weight(static_cast<std::size_t>(c));
+      for (std::int32_t t = 0; t < c; ++t) {
+        weight[static_cast<std::size_t>(t)] = static_cast<double>(turn_pairs_at_distance(c, c, t));
+      }
+      found = rules.emplace(std::make_pair(c, m), discrete_gauss_rule(weight, m)).first;
+    }
+    const GaussRule& rule = found->second;
+    std::size_t at = grow_list(static_cast<std::size_t>(count) * static_cast<std::size_t>(m));
+    for (int r = 0; r < count; ++r) {
+      for (int k = 0; k < m; ++k, ++at) {
+        list_a_[at] = radii[r];
+        list_z_[at] = rule.points[k] * pitch;
+        list_w_[at] = weights[r] * (K_ * rule.weights[k]);
+      }
+    }
+    approximated_ = true;
+    return;
+  }
+  if (count > 1) approximated_ = true;
+  std::size_t at = grow_list(static_cast<std::size_t>(count) * static_cast<std::size_t>(c));
+  for (int r = 0; r < count; ++r) {
+    for (std::int32_t t = 0; t < c; ++t, ++at) {
+      list_a_[at] = radii[r];
+      list_z_[at] = t * pitch;
+      list_w_[at] = weights[r] * (K_ * static_cast<double>(turn_pairs_at_distance(c, c, t)));
     }
   }
 }

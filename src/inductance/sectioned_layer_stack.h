@@ -105,6 +105,8 @@ class SectionedLayerStack {
   };
   void plan_blocks(std::int32_t q);
   std::size_t grow_list(std::size_t more);
+  void gather_folded(Group& g, int& m, std::size_t distance, const double* radii,
+                     const double* weights, int count);
   void gather_whole(Group& g, std::int32_t nearest, const double* radii, const double* weights,
                     int count);
   // The m-point rule of the turn pairs' weights of sections of c_p and
