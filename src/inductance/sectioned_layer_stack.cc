@@ -68,9 +68,29 @@ void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
   if (!whole) {
     list_a_.clear();
     list_z_.clear();
+    list_w_.clear();
     list_to_.clear();
   }
-  if (whole) {
+  if (sum == LayerSum::rows) {
+    // The turns' increments: the far layers in blocks still, each radius
+    // with every axial distance.
+    plan_blocks(q);
+    const double one = 1;
+    for (const std::int32_t p : direct_) {
+      const double a_p = geometry_.radius(p);
+      gather_rows(groups_[group_index_[static_cast<std::size_t>(p)]], p, &a_p, &one, 1);
+    }
+    for (const Block& b : blocks_) {
+      const GaussRule& radial = *b.rule;
+      block_a_.resize(radial.points.size());
+      for (std::size_t k = 0; k < radial.points.size(); ++k) {
+        block_a_[k] = geometry_.radius(b.first + stride_ * radial.points[k]);
+      }
+      gather_rows(groups_[group_index_[static_cast<std::size_t>(b.first)]], b.first,
+                  block_a_.data(), radial.weights.data(), static_cast<int>(block_a_.size()));
+      approximated_ = true;
+    }
+  } else if (whole) {
     plan_blocks(q);
     for (const std::int32_t p : direct_) {
       const double a_p = geometry_.radius(p);
@@ -87,20 +107,10 @@ void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
                    block_a_.data(), radial.weights.data(), static_cast<int>(block_a_.size()));
     }
   } else {
+    const double one = 1;
     for (std::int32_t p = 0; p < q; ++p) {
-      Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
       const double a_p = geometry_.radius(p);
-      const double base = geometry_.axial_offset(q) - geometry_.axial_offset(p);
-      const std::int32_t low = -(g.c - 1);
-      for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
-        const double start = D * spacing_ + base;
-        double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
-        for (std::int32_t s = low; s < c_max_; ++s) {
-          list_a_.push_back(a_p);
-          list_z_.push_back(std::abs(start + s * pitch));
-          list_to_.push_back(row + (s - low));
-        }
-      }
+      gather_rows(groups_[group_index_[static_cast<std::size_t>(p)]], p, &a_p, &one, 1);
     }
   }
   // The whole increment's pairs are the list's first listed_; the rows'
@@ -114,7 +124,7 @@ void SectionedLayerStack::offer(std::int32_t n, LayerSum sum) {
     if (whole) {
       for (std::size_t i = 0; i < listed; ++i) far_ += list_w_[i] * list_m_[i];
     } else {
-      for (std::size_t i = 0; i < listed; ++i) *list_to_[i] += list_m_[i];
+      for (std::size_t i = 0; i < listed; ++i) *list_to_[i] += list_w_[i] * list_m_[i];
     }
   }
   // Within the layer: every section against every other and itself.
@@ -236,6 +246,29 @@ void SectionedLayerStack::gather_whole(Group& g, std::int32_t nearest, const dou
         list_z_[at] = std::abs(start + s * pitch);
         list_w_[at] =
             weights[r] * (pairs_of_sections * static_cast<double>(turn_pairs_at(g.c, c_max_, s)));
+      }
+    }
+  }
+}
+
+// Every element of the rows of a finished layer's group, at each of
+// `count` radii with its weight (a layer's own radius, weight 1, or a
+// block's rule), each to be added into its row.
+void SectionedLayerStack::gather_rows(Group& g, std::int32_t p, const double* radii,
+                                      const double* weights, int count) {
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  const double pitch = geometry_.pitch();
+  const double base = geometry_.axial_offset(q) - geometry_.axial_offset(p);
+  const std::int32_t low = -(g.c - 1);
+  for (int r = 0; r < count; ++r) {
+    for (std::int32_t D = -(K_ - 1); D < K_; ++D) {
+      const double start = D * spacing_ + base;
+      double* row = g.rows.data() + static_cast<std::size_t>((D + K_ - 1) * g.length);
+      for (std::int32_t s = low; s < c_max_; ++s) {
+        list_a_.push_back(radii[r]);
+        list_z_.push_back(std::abs(start + s * pitch));
+        list_w_.push_back(weights[r]);
+        list_to_.push_back(row + (s - low));
       }
     }
   }

@@ -40,9 +40,9 @@ namespace aircoil {
 // D != 0 (a gap G and a pitch away at least) and across it for D = 0
 // (far_points). The full layers' whole increments from layer 64 on are
 // interpolated, a block at a time (inductance/deep_layers.h), and the
-// layer where an answer lies is summed turn by turn with every pair in
-// full. The same interface as LayerStack, for the same pass
-// (inductance/summed_inductance.cc).
+// layer where an answer lies is summed turn by turn, its far layers in
+// blocks with every axial distance (LayerSum::rows). The same interface as LayerStack, for the same
+// pass (inductance/summed_inductance.cc).
 class SectionedLayerStack {
  public:
   SectionedLayerStack(const WindingGeometry& geometry, double rho, std::int32_t sections,
@@ -105,6 +105,7 @@ class SectionedLayerStack {
   };
   void plan_blocks(std::int32_t q);
   std::size_t grow_list(std::size_t more);
+  void gather_rows(Group& g, std::int32_t p, const double* radii, const double* weights, int count);
   void gather_folded(Group& g, int& m, std::size_t distance, const double* radii,
                      const double* weights, int count);
   void gather_whole(Group& g, std::int32_t nearest, const double* radii, const double* weights,

@@ -36,7 +36,8 @@ std::int32_t count(const Coil& c, std::int32_t q) { return q % 2 == 0 ? c.n_even
 
 // A layer's whole increment with its rows by their rules and its far
 // layers in blocks, against every pair in full; and its turns' increments,
-// one by one, add up to its whole increment in full.
+// one by one, add up to its whole increment, with every pair in full and
+// with the far layers in blocks.
 TEST(SectionedLayerStack, WholeIncrementAgreesWithEveryPairInFull) {
   for (const Coil& c : kCoils) {
     SCOPED_TRACE(c.name);
@@ -46,6 +47,11 @@ TEST(SectionedLayerStack, WholeIncrementAgreesWithEveryPairInFull) {
       stack.offer(count(c, q), LayerSum::in_full);
       const double in_full = stack.whole_increment();
       double turns = 0;
+      for (std::int32_t t = 0; t < count(c, q); ++t) turns += stack.turn_increment(t);
+      EXPECT_NEAR(turns / in_full, 1, 1e-14) << q;
+      stack.offer(count(c, q), LayerSum::rows);
+      EXPECT_EQ(stack.approximated(), q > 64) << q;
+      turns = 0;
       for (std::int32_t t = 0; t < count(c, q); ++t) turns += stack.turn_increment(t);
       EXPECT_NEAR(turns / in_full, 1, 1e-14) << q;
       stack.offer(count(c, q), LayerSum::whole);
