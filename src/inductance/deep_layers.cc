@@ -109,4 +109,52 @@ void interpolate_increments(LayerStack& stack, std::int32_t first, std::int32_t 
   block(stack, first, last, n, guard, first, whole);
 }
 
+namespace {
+
+// block, over the indices lo .. hi of the layers first + stride i.
+void every_block(const std::function<double(std::int32_t)>& own, std::int32_t first,
+                 std::int32_t stride, std::int32_t lo, std::int32_t hi, double guard,
+                 std::vector<double>& whole) {
+  // As many layers of the sequence as a block's: fewer would put two
+  // nodes on one layer.
+  if (hi - lo + 1 < kLeastInterpolatedBlock) {
+    for (std::int32_t i = lo; i <= hi; ++i) {
+      whole[static_cast<std::size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
+    }
+    return;
+  }
+  const std::int64_t span = hi - lo;
+  std::int32_t nodes[kIncrementNodes];
+  double values[kIncrementNodes];
+  for (int i = 0; i < kIncrementNodes; ++i) {
+    nodes[i] = lo + static_cast<std::int32_t>((span * kNodeFractions[i] + (1 << 19)) >> 20);
+    values[i] = own(first + stride * nodes[i]);
+  }
+  const Interpolant interpolant(nodes, values, static_cast<std::int32_t>(span));
+  bool agree = true;
+  for (const std::int32_t check : {(nodes[2] + nodes[3]) / 2, (nodes[7] + nodes[8]) / 2}) {
+    const double value = own(first + stride * check);
+    if (!(std::abs(interpolant.at(check) - value) <= guard * std::abs(value))) agree = false;
+  }
+  if (!agree) {
+    const std::int32_t middle = lo + (hi - lo + 1) / 2;
+    every_block(own, first, stride, lo, middle - 1, guard, whole);
+    every_block(own, first, stride, middle, hi, guard, whole);
+    return;
+  }
+  for (std::int32_t i = lo; i <= hi; ++i) whole[static_cast<std::size_t>(i)] = interpolant.at(i);
+}
+
+}  // namespace
+
+void interpolate_every(std::int32_t first, std::int32_t last, std::int32_t stride,
+                       const std::function<double(std::int32_t)>& own, std::vector<double>& whole,
+                       double guard) {
+  whole.clear();
+  if (last < first) return;
+  const std::int32_t count = (last - first) / stride + 1;
+  whole.assign(static_cast<std::size_t>(count), 0.0);
+  every_block(own, first, stride, 0, count - 1, guard, whole);
+}
+
 }  // namespace aircoil

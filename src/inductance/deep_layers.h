@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "inductance/layer_stack.h"
@@ -48,5 +49,16 @@ inline constexpr double kIncrementGuard = 1e-13;
 void interpolate_increments(LayerStack& stack, std::int32_t first, std::int32_t last,
                             std::int32_t n, std::vector<double>& whole,
                             double guard = kIncrementGuard);
+
+// The same for every stride-th layer, first, first + stride, ... up to
+// last, from own(q), layer q's own whole increment over the layers below
+// it: whole[(q - first) / stride]. For windings whose alternate layers lie
+// otherwise (the orthocyclic winding's odd layers, shifted and a turn
+// shorter), each parity is a smooth sequence of its own. A run of fewer
+// than kLeastInterpolatedBlock of these layers is left out as above; own is
+// called for the nodes and the checks alone.
+void interpolate_every(std::int32_t first, std::int32_t last, std::int32_t stride,
+                       const std::function<double(std::int32_t)>& own, std::vector<double>& whole,
+                       double guard = kIncrementGuard);
 
 }  // namespace aircoil

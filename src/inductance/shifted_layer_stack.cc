@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "inductance/coaxial_rings.h"
+#include "inductance/deep_layers.h"
 
 namespace aircoil {
 
@@ -35,10 +36,17 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   far_ = 0;
   approximated_ = false;
   const double pitch = geometry_.pitch();
+  const bool offered_shifted = geometry_.shifted(q);
   for (Group& g : groups_) {
     g.row.assign(static_cast<std::size_t>(std::max(g.n, n)), 0.0);
     g.nodes = sum == LayerSum::whole ? &far_points(g.row.size()) : nullptr;
-    g.rules.clear();
+    // The rules found for the layer before serve a new layer of its count
+    // and parity.
+    if (g.rules_n != n || g.rules_shifted != offered_shifted) {
+      g.rules.clear();
+      g.rules_n = n;
+      g.rules_shifted = offered_shifted;
+    }
   }
   // The far pairs' points gathered into one list and evaluated together,
   // as LayerStack does: alone, a rule of a few points would take a whole
@@ -46,20 +54,38 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   far_a_.clear();
   far_z_.clear();
   far_w_.clear();
-  for (std::int32_t p = 0; p < q; ++p) {
+  short_a_.clear();
+  short_z_.clear();
+  short_to_.clear();
+  plan_blocks(q, sum == LayerSum::whole);
+  for (const std::int32_t p : direct_) {
     Group& g = groups_[group_index_[static_cast<std::size_t>(p)]];
     const std::size_t length = g.row.size();
     const int shift = shift_of(g);
     const double half = shift == 0 ? 0.0 : 0.5;
     if (const int m = g.nodes != nullptr ? (*g.nodes)[static_cast<std::size_t>(q - p)] : 0; m > 0) {
-      if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1, nullptr);
-      if (g.rules[m] == nullptr) g.rules[m] = &rule_for(g.n, n, shift, m);
-      const GaussRule& rule = *g.rules[m];
+      const AxialRule& rule = axial_rule(g, m);
+      far_a_.insert(far_a_.end(), static_cast<std::size_t>(m), geometry_.radius(p));
+      far_z_.insert(far_z_.end(), rule.z.begin(), rule.z.end());
+      far_w_.insert(far_w_.end(), rule.weights->begin(), rule.weights->end());
+      continue;
+    }
+    if (length < kShortRow) {
+      // A short row alone would take a whole vector's work, and a call's:
+      // for the whole increment it joins the far pairs' list, each
+      // distance weighed with its pairs; for the turns' increments a list
+      // of its own, added into the group's row after.
       const double a_p = geometry_.radius(p);
-      for (int k = 0; k < m; ++k) {
-        far_a_.push_back(a_p);
-        far_z_.push_back((rule.points[k] + half) * pitch);
-        far_w_.push_back(rule.weights[k]);
+      const bool whole = sum == LayerSum::whole;
+      for (std::size_t t = 0; t < length; ++t) {
+        (whole ? far_a_ : short_a_).push_back(a_p);
+        (whole ? far_z_ : short_z_).push_back((static_cast<double>(t) + half) * pitch);
+        if (whole) {
+          far_w_.push_back(
+              static_cast<double>(pairs_at(g.n, n, shift, static_cast<std::int64_t>(t))));
+        } else {
+          short_to_.push_back(&g.row[t]);
+        }
       }
       continue;
     }
@@ -74,6 +100,14 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
     evaluations_ += static_cast<std::int64_t>(length);
     for (std::size_t t = 0; t < length; ++t) g.row[t] += row_[t];
   }
+  if (!short_a_.empty()) {
+    const auto count = static_cast<int>(short_a_.size());
+    short_m_.resize(short_a_.size());
+    coaxial_mutual_pairs(short_a_.data(), a_, short_z_.data(), count, short_m_.data());
+    evaluations_ += count;
+    for (std::size_t i = 0; i < short_a_.size(); ++i) *short_to_[i] += short_m_[i];
+  }
+  for (const ParityBlock& b : blocks_) gather_block(b);
   if (!far_a_.empty()) {
     const auto count = static_cast<int>(far_a_.size());
     far_m_.resize(far_a_.size());
@@ -86,6 +120,84 @@ void ShiftedLayerStack::offer(std::int32_t n, LayerSum sum) {
   if (n > 1) coaxial_mutual_row(a_, a_, pitch, 1, n - 1, within_.data() + 1);
   if (n > 1) evaluations_ += n - 1;
   prefixes_ready_ = false;
+}
+
+// Each parity's layers from the new one's down: a layer that starts no
+// block of kMinBlock or more of its parity, with a rule (block_nodes), is
+// summed by itself; else it starts the largest power of two no larger
+// than twice the block's distance from the new layer (in its parity's
+// steps, two layers each) and than the layers of the parity left below
+// it, among the leading layers laid as layers 0 and 1 are.
+void ShiftedLayerStack::plan_blocks(std::int32_t q, bool blocks) {
+  direct_.clear();
+  blocks_.clear();
+  if (!blocks) {
+    for (std::int32_t p = 0; p < q; ++p) direct_.push_back(p);
+    return;
+  }
+  for (std::int32_t parity = 0; parity < 2 && parity < q; ++parity) {
+    for (std::int32_t j = (q - 1 - parity) / 2; j >= 0;) {
+      const std::int32_t p = parity + 2 * j;
+      const std::int32_t distance = (q - p) / 2;
+      std::int32_t size = 1;
+      while (2 * size <= std::min(2 * distance, j + 1)) size *= 2;
+      const int m = size >= kMinBlock && p < uniform_ ? block_nodes(distance, size) : 0;
+      if (m == 0) {
+        direct_.push_back(p);
+        --j;
+        continue;
+      }
+      blocks_.push_back({p - 2 * (size - 1), size, p, &block_rule(size, m)});
+      j -= size;
+    }
+  }
+  std::sort(direct_.begin(), direct_.end());
+}
+
+// A block's layers from its rule's radii, each radius with the far row's
+// axial rule of the block's nearest layer, or every axial distance, into
+// the far pairs' list.
+void ShiftedLayerStack::gather_block(const ParityBlock& b) {
+  const auto q = static_cast<std::int32_t>(counts_.size());
+  Group& g = groups_[group_index_[static_cast<std::size_t>(b.first)]];
+  const int shift = shift_of(g);
+  const double half = shift == 0 ? 0.0 : 0.5;
+  const double pitch = geometry_.pitch();
+  const int m = (*g.nodes)[static_cast<std::size_t>(q - b.nearest)];
+  const AxialRule* axial = m > 0 ? &axial_rule(g, m) : nullptr;
+  const GaussRule& radial = *b.rule;
+  for (std::size_t k = 0; k < radial.points.size(); ++k) {
+    const double a_k = geometry_.radius(b.first + 2 * radial.points[k]);
+    const double w_k = radial.weights[k];
+    if (axial != nullptr) {
+      far_a_.insert(far_a_.end(), static_cast<std::size_t>(m), a_k);
+      far_z_.insert(far_z_.end(), axial->z.begin(), axial->z.end());
+      for (const double w : *axial->weights) far_w_.push_back(w_k * w);
+      continue;
+    }
+    for (std::size_t t = 0; t < g.row.size(); ++t) {
+      far_a_.push_back(a_k);
+      far_z_.push_back((static_cast<double>(t) + half) * pitch);
+      far_w_.push_back(w_k *
+                       static_cast<double>(pairs_at(g.n, n_, shift, static_cast<std::int64_t>(t))));
+    }
+  }
+}
+
+// The group's m-point rule against the offered layer, its points in
+// metres, found once for new layers of one count and parity.
+const ShiftedLayerStack::AxialRule& ShiftedLayerStack::axial_rule(Group& g, int m) {
+  if (g.rules.size() <= static_cast<std::size_t>(m)) g.rules.resize(m + 1);
+  AxialRule& rule = g.rules[static_cast<std::size_t>(m)];
+  if (rule.weights == nullptr) {
+    const int shift = shift_of(g);
+    const GaussRule& found = rule_for(g.n, n_, shift, m);
+    const double half = shift == 0 ? 0.0 : 0.5;
+    rule.z.resize(static_cast<std::size_t>(m));
+    for (int k = 0; k < m; ++k) rule.z[k] = (found.points[k] + half) * geometry_.pitch();
+    rule.weights = &found.weights;
+  }
+  return rule;
 }
 
 // far_nodes for rows of `length` at every distance of the finished layers,
@@ -178,7 +290,55 @@ void ShiftedLayerStack::accept() {
     return g.n == n_ && g.shifted == shifted;
   });
   group_index_.push_back(static_cast<std::size_t>(found - groups_.begin()));
-  if (found == groups_.end()) groups_.push_back(Group{n_, shifted, {}, nullptr, {}, {}});
+  if (found == groups_.end()) {
+    Group g;
+    g.n = n_;
+    g.shifted = shifted;
+    groups_.push_back(std::move(g));
+  }
+  if (uniform_ == p && (p < 2 || group_index_[p] == group_index_[p % 2])) ++uniform_;
+}
+
+void ShiftedLayerStack::wind_to(std::int32_t q, std::int32_t n_even, std::int32_t n_odd) {
+  if (q < depth()) {
+    counts_.resize(static_cast<std::size_t>(q));
+    group_index_.resize(static_cast<std::size_t>(q));
+    uniform_ = std::min(uniform_, q);
+    return;
+  }
+  // The first two layers added find their groups, or make them; the rest
+  // alternate between the two.
+  for (int k = 0; k < 2 && depth() < q; ++k) {
+    n_ = depth() % 2 == 0 ? n_even : n_odd;
+    accept();
+  }
+  if (depth() == q) return;
+  const bool uniform = uniform_ == depth();
+  for (std::int32_t p = depth(); p < q; ++p) {
+    counts_.push_back(counts_[static_cast<std::size_t>(p - 2)]);
+    group_index_.push_back(group_index_[static_cast<std::size_t>(p - 2)]);
+  }
+  if (uniform) uniform_ = q;
+}
+
+void interpolate_shifted_increments(ShiftedLayerStack& stack, std::int32_t first, std::int32_t last,
+                                    std::int32_t n_even, std::int32_t n_odd,
+                                    std::vector<double>& whole) {
+  const auto own = [&](std::int32_t q) {
+    stack.wind_to(q, n_even, n_odd);
+    stack.offer(q % 2 == 0 ? n_even : n_odd, LayerSum::whole);
+    return stack.whole_increment();
+  };
+  whole.clear();
+  if (last < first) return;
+  whole.assign(static_cast<std::size_t>(last - first) + 1, 0.0);
+  std::vector<double> parity;
+  for (const std::int32_t start : {first, first + 1}) {
+    interpolate_every(start, last, 2, own, parity);
+    for (std::size_t i = 0; i < parity.size(); ++i) {
+      whole[static_cast<std::size_t>(start - first) + 2 * i] = parity[i];
+    }
+  }
 }
 
 }  // namespace aircoil

@@ -10,7 +10,7 @@
 #include "inductance/deep_layers.h"
 #include "inductance/far_pairs.h"
 #include "inductance/layer_stack.h"
-#include "inductance/sectioned_winding.h"
+#include "inductance/sectioned_layer_stack.h"
 #include "inductance/shifted_layer_stack.h"
 #include "inductance/summed_domain.h"
 #include "inductance/turn_layout.h"
@@ -47,11 +47,38 @@ struct Pass {
   double sum = 0;  // of sum_turns turns
 };
 
-// Back to, or on to, layer q of n-turn layers, where the pass left some
-// out (deep_layers.h); a stack that interpolates none is always there.
+// Back to, or on to, layer q of n-turn layers (the shifted stack's of
+// laid[0] turns on even layers and laid[1] on odd), where the pass left
+// some out (deep_layers.h).
 template <typename Stack>
-void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n) {
-  if constexpr (std::is_same_v<Stack, LayerStack>) stack.wind_to(q, n);
+void wind_stack_to(Stack& stack, std::int32_t q, std::int32_t n, const std::int32_t (&laid)[2]) {
+  if constexpr (std::is_same_v<Stack, LayerStack>) {
+    stack.wind_to(q, n);
+  } else {
+    stack.wind_to(q, laid[0], laid[1]);
+  }
+}
+
+// The layers that hold `limit` turns, laid[0] on each even layer and
+// laid[1] on each odd, the last part-filled or full.
+std::int32_t alternating_layers(std::int32_t limit, const std::int32_t (&laid)[2]) {
+  std::int32_t layers = 0;
+  for (std::int32_t left = limit; left > 0; ++layers) left -= laid[layers % 2];
+  return layers;
+}
+
+// The stack for a laying: the square winding's of touching turns as it
+// always was, a pitch or insulation through the same stack, the shifted
+// layers' and the sections' through theirs.
+template <typename Stack>
+Stack make_stack(float d, float l, float Cu, const WindingLaying& laying, double rho) {
+  if constexpr (std::is_same_v<Stack, SectionedLayerStack>) {
+    const double spacing = double{section_length(l, laying)} + double{laying.section_gap};
+    return Stack(WindingGeometry(d, Cu, one_section(laying)), rho, laying.sections, spacing);
+  } else {
+    if (laying.square_touching(Cu)) return Stack(WindingGeometry(d, Cu), rho);
+    return Stack(WindingGeometry(d, Cu, laying), rho);
+  }
 }
 
 // The layer just offered with its rows whole, without offering it again
@@ -76,12 +103,14 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   const std::int32_t limit = std::max<std::int32_t>(kMaxTurns, sum_turns);
   const bool square = laying.square_touching(Cu);
   const std::int32_t per_even_layer = wound_layer_turns(l, Cu, typed);
-  const std::int32_t per_layer_laid[2] = {laid_layer_turns(l, Cu, laying, 0),
-                                          laid_layer_turns(l, Cu, laying, 1)};
+  // A layer of sections holds a section's layer in each of them.
+  constexpr bool sectioned_stack = std::is_same_v<Stack, SectionedLayerStack>;
+  const std::int32_t sections = sectioned_stack ? laying.sections : 1;
+  const std::int32_t per_layer_laid[2] = {sections * laid_layer_turns(l, Cu, laying, 0),
+                                          sections * laid_layer_turns(l, Cu, laying, 1)};
   const LayerSum far = in_full ? LayerSum::in_full : LayerSum::whole;
   const LayerSum rows = in_full ? LayerSum::in_full : LayerSum::rows;
-  Stack stack =
-      square ? Stack(WindingGeometry(d, Cu), rho) : Stack(WindingGeometry(d, Cu, laying), rho);
+  Stack stack = make_stack<Stack>(d, l, Cu, laying, rho);
   std::int32_t layer = 0;
   double done = 0;  // the whole increments of the layers accepted
   bool approximated = false;
@@ -90,13 +119,16 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
   // at. From kFirstInterpolatedLayer on, the full layers' whole increments
   // come a block [s, 2s) at a time from a few of them (deep_layers.h),
   // ahead[q - ahead_first]; a layer left out there is offered itself. That
-  // needs layers of one count whose increments are smooth in the layer's
-  // index: not the orthocyclic winding's, whose odd layers lie otherwise
-  // than its even ones.
+  // needs layers whose increments are smooth in the layer's index: of one
+  // count, or the orthocyclic winding's, whose odd layers lie otherwise
+  // than its even ones, each parity apart (shifted_layer_stack.h).
+  constexpr bool shifted_stack =
+      std::is_same_v<Stack, ShiftedLayerStack> || std::is_same_v<Stack, SectionedLayerStack>;
   const std::int32_t first_count = square ? per_even_layer : per_layer_laid[0];
-  const bool interpolating = std::is_same_v<Stack, LayerStack> && !in_full &&
-                             (square || per_layer_laid[0] == per_layer_laid[1]);
-  const std::int32_t layers = (limit + first_count - 1) / first_count;
+  const bool interpolating =
+      !in_full && (shifted_stack || square || per_layer_laid[0] == per_layer_laid[1]);
+  const std::int32_t layers = shifted_stack ? alternating_layers(limit, per_layer_laid)
+                                            : (limit + first_count - 1) / first_count;
   std::vector<double> ahead;
   std::int32_t ahead_first = 0;
   for (;; ++layer) {
@@ -112,13 +144,27 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
           interpolate_increments(stack, layer, std::min(2 * layer - 1, layers - 2), n, ahead);
           ahead_first = layer;
         }
+      } else if constexpr (std::is_same_v<Stack, ShiftedLayerStack>) {
+        if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+          interpolate_shifted_increments(stack, layer, std::min(2 * layer - 1, layers - 2),
+                                         per_layer_laid[0], per_layer_laid[1], ahead);
+          ahead_first = layer;
+        }
+      } else {
+        if (interpolating && layer >= kFirstInterpolatedLayer && (layer & (layer - 1)) == 0) {
+          const bool alternate = laying.orthocyclic || per_layer_laid[0] != per_layer_laid[1];
+          interpolate_sectioned_increments(stack, alternate, layer,
+                                           std::min(2 * layer - 1, layers - 2), per_layer_laid[0],
+                                           per_layer_laid[1], ahead);
+          ahead_first = layer;
+        }
       }
       const auto at = static_cast<std::size_t>(layer - ahead_first);
       if (interpolating && layer >= ahead_first && at < ahead.size() && !std::isnan(ahead[at])) {
         whole = ahead[at];
         whole_approximated = true;
       } else {
-        wind_stack_to(stack, layer, per_layer);
+        wind_stack_to(stack, layer, per_layer, per_layer_laid);
         stack.offer(n, far);
         whole = stack.whole_increment();
         whole_approximated = stack.approximated();
@@ -132,7 +178,7 @@ Pass pass_over_layers(float d, float l, float Cu, const WindingLaying& laying, d
     const bool sum_here = summing && sum_turns <= turns_done + n;
     if (search_here || sum_here) {
       if (last || !offered || !rows_completed(stack)) {
-        wind_stack_to(stack, layer, per_layer);
+        wind_stack_to(stack, layer, per_layer, per_layer_laid);
         stack.offer(n, rows);
       }
       // The turns' sums: the layers below, and this layer's rows.
@@ -183,17 +229,22 @@ bool sound(float d, float l, float Cu, const WindingLaying& laying, std::int32_t
 
 Pass pass(float d, float l, float Cu, const WindingLaying& laying, double rho, const float* L,
           std::int32_t sum_turns, bool in_full, const std::optional<TypedLengths>& typed) {
+  if (laying.sections > 1) {
+    return pass_over_layers<SectionedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full,
+                                                 typed);
+  }
   if (laying.orthocyclic) {
     return pass_over_layers<ShiftedLayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
   }
   return pass_over_layers<LayerStack>(d, l, Cu, laying, rho, L, sum_turns, in_full, typed);
 }
 
-// The axial pitch and the insulation must be finite and not negative.
-bool laying_in_domain(const WindingLaying& laying) {
+// The axial pitch and the insulation must be finite and not negative, and
+// a section at least a wire long.
+bool laying_in_domain(const WindingLaying& laying, float l, float Cu) {
   return std::isfinite(laying.pitch) && laying.pitch >= 0 && std::isfinite(laying.interlayer) &&
          laying.interlayer >= 0 && laying.sections >= 1 && std::isfinite(laying.section_gap) &&
-         laying.section_gap >= 0;
+         laying.section_gap >= 0 && (laying.sections == 1 || section_length(l, laying) >= Cu);
 }
 
 }  // namespace
@@ -210,8 +261,7 @@ double summed_inductance_in_full(float d, float l, float Cu, std::int32_t N, dou
 
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,
                          double rho, const std::optional<TypedLengths>& typed) {
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
-  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) return kNotANumber;
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, false, typed).sum;
@@ -220,8 +270,7 @@ double summed_inductance(float d, float l, float Cu, const WindingLaying& laying
 double summed_inductance_in_full(float d, float l, float Cu, const WindingLaying& laying,
                                  std::int32_t N, double rho,
                                  const std::optional<TypedLengths>& typed) {
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) return kNotANumber;
-  if (laying.sections > 1) return sectioned_inductance(d, l, Cu, laying, N, rho);
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) return kNotANumber;
   if (N <= 0) return 0;
   if (!sound(d, l, Cu, laying, N, typed)) return kNotANumber;
   return pass(d, l, Cu, laying, rho, nullptr, N, true, typed).sum;
@@ -236,17 +285,12 @@ SummedSearchAndSum summed_search_and_sum(float d, float l, float Cu, const Windi
                                          float L, std::int32_t N, double rho,
                                          const std::optional<TypedLengths>& typed) {
   SummedSearchAndSum both;
-  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying)) {
+  if (!in_domain(d, l, Cu, rho) || !laying_in_domain(laying, l, Cu)) {
     both.search.stop = WindingStop::fault;
     both.sum = kNotANumber;
     return both;
   }
   const std::int32_t turns = std::clamp<std::int32_t>(N, 0, kMaxTurns);
-  if (laying.sections > 1) {
-    both.search = sectioned_search(d, l, Cu, laying, L, rho);
-    both.sum = sectioned_inductance(d, l, Cu, laying, turns, rho);
-    return both;
-  }
   Pass first = pass(d, l, Cu, laying, rho, &L, turns, false, typed);
   both.search = first.search;
   both.sum = first.sum;

@@ -91,7 +91,8 @@ SummedSearch spread_search(float d, float l, float Cu, float L, double rho,
 // laying, the same bits as above. Layers at a pitch or with insulation go
 // through the same blocks and far rules, which take the layers' radial step
 // and the pitch from the geometry; the orthocyclic winding's layers, shifted
-// against each other, are summed in full (inductance/shifted_layer_stack.h).
+// against each other, through blocks and rules of each parity's own
+// (inductance/shifted_layer_stack.h).
 // The pitch and the insulation finite and not negative; otherwise not a
 // number, and a fault. `typed` decides the square winding's layers.
 double summed_inductance(float d, float l, float Cu, const WindingLaying& laying, std::int32_t N,

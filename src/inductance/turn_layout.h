@@ -90,7 +90,7 @@ std::int32_t laid_layer_turns(float l, float Cu, const WindingLaying& laying, st
 TurnLayout lay_wound_turns(float l, float Cu, const WindingLaying& laying, std::int32_t N,
                            const std::optional<TypedLengths>& typed = std::nullopt);
 
-// A winding in sections (inductance/sectioned_winding.h): the length of
+// A winding in sections (inductance/sectioned_layer_stack.h): the length of
 // each, (l - (K - 1) G) / K in doubles rounded once to a float (not above 0
 // where the gaps take the whole length); the turns of section k of N,
 // ceil(N / K) for the first N mod K, floor(N / K) for the rest; the laying

@@ -32,7 +32,7 @@ struct WindingLaying {
   bool orthocyclic = false;
   // The bobbin's length split into `sections` equal ones with gaps of
   // section_gap between them, each wound as a bobbin of its own
-  // (inductance/sectioned_winding.h).
+  // (inductance/sectioned_layer_stack.h).
   std::int32_t sections = 1;
   float section_gap = 0;
   // Whether the turns lie as the square winding of touching turns lays them.

@@ -79,6 +79,9 @@ const Case kCases[] = {
     {"orthocyclic_two_layers", 20, 30, 0.5, 0, 0, true, 100},
     {"orthocyclic_full_odd_layers", 20, 30.25, 0.5, 0, 0, true, 250},
     {"orthocyclic_deep", 2, 1, 0.1, 0, 0, true, 1500},
+    // 280 layers of three and two turns: each parity's far layers in
+    // blocks, and its full layers from 128 on interpolated.
+    {"orthocyclic_interpolated_deep", 2, 0.3, 0.1, 0, 0, true, 700},
 };
 
 class LaidWinding : public testing::TestWithParam<Case> {};
@@ -128,6 +131,9 @@ const SectionCase kSectionCases[] = {
     {"fewer_turns_than_sections", 20, 30, 0.5, 0, 2, false, 4, 3},
     {"orthocyclic_pies", 10, 12, 0.2, 0, 0.5, true, 4, 310},
     {"pitch_in_sections", 20, 30, 0.3, 0.9, 3, false, 2, 41},
+    // 280 layers of a turn in each of three sections: far layers in
+    // blocks, rows by their rules, deep layers interpolated.
+    {"one_turn_sections_deep", 2, 0.36, 0.1, 0, 0.025, false, 3, 840},
 };
 
 class SectionedWinding : public testing::TestWithParam<SectionCase> {};
