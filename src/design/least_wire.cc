@@ -57,7 +57,11 @@ class InnerDiameters {
   // range until it is dropped or wound, so the answer is exact; `seed` is
   // wound first, to set a best early. `floor` gets a lower bound of the
   // wire of every bobbin of this length (the answer's, where there is one).
-  std::optional<GridCoil> least(double cap, Tenths seed, double& floor) {
+  // With `any`, the first coil found within the cap is returned, not the
+  // least (and `floor` is then no bound): enough to tell whether there is
+  // one, and the seed, wound already where the length was searched
+  // before, often is one.
+  std::optional<GridCoil> least(double cap, Tenths seed, double& floor, bool any = false) {
     struct Range {
       double bound;
       Tenths a, b;
@@ -79,9 +83,17 @@ class InnerDiameters {
     seed = std::clamp<Tenths>(seed, 0, kLargestTenths);
     offer(seed);
     floor = kNoWire;
+    if (any && best) {
+      floor = best_wire;
+      return GridCoil{*best, 0, at(*best)};
+    }
     std::priority_queue<Range, std::vector<Range>, std::greater<>> open;
+    // A range's far end is wound for its bound, and is a coil like any
+    // other: offered at once, it lowers the best before the ranges beside
+    // it are weighed.
     const auto push = [&](Tenths a, Tenths b) {
       const double bound = this->bound(a, b);
+      offer(b);
       if (bound == kNoWire) return;
       if (bound > best_wire) {
         floor = std::min(floor, bound);
@@ -94,7 +106,7 @@ class InnerDiameters {
     push(0, widest < double{tenths_metres(kLargestTenths)}
                 ? std::min(kLargestTenths, tenths_at_least(static_cast<float>(widest)))
                 : kLargestTenths);
-    while (!open.empty()) {
+    while (!open.empty() && !(any && best)) {
       const Range r = open.top();
       if (r.bound > best_wire) break;
       open.pop();
@@ -333,7 +345,7 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
     }
     if (++quiet % kCheck != 0) return false;
     if (floor > best_wire * kRise) return true;
-    return !diameters.least(best_wire * kRise, seed, floor);
+    return !diameters.least(best_wire * kRise, seed, floor, true);
   };
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
   int quiet = 0;
