@@ -1,10 +1,14 @@
 #include "design/wire_choice.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <thread>
 
 #include "design/least_wire.h"
+#include "design/search_budget.h"
 #include "formula/milli.h"
 #include "wire/copper.h"
 
@@ -21,6 +25,45 @@ CoilDesign lightest_for(float L, const DesignWire& wire, const BobbinChoice& bob
     return none;
   }
   return least_wire_design(L, wire, bobbin, cap);
+}
+
+// The lightest coils of the wires `which`, each searched whole (no cap),
+// as the table around the chosen wire shows them. The searches are
+// independent, and the longest part of a design: they run side by side,
+// one a thread where the build has threads, each on an equal share of the
+// design's budget (search_budget.h), so that each finds and counts the
+// same whether they run together or one after another.
+std::vector<CoilDesign> lightest_each(float L, std::span<const DesignWire> family,
+                                      const BobbinChoice& bobbin,
+                                      const std::vector<std::size_t>& which) {
+  std::vector<CoilDesign> found(which.size());
+  struct Spent {
+    std::int64_t used = 0;
+    bool refused = false;
+  };
+  std::vector<Spent> spent(which.size());
+  const std::int64_t share = SearchBudget::share(static_cast<std::int64_t>(which.size()));
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  const auto search = [&](std::size_t j) {
+    // The arithmetic's environment (rounding, the x87's precision) as the
+    // design's own thread has it.
+    std::fesetenv(&environment);
+    const SearchBudget::Open budget(share);
+    found[j] = lightest_for(L, family[which[j]], bobbin, kNoWire);
+    spent[j] = {budget.used(), budget.refused()};
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The page's module has no threads.
+  for (std::size_t j = 0; j < which.size(); ++j) search(j);
+#else
+  std::vector<std::thread> threads;
+  for (std::size_t j = 1; j < which.size(); ++j) threads.emplace_back(search, j);
+  if (!which.empty()) search(0);
+  for (std::thread& t : threads) t.join();
+#endif
+  for (const Spent& s : spent) SearchBudget::charge(s.used, s.refused);
+  return found;
 }
 
 // A floor under the resistance of any design for the wire. Of all coils of
@@ -96,9 +139,14 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
     return choice;
   }
   const std::size_t chosen = *choice.chosen;
+  std::vector<std::size_t> others;
   for (std::size_t i = chosen >= 2 ? chosen - 2 : 0; i <= chosen + 1 && i < family.size(); ++i) {
-    WireCandidate c{i, i == chosen ? *lightest : lightest_for(L, family[i], bobbin, kNoWire),
-                    false};
+    if (i != chosen) others.push_back(i);
+  }
+  std::vector<CoilDesign> theirs = lightest_each(L, family, bobbin, others);
+  for (std::size_t i = chosen >= 2 ? chosen - 2 : 0, j = 0; i <= chosen + 1 && i < family.size();
+       ++i) {
+    WireCandidate c{i, i == chosen ? *lightest : std::move(theirs[j++]), false};
     c.meets = meets(c.design, max_ohm);
     choice.candidates.push_back(std::move(c));
   }
