@@ -21,8 +21,6 @@ SearchBudget::Open::~Open() { count = std::move(saved_); }
 
 std::int64_t SearchBudget::Open::used() const { return turns_ - count.left; }
 
-bool SearchBudget::Open::refused() const { return count.spent; }
-
 std::int64_t SearchBudget::share(std::int64_t ways) {
   return std::max<std::int64_t>(count.left, 0) / std::max<std::int64_t>(ways, 1);
 }

@@ -51,10 +51,9 @@ class SearchBudget {
     Open(const Open&) = delete;
     Open& operator=(const Open&) = delete;
 
-    // What was spent under this budget so far, and whether a search was
-    // refused.
+    // What was spent under this budget so far (spent() tells whether a
+    // search was refused).
     std::int64_t used() const;
-    bool refused() const;
 
    private:
     std::int64_t turns_;

@@ -51,7 +51,7 @@ std::vector<CoilDesign> lightest_each(float L, std::span<const DesignWire> famil
     std::fesetenv(&environment);
     const SearchBudget::Open budget(share);
     found[j] = lightest_for(L, family[which[j]], bobbin, kNoWire);
-    spent[j] = {budget.used(), budget.refused()};
+    spent[j] = {budget.used(), SearchBudget::spent()};
   };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // The page's module has no threads.

@@ -50,7 +50,7 @@ TEST(SearchBudget, ASharesWorkIsChargedToTheDesign) {
     EXPECT_EQ(small_coil().stop, WindingStop::reached);
     used = part.used();
     EXPECT_GT(used, 0);
-    EXPECT_FALSE(part.refused());
+    EXPECT_FALSE(SearchBudget::spent());
   }
   EXPECT_EQ(SearchBudget::share(1), SearchBudget::kTurns);
   SearchBudget::charge(used, false);
@@ -61,7 +61,7 @@ TEST(SearchBudget, ASharesWorkIsChargedToTheDesign) {
     const SearchBudget::Open part(1);
     SearchBudget::spend(1, 1);
     EXPECT_EQ(small_coil().stop, WindingStop::turn_limit);
-    refused = part.refused();
+    refused = SearchBudget::spent();
   }
   EXPECT_TRUE(refused);
   EXPECT_FALSE(SearchBudget::spent());
