@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inductance/turn_layout.h"
+#include "inductance/winding_geometry.h"
 
 namespace aircoil {
 
@@ -47,8 +48,50 @@ class InnerDiameters {
             double{wire_.max_outer}) {
       return kNoWire;
     }
-    return laid_length(tenths_metres(a), wire_.Cu,
-                       lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    const double laid = laid_length(tenths_metres(a), wire_.Cu,
+                                    lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    if (far.stop != WindingStop::reached || a == b) return laid;
+    // Nearer a, a turn more. Moving every turn outward by s multiplies
+    // each ring pair's sqrt(ab) by at least (R + s) / R, R the outermost
+    // layer's radius, and raises their k; a ring's own inductance, mu0 a
+    // (ln(8a/rho) - 7/4), grows faster than a. So N turns on a bobbin
+    // narrower than b by 2s sum to at most R / (R + s) of theirs on b: on
+    // the diameters where that share of b's sum is below the inductance
+    // wanted (with 1e-9 to spare, far above the sum's rounding and its
+    // far pairs' 1e-12), N turns fall short and at least N + 1 are
+    // needed. (1 mH of 1/g2 wire, 1.094 mm, 14.3 mm long: 166 turns in 13
+    // layers on 28.5 mm sum to 1.000172 mH, R = 27.925 mm; on 28.4 mm, R
+    // 0.18 % less, they sum to at most 0.99839 mH, and sum to 0.9963.)
+    const auto layers = static_cast<double>(lay_wound_turns(l_, wire_.Cu, wire_.laying, turns)
+                                                .layer_turns.size());
+    const auto outermost = [&](Tenths k) {
+      return WindingGeometry(double{tenths_metres(k)}, wire_.Cu, wire_.laying).radius(layers - 1);
+    };
+    constexpr double kSpare = 1e-9;
+    const double share = double{L_} / (far.inductance * (1 + kSpare)) * (1 - kSpare);
+    const double reach = outermost(b) * share;  // a radius below it falls short
+    // The widest diameter of the range that falls short: the outermost
+    // radius grows with the diameter, by half of it.
+    Tenths short_of = b - 1;
+    const double step = outermost(b) - outermost(b - 1);
+    if (step > 0) {
+      short_of = std::clamp<Tenths>(
+          b - 1 - static_cast<Tenths>(std::floor((outermost(b - 1) - reach) / step)), a - 1, b - 1);
+    }
+    while (short_of >= a && !(outermost(short_of) < reach)) --short_of;
+    while (short_of + 1 < b && outermost(short_of + 1) < reach) ++short_of;
+    if (short_of < a) return laid;
+    const double beyond = laid_length(tenths_metres(short_of + 1), wire_.Cu,
+                                      lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    double more = kNoWire;
+    if (turns < kMaxTurns) {
+      const std::vector<std::int32_t> more_layers =
+          lay_wound_turns(l_, wire_.Cu, turns + 1).layer_turns;
+      if (!(one_layer_ && more_layers.size() > 1)) {
+        more = laid_length(tenths_metres(a), wire_.Cu, more_layers);
+      }
+    }
+    return std::min(beyond, more);
   }
 
   // The least wire of at most `cap`, branch and bound: the ranges of
