@@ -48,8 +48,8 @@ class InnerDiameters {
             double{wire_.max_outer}) {
       return kNoWire;
     }
-    const double laid =
-        laid_length(tenths_metres(a), wire_.Cu, lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    const std::vector<std::int32_t> square = lay_wound_turns(l_, wire_.Cu, turns).layer_turns;
+    const double laid = laid_length(tenths_metres(a), wire_.Cu, square);
     if (far.stop != WindingStop::reached || a == b) return laid;
     // Nearer a, a turn more. Moving every turn outward by s multiplies
     // each ring pair's sqrt(ab) by at least (R + s) / R, R the outermost
@@ -62,8 +62,7 @@ class InnerDiameters {
     // needed. (1 mH of 1/g2 wire, 1.094 mm, 14.3 mm long: 166 turns in 13
     // layers on 28.5 mm sum to 1.000172 mH, R = 27.925 mm; on 28.4 mm, R
     // 0.18 % less, they sum to at most 0.99839 mH, and sum to 0.9963.)
-    const auto layers =
-        static_cast<double>(lay_wound_turns(l_, wire_.Cu, wire_.laying, turns).layer_turns.size());
+    const auto layers = static_cast<double>(far.layer_turns.size());
     const auto outermost = [&](Tenths k) {
       return WindingGeometry(double{tenths_metres(k)}, wire_.Cu, wire_.laying).radius(layers - 1);
     };
@@ -75,14 +74,14 @@ class InnerDiameters {
     Tenths short_of = b - 1;
     const double step = outermost(b) - outermost(b - 1);
     if (step > 0) {
-      short_of = std::clamp<Tenths>(
-          b - 1 - static_cast<Tenths>(std::floor((outermost(b - 1) - reach) / step)), a - 1, b - 1);
+      const double below = std::clamp(std::floor((outermost(b - 1) - reach) / step), 0.0,
+                                      static_cast<double>(b - a));
+      short_of = b - 1 - static_cast<Tenths>(below);
     }
     while (short_of >= a && !(outermost(short_of) < reach)) --short_of;
     while (short_of + 1 < b && outermost(short_of + 1) < reach) ++short_of;
     if (short_of < a) return laid;
-    const double beyond = laid_length(tenths_metres(short_of + 1), wire_.Cu,
-                                      lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    const double beyond = laid_length(tenths_metres(short_of + 1), wire_.Cu, square);
     double more = kNoWire;
     if (turns < kMaxTurns) {
       const std::vector<std::int32_t> more_layers =
