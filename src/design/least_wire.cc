@@ -9,6 +9,7 @@
 #include <queue>
 #include <vector>
 
+#include "design/side_by_side.h"
 #include "inductance/turn_layout.h"
 #include "inductance/winding_geometry.h"
 
@@ -366,32 +367,47 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   }
   std::optional<GridCoil> best;
   double best_wire = cap;
-  // A kind of length searched for less wire than the best, which the
-  // bounds cut short. Every kCheck-th kind in a row that finds none is also
-  // asked whether its least wire is above kRise times the best (by its
-  // floor, or else searched up to that, the coils wound once).
-  const auto step = [&](Tenths k, int& quiet) {
-    InnerDiameters diameters(L, wire, tenths_metres(k), one_layer);
+  // A kind of length searched for less wire than `wave_cap`, which the
+  // bounds cut short, and weighed against the best (weigh, below).
+  struct Kind {
+    Tenths k;
+    InnerDiameters diameters;
+    std::optional<GridCoil> found;
     double floor = 0;
-    const Tenths seed = best ? best->inner : 2 * k;
-    std::optional<GridCoil> found = diameters.least(best_wire, seed, floor);
-    // A coil level with the best but on a larger bobbin (as every length
-    // that holds a one-layer coil's turns winds it) is no better.
-    if (found && (!best || found->coil.wire_length < best_wire ||
-                  std::pair(found->inner, k) < std::pair(best->inner, best->length))) {
-      found->length = k;
+  };
+  const auto search = [&](Kind& kind, double wave_cap, Tenths seed) {
+    kind.found = kind.diameters.least(wave_cap, seed, kind.floor);
+  };
+  // A kind's coil is the best if it has less wire, or as little on a
+  // smaller bobbin (a coil level with the best on a larger one, as every
+  // length that holds a one-layer coil's turns winds it, is no better).
+  // Every kCheck-th kind in a row that finds none is also asked whether
+  // its least wire is above kRise times the best (by its floor, or else
+  // searched up to that, the coils wound once): true when it is.
+  const auto weigh = [&](Kind& kind, int& quiet) {
+    const std::optional<GridCoil>& found = kind.found;
+    if (found && found->coil.wire_length <= best_wire &&
+        (!best || found->coil.wire_length < best_wire ||
+         std::pair(found->inner, kind.k) < std::pair(best->inner, best->length))) {
       best = found;
+      best->length = kind.k;
       best_wire = found->coil.wire_length;
       quiet = 0;
       return false;
     }
     if (++quiet % kCheck != 0) return false;
-    if (floor > best_wire * kRise) return true;
-    return !diameters.least(best_wire * kRise, seed, floor, true);
+    if (kind.floor > best_wire * kRise) return true;
+    const Tenths seed = best ? best->inner : 2 * kind.k;
+    return !kind.diameters.least(best_wire * kRise, seed, kind.floor, true);
   };
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
-  int quiet = 0;
-  step(start, quiet);
+  // The walk upward goes on counting the start's quiet kinds.
+  int start_quiet = 0;
+  {
+    Kind first{start, InnerDiameters(L, wire, tenths_metres(start), one_layer), {}, 0};
+    search(first, best_wire, 2 * start);
+    weigh(first, start_quiet);
+  }
   // Once the turns that reach lie in one layer on the bare axis, they do
   // on every inner diameter (the first fact: none needs more turns than
   // the bare axis), and no longer kind winds another coil.
@@ -399,17 +415,43 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
     const WoundCoil c = wind_to(0, tenths_metres(k), wire, L);
     return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
   };
-  for (Tenths k = start, risen = 0; risen < kRises;) {
-    k = lengths.next_kind(k);
-    if (k > kLargestTenths) break;
-    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
-    if (quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) break;
-  }
-  quiet = 0;
-  for (Tenths k = start, risen = 0; risen < kRises && k > least;) {
-    k = lengths.first_of_kind(k - 1);
-    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
-  }
+  // The kinds are walked from the start, kWave at a time: each wave's
+  // kinds are searched side by side (side_by_side.h) for less wire than
+  // the best as the wave began, then weighed one after another, as a walk
+  // of one kind at a time would weigh them. A kind's search finds its
+  // least coil within the cap exactly, so a looser cap finds the same
+  // coil wherever it is below the best, and the checks ask the same exact
+  // question: the walk takes the same steps and stops at the same kind,
+  // and only the wave's kinds past it are searched in vain.
+  constexpr std::size_t kWave = 4;
+  const auto walk = [&](bool up, int quiet) {
+    int risen = 0;
+    Tenths k = start;
+    std::vector<Kind> kinds;
+    for (bool done = false; !done;) {
+      kinds.clear();
+      for (Tenths next = k; kinds.size() < kWave;) {
+        if (!up && next <= least) break;
+        next = up ? lengths.next_kind(next) : lengths.first_of_kind(next - 1);
+        if (next > kLargestTenths) break;
+        kinds.push_back(Kind{next, InnerDiameters(L, wire, tenths_metres(next), one_layer), {}, 0});
+      }
+      if (kinds.empty()) break;
+      const double wave_cap = best_wire;
+      side_by_side(kinds.size(), [&](std::size_t j) {
+        search(kinds[j], wave_cap, best ? best->inner : 2 * kinds[j].k);
+      });
+      for (Kind& kind : kinds) {
+        k = kind.k;
+        risen = weigh(kind, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
+        if (up && quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) done = true;
+        if (risen >= kRises) done = true;
+        if (done) break;
+      }
+    }
+  };
+  walk(true, start_quiet);
+  walk(false, 0);
   return best;
 }
 

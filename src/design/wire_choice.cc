@@ -1,14 +1,11 @@
 #include "design/wire_choice.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <thread>
 
 #include "design/least_wire.h"
-#include "design/search_budget.h"
+#include "design/side_by_side.h"
 #include "formula/milli.h"
 #include "wire/copper.h"
 
@@ -28,41 +25,15 @@ CoilDesign lightest_for(float L, const DesignWire& wire, const BobbinChoice& bob
 }
 
 // The lightest coils of the wires `which`, each searched whole (no cap),
-// as the table around the chosen wire shows them. The searches are
-// independent, and the longest part of a design: they run side by side,
-// one a thread where the build has threads, each on an equal share of the
-// design's budget (search_budget.h), so that each finds and counts the
-// same whether they run together or one after another.
+// as the table around the chosen wire shows them: independent searches,
+// and the longest part of a design, run side by side.
 std::vector<CoilDesign> lightest_each(float L, std::span<const DesignWire> family,
                                       const BobbinChoice& bobbin,
                                       const std::vector<std::size_t>& which) {
   std::vector<CoilDesign> found(which.size());
-  struct Spent {
-    std::int64_t used = 0;
-    bool refused = false;
-  };
-  std::vector<Spent> spent(which.size());
-  const std::int64_t share = SearchBudget::share(static_cast<std::int64_t>(which.size()));
-  std::fenv_t environment;
-  std::fegetenv(&environment);
-  const auto search = [&](std::size_t j) {
-    // The arithmetic's environment (rounding, the x87's precision) as the
-    // design's own thread has it.
-    std::fesetenv(&environment);
-    const SearchBudget::Open budget(share);
+  side_by_side(which.size(), [&](std::size_t j) {
     found[j] = lightest_for(L, family[which[j]], bobbin, kNoWire);
-    spent[j] = {budget.used(), SearchBudget::spent()};
-  };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // The page's module has no threads.
-  for (std::size_t j = 0; j < which.size(); ++j) search(j);
-#else
-  std::vector<std::thread> threads;
-  for (std::size_t j = 1; j < which.size(); ++j) threads.emplace_back(search, j);
-  if (!which.empty()) search(0);
-  for (std::thread& t : threads) t.join();
-#endif
-  for (const Spent& s : spent) SearchBudget::charge(s.used, s.refused);
+  });
   return found;
 }
 

@@ -1,0 +1,41 @@
+#include "design/side_by_side.h"
+
+#include <cfenv>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "design/search_budget.h"
+
+namespace aircoil {
+
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task) {
+  struct Spent {
+    std::int64_t used = 0;
+    bool refused = false;
+  };
+  std::vector<Spent> spent(n);
+  const std::int64_t share = SearchBudget::share(static_cast<std::int64_t>(n));
+  std::fenv_t environment;
+  std::fegetenv(&environment);
+  const auto run = [&](std::size_t j) {
+    // The arithmetic's environment (rounding, the x87's precision) as the
+    // design's own thread has it.
+    std::fesetenv(&environment);
+    const SearchBudget::Open budget(share);
+    task(j);
+    spent[j] = {budget.used(), SearchBudget::spent()};
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  for (std::size_t j = 0; j < n; ++j) run(j);
+#else
+  std::vector<std::thread> threads;
+  threads.reserve(n > 0 ? n - 1 : 0);
+  for (std::size_t j = 1; j < n; ++j) threads.emplace_back(run, j);
+  if (n > 0) run(0);
+  for (std::thread& t : threads) t.join();
+#endif
+  for (const Spent& s : spent) SearchBudget::charge(s.used, s.refused);
+}
+
+}  // namespace aircoil
