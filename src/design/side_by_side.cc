@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -29,10 +30,21 @@ void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   for (std::size_t j = 0; j < n; ++j) run(j);
 #else
+  // A task whose thread the system will not start runs here, after task
+  // 0: the same share, the same results.
   std::vector<std::thread> threads;
+  std::vector<std::size_t> here{0};
   threads.reserve(n > 0 ? n - 1 : 0);
-  for (std::size_t j = 1; j < n; ++j) threads.emplace_back(run, j);
-  if (n > 0) run(0);
+  for (std::size_t j = 1; j < n; ++j) {
+    try {
+      threads.emplace_back(run, j);
+    } catch (const std::system_error&) {
+      here.push_back(j);
+    }
+  }
+  if (n > 0) {
+    for (const std::size_t j : here) run(j);
+  }
   for (std::thread& t : threads) t.join();
 #endif
   for (const Spent& s : spent) SearchBudget::charge(s.used, s.refused);
