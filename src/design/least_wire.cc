@@ -9,6 +9,7 @@
 #include <queue>
 #include <vector>
 
+#include "design/search_budget.h"
 #include "design/side_by_side.h"
 #include "inductance/turn_layout.h"
 #include "inductance/winding_geometry.h"
@@ -403,9 +404,13 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
   // The walk upward goes on counting the start's quiet kinds.
   int start_quiet = 0;
+  // The waves below go on threads where the start's search was worth one.
+  bool on_threads = false;
   {
     Kind first{start, InnerDiameters(L, wire, tenths_metres(start), one_layer), {}, 0};
+    const std::int64_t before = SearchBudget::share(1);
     search(first, best_wire, 2 * start);
+    on_threads = before - SearchBudget::share(1) >= kWorthAThread;
     weigh(first, start_quiet);
   }
   // Once the turns that reach lie in one layer on the bare axis, they do
@@ -438,9 +443,10 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
       }
       if (kinds.empty()) break;
       const double wave_cap = best_wire;
-      side_by_side(kinds.size(), [&](std::size_t j) {
-        search(kinds[j], wave_cap, best ? best->inner : 2 * kinds[j].k);
-      });
+      side_by_side(
+          kinds.size(),
+          [&](std::size_t j) { search(kinds[j], wave_cap, best ? best->inner : 2 * kinds[j].k); },
+          on_threads);
       for (Kind& kind : kinds) {
         k = kind.k;
         risen = weigh(kind, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);

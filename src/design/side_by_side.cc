@@ -10,7 +10,7 @@
 
 namespace aircoil {
 
-void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task) {
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task, bool on_threads) {
   struct Spent {
     std::int64_t used = 0;
     bool refused = false;
@@ -28,25 +28,28 @@ void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task) {
     spent[j] = {budget.used(), SearchBudget::spent()};
   };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  for (std::size_t j = 0; j < n; ++j) run(j);
-#else
-  // A task whose thread the system will not start runs here, after task
-  // 0: the same share, the same results.
-  std::vector<std::thread> threads;
-  std::vector<std::size_t> here{0};
-  threads.reserve(n > 0 ? n - 1 : 0);
-  for (std::size_t j = 1; j < n; ++j) {
-    try {
-      threads.emplace_back(run, j);
-    } catch (const std::system_error&) {
-      here.push_back(j);
-    }
-  }
-  if (n > 0) {
-    for (const std::size_t j : here) run(j);
-  }
-  for (std::thread& t : threads) t.join();
+  on_threads = false;  // the page's module has none
 #endif
+  if (!on_threads) {
+    for (std::size_t j = 0; j < n; ++j) run(j);
+  } else {
+    // A task whose thread the system will not start runs here, after task
+    // 0: the same share, the same results.
+    std::vector<std::thread> threads;
+    std::vector<std::size_t> here{0};
+    threads.reserve(n > 0 ? n - 1 : 0);
+    for (std::size_t j = 1; j < n; ++j) {
+      try {
+        threads.emplace_back(run, j);
+      } catch (const std::system_error&) {
+        here.push_back(j);
+      }
+    }
+    if (n > 0) {
+      for (const std::size_t j : here) run(j);
+    }
+    for (std::thread& t : threads) t.join();
+  }
   for (const Spent& s : spent) SearchBudget::charge(s.used, s.refused);
 }
 
