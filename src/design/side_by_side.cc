@@ -27,8 +27,11 @@ void side_by_side(std::size_t n, const std::function<void(std::size_t)>& task, b
     task(j);
     spent[j] = {budget.used(), SearchBudget::spent()};
   };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  on_threads = false;  // the page's module has none
+#if (defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)) || \
+    defined(AIRCOIL_NO_DESIGN_THREADS)
+  // The page's module has no threads; a build may do without them
+  // (AIRCOIL_DESIGN_THREADS, for an emulator that hangs at one).
+  on_threads = false;
 #endif
   if (!on_threads) {
     for (std::size_t j = 0; j < n; ++j) run(j);
