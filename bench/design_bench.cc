@@ -33,6 +33,10 @@ const std::vector<Case> kCases = {
     {"iec_1mH_0.3ohm", {"--design", "1", "--max-ohm", "0.3"}, 200},
     {"iec_10mH_1ohm", {"--design", "10", "--max-ohm", "1"}, 200},
     {"iec_0.1mH_0.05ohm", {"--design", "0.1", "--max-ohm", "0.05"}, 200},
+    {"iec_1mH_0.5ohm", {"--design", "1", "--max-ohm", "0.5"}, 200},
+    // Family designs that the budget refuses (design/search_budget.h).
+    {"iec_100mH_1ohm", {"--design", "100", "--max-ohm", "1"}, 0},
+    {"awg_42mH_77.1ohm", {"--design", "42", "--max-ohm", "77.1", "--family", "awg"}, 0},
     // The lightest coil where the thinnest wire's Brooks coil is not it.
     {"lightest_0.01mH_0.0101ohm", {"--design", "0.01", "--max-ohm", "0.0101"}, 0},
     {"lightest_1mH_6.631ohm", {"--design", "1", "--max-ohm", "6.631"}, 0},
@@ -135,21 +139,24 @@ void report(benchmark::State& state, const Case& c) {
 void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& out) {
   for (const Case& c : kCases) {
     const std::optional<double> a = reporter.time(std::string("design/") + c.name);
+    const std::optional<double> wall = reporter.wall_time(std::string("design/") + c.name);
     const std::optional<double> b = reporter.time(std::string("report/") + c.name);
-    if (!a) continue;
+    if (!a || !wall) continue;
     if (!b || *b <= 0) {
       // A design refused or out of reach: no coil to report.
-      aircoil::bench::print(out, "%-28s  design %10.4f s   (no coil)\n", c.name, *a * 1e-6);
+      aircoil::bench::print(out, "%-28s  design %8.4f s, %8.4f s CPU   (no coil)\n", c.name,
+                            *wall * 1e-6, *a * 1e-6);
       continue;
     }
     if (c.goal > 0) {
-      aircoil::bench::print(out,
-                            "%-28s  design %10.4f s  design / report  %8.1f   (goal at most %g)\n",
-                            c.name, *a * 1e-6, *a / *b, c.goal);
+      aircoil::bench::print(
+          out, "%-28s  design %8.4f s, %8.4f s CPU  CPU / report  %8.1f   (goal at most %g)\n",
+          c.name, *wall * 1e-6, *a * 1e-6, *a / *b, c.goal);
     } else {
       aircoil::bench::print(
-          out, "%-28s  design %10.4f s  design / report  %8.1f   (reported, not bounded)\n", c.name,
-          *a * 1e-6, *a / *b);
+          out,
+          "%-28s  design %8.4f s, %8.4f s CPU  CPU / report  %8.1f   (reported, not bounded)\n",
+          c.name, *wall * 1e-6, *a * 1e-6, *a / *b);
     }
   }
 }
@@ -158,8 +165,11 @@ void print_ratios(const aircoil::bench::RatioReporter& reporter, std::ostream& o
 
 int main(int argc, char** argv) {
   for (const Case& c : kCases) {
+    // A family's table is searched on threads: the CPU time is the
+    // process's, theirs included; the time on the clock is printed beside.
     benchmark::RegisterBenchmark((std::string("design/") + c.name).c_str(), design, c)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark((std::string("report/") + c.name).c_str(), report, c)
         ->Unit(benchmark::kMicrosecond);
   }

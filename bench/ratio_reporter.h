@@ -45,7 +45,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       }
       const bool wanted =
           run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (wanted) times_[name] = run.GetAdjustedCPUTime();
+      if (wanted) {
+        times_[name] = run.GetAdjustedCPUTime();
+        walls_[name] = run.GetAdjustedRealTime();
+      }
     }
   }
 
@@ -59,6 +62,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   [[nodiscard]] std::optional<double> time(const std::string& name) const {
     const auto found = times_.find(name);
     if (found == times_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // The same for the time on the clock, for a benchmark whose work runs on
+  // threads too (its CPU time then theirs and its own, where it measures
+  // the process's).
+  [[nodiscard]] std::optional<double> wall_time(const std::string& name) const {
+    const auto found = walls_.find(name);
+    if (found == walls_.end()) return std::nullopt;
     return found->second;
   }
 
@@ -88,6 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   Lines lines_;
   std::map<std::string, double> times_;
+  std::map<std::string, double> walls_;
   // The CPU time of each repetition, in the order of the repetitions.
   std::map<std::string, std::vector<double>> repetitions_;
 };

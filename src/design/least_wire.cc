@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "design/length_kinds.h"
+#include "design/search_budget.h"
+#include "design/side_by_side.h"
 #include "inductance/turn_layout.h"
+#include "inductance/winding_geometry.h"
 
 namespace aircoil {
 
@@ -48,8 +51,49 @@ class InnerDiameters {
             double{wire_.max_outer}) {
       return kNoWire;
     }
-    return laid_length(tenths_metres(a), wire_.Cu,
-                       lay_wound_turns(l_, wire_.Cu, turns).layer_turns);
+    const std::vector<std::int32_t> square = lay_wound_turns(l_, wire_.Cu, turns).layer_turns;
+    const double laid = laid_length(tenths_metres(a), wire_.Cu, square);
+    if (far.stop != WindingStop::reached || a == b) return laid;
+    // Nearer a, a turn more. Moving every turn outward by s multiplies
+    // each ring pair's sqrt(ab) by at least (R + s) / R, R the outermost
+    // layer's radius, and raises their k; a ring's own inductance, mu0 a
+    // (ln(8a/rho) - 7/4), grows faster than a. So N turns on a bobbin
+    // narrower than b by 2s sum to at most R / (R + s) of theirs on b: on
+    // the diameters where that share of b's sum is below the inductance
+    // wanted (with 1e-9 to spare, far above the sum's rounding and its
+    // far pairs' 1e-12), N turns fall short and at least N + 1 are
+    // needed. (1 mH of 1/g2 wire, 1.094 mm, 14.3 mm long: 166 turns in 13
+    // layers on 28.5 mm sum to 1.000172 mH, R = 27.925 mm; on 28.4 mm, R
+    // 0.18 % less, they sum to at most 0.99839 mH, and sum to 0.9963.)
+    const auto layers = static_cast<double>(far.layer_turns.size());
+    const auto outermost = [&](Tenths k) {
+      return WindingGeometry(double{tenths_metres(k)}, wire_.Cu, wire_.laying).radius(layers - 1);
+    };
+    constexpr double kSpare = 1e-9;
+    const double share = double{L_} / (far.inductance * (1 + kSpare)) * (1 - kSpare);
+    const double reach = outermost(b) * share;  // a radius below it falls short
+    // The widest diameter of the range that falls short: the outermost
+    // radius grows with the diameter, by half of it.
+    Tenths short_of = b - 1;
+    const double step = outermost(b) - outermost(b - 1);
+    if (step > 0) {
+      const double below = std::clamp(std::floor((outermost(b - 1) - reach) / step), 0.0,
+                                      static_cast<double>(b - a));
+      short_of = b - 1 - static_cast<Tenths>(below);
+    }
+    while (short_of >= a && !(outermost(short_of) < reach)) --short_of;
+    while (short_of + 1 < b && outermost(short_of + 1) < reach) ++short_of;
+    if (short_of < a) return laid;
+    const double beyond = laid_length(tenths_metres(short_of + 1), wire_.Cu, square);
+    double more = kNoWire;
+    if (turns < kMaxTurns) {
+      const std::vector<std::int32_t> more_layers =
+          lay_wound_turns(l_, wire_.Cu, turns + 1).layer_turns;
+      if (!(one_layer_ && more_layers.size() > 1)) {
+        more = laid_length(tenths_metres(a), wire_.Cu, more_layers);
+      }
+    }
+    return std::min(beyond, more);
   }
 
   // The least wire of at most `cap`, branch and bound: the ranges of
@@ -58,7 +102,11 @@ class InnerDiameters {
   // range until it is dropped or wound, so the answer is exact; `seed` is
   // wound first, to set a best early. `floor` gets a lower bound of the
   // wire of every bobbin of this length (the answer's, where there is one).
-  std::optional<GridCoil> least(double cap, Tenths seed, double& floor) {
+  // With `any`, the first coil found within the cap is returned, not the
+  // least (and `floor` is then no bound): enough to tell whether there is
+  // one, and the seed, wound already where the length was searched
+  // before, often is one.
+  std::optional<GridCoil> least(double cap, Tenths seed, double& floor, bool any = false) {
     struct Range {
       double bound;
       Tenths a, b;
@@ -80,9 +128,17 @@ class InnerDiameters {
     seed = std::clamp<Tenths>(seed, 0, kLargestTenths);
     offer(seed);
     floor = kNoWire;
+    if (any && best) {
+      floor = best_wire;
+      return GridCoil{*best, 0, at(*best)};
+    }
     std::priority_queue<Range, std::vector<Range>, std::greater<>> open;
+    // A range's far end is wound for its bound, and is a coil like any
+    // other: offered at once, it lowers the best before the ranges beside
+    // it are weighed.
     const auto push = [&](Tenths a, Tenths b) {
       const double bound = this->bound(a, b);
+      offer(b);
       if (bound == kNoWire) return;
       if (bound > best_wire) {
         floor = std::min(floor, bound);
@@ -95,7 +151,7 @@ class InnerDiameters {
     push(0, widest < double{tenths_metres(kLargestTenths)}
                 ? std::min(kLargestTenths, tenths_at_least(static_cast<float>(widest)))
                 : kLargestTenths);
-    while (!open.empty()) {
+    while (!open.empty() && !(any && best)) {
       const Range r = open.top();
       if (r.bound > best_wire) break;
       open.pop();
@@ -275,32 +331,51 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
   }
   std::optional<GridCoil> best;
   double best_wire = cap;
-  // A kind of length searched for less wire than the best, which the
-  // bounds cut short. Every kCheck-th kind in a row that finds none is also
-  // asked whether its least wire is above kRise times the best (by its
-  // floor, or else searched up to that, the coils wound once).
-  const auto step = [&](Tenths k, int& quiet) {
-    InnerDiameters diameters(L, wire, tenths_metres(k), one_layer);
+  // A kind of length searched for less wire than `wave_cap`, which the
+  // bounds cut short, and weighed against the best (weigh, below).
+  struct Kind {
+    Tenths k;
+    InnerDiameters diameters;
+    std::optional<GridCoil> found;
     double floor = 0;
-    const Tenths seed = best ? best->inner : 2 * k;
-    std::optional<GridCoil> found = diameters.least(best_wire, seed, floor);
-    // A coil level with the best but on a larger bobbin (as every length
-    // that holds a one-layer coil's turns winds it) is no better.
-    if (found && (!best || found->coil.wire_length < best_wire ||
-                  std::pair(found->inner, k) < std::pair(best->inner, best->length))) {
-      found->length = k;
+  };
+  const auto search = [&](Kind& kind, double wave_cap, Tenths seed) {
+    kind.found = kind.diameters.least(wave_cap, seed, kind.floor);
+  };
+  // A kind's coil is the best if it has less wire, or as little on a
+  // smaller bobbin (a coil level with the best on a larger one, as every
+  // length that holds a one-layer coil's turns winds it, is no better).
+  // Every kCheck-th kind in a row that finds none is also asked whether
+  // its least wire is above kRise times the best (by its floor, or else
+  // searched up to that, the coils wound once): true when it is.
+  const auto weigh = [&](Kind& kind, int& quiet) {
+    const std::optional<GridCoil>& found = kind.found;
+    if (found && found->coil.wire_length <= best_wire &&
+        (!best || found->coil.wire_length < best_wire ||
+         std::pair(found->inner, kind.k) < std::pair(best->inner, best->length))) {
       best = found;
+      best->length = kind.k;
       best_wire = found->coil.wire_length;
       quiet = 0;
       return false;
     }
     if (++quiet % kCheck != 0) return false;
-    if (floor > best_wire * kRise) return true;
-    return !diameters.least(best_wire * kRise, seed, floor);
+    if (kind.floor > best_wire * kRise) return true;
+    const Tenths seed = best ? best->inner : 2 * kind.k;
+    return !kind.diameters.least(best_wire * kRise, seed, kind.floor, true);
   };
   const Tenths start = lengths.first_of_kind(std::clamp(brooks_c, least, kLargestTenths));
-  int quiet = 0;
-  step(start, quiet);
+  // The walk upward goes on counting the start's quiet kinds.
+  int start_quiet = 0;
+  // The waves below go on threads where the start's search was worth one.
+  bool on_threads = false;
+  {
+    Kind first{start, InnerDiameters(L, wire, tenths_metres(start), one_layer), {}, 0};
+    const std::int64_t before = SearchBudget::share(1);
+    search(first, best_wire, 2 * start);
+    on_threads = before - SearchBudget::share(1) >= kWorthAThread;
+    weigh(first, start_quiet);
+  }
   // Once the turns that reach lie in one layer on the bare axis, they do
   // on every inner diameter (the first fact: none needs more turns than
   // the bare axis), and no longer kind winds another coil.
@@ -308,17 +383,44 @@ std::optional<GridCoil> least_wire_bobbin(float L, const DesignWire& wire, Tenth
     const WoundCoil c = wind_to(0, tenths_metres(k), wire, L);
     return c.stop == WindingStop::reached && c.layer_turns.size() == 1;
   };
-  for (Tenths k = start, risen = 0; risen < kRises;) {
-    k = lengths.next_kind(k);
-    if (k > kLargestTenths) break;
-    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
-    if (quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) break;
-  }
-  quiet = 0;
-  for (Tenths k = start, risen = 0; risen < kRises && k > least;) {
-    k = lengths.first_of_kind(k - 1);
-    risen = step(k, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
-  }
+  // The kinds are walked from the start, kWave at a time: each wave's
+  // kinds are searched side by side (side_by_side.h) for less wire than
+  // the best as the wave began, then weighed one after another, as a walk
+  // of one kind at a time would weigh them. A kind's search finds its
+  // least coil within the cap exactly, so a looser cap finds the same
+  // coil wherever it is below the best, and the checks ask the same exact
+  // question: the walk takes the same steps and stops at the same kind,
+  // and only the wave's kinds past it are searched in vain.
+  constexpr std::size_t kWave = 4;
+  const auto walk = [&](bool up, int quiet) {
+    int risen = 0;
+    Tenths k = start;
+    std::vector<Kind> kinds;
+    for (bool done = false; !done;) {
+      kinds.clear();
+      for (Tenths next = k; kinds.size() < kWave;) {
+        if (!up && next <= least) break;
+        next = up ? lengths.next_kind(next) : lengths.first_of_kind(next - 1);
+        if (next > kLargestTenths) break;
+        kinds.push_back(Kind{next, InnerDiameters(L, wire, tenths_metres(next), one_layer), {}, 0});
+      }
+      if (kinds.empty()) break;
+      const double wave_cap = best_wire;
+      side_by_side(
+          kinds.size(),
+          [&](std::size_t j) { search(kinds[j], wave_cap, best ? best->inner : 2 * kinds[j].k); },
+          on_threads);
+      for (Kind& kind : kinds) {
+        k = kind.k;
+        risen = weigh(kind, quiet) ? risen + 1 : (quiet == 0 ? 0 : risen);
+        if (up && quiet > 0 && quiet % kCheck == 0 && all_in_one_layer(k)) done = true;
+        if (risen >= kRises) done = true;
+        if (done) break;
+      }
+    }
+  };
+  walk(true, start_quiet);
+  walk(false, 0);
   return best;
 }
 

@@ -1,26 +1,34 @@
 #include "design/search_budget.h"
 
 #include <algorithm>
-#include <limits>
-#include <set>
+#include <utility>
 
 namespace aircoil {
 
 namespace {
 
-struct Count {
-  std::int64_t left = std::numeric_limits<std::int64_t>::max();
-  bool spent = false;
-  std::set<std::int32_t> rules;  // the layers' turns whose rules were made
-};
-
-thread_local Count count;
+thread_local SearchBudget::Count count;
 
 }  // namespace
 
-SearchBudget::Open::Open() { count = Count{kTurns, false, {}}; }
+SearchBudget::Open::Open() : Open(kTurns) {}
 
-SearchBudget::Open::~Open() { count = Count{}; }
+SearchBudget::Open::Open(std::int64_t turns) : turns_(turns), saved_(std::move(count)) {
+  count = Count{turns, false, {}};
+}
+
+SearchBudget::Open::~Open() { count = std::move(saved_); }
+
+std::int64_t SearchBudget::Open::used() const { return turns_ - count.left; }
+
+std::int64_t SearchBudget::share(std::int64_t ways) {
+  return std::max<std::int64_t>(count.left, 0) / std::max<std::int64_t>(ways, 1);
+}
+
+void SearchBudget::charge(std::int64_t used, bool refused) {
+  count.left -= used;
+  count.spent = count.spent || refused;
+}
 
 bool SearchBudget::may_run() {
   if (count.left <= 0) count.spent = true;

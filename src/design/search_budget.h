@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <set>
 
 namespace aircoil {
 
@@ -29,15 +31,44 @@ class SearchBudget {
   // IEC family), an ordinary one a few thousand to a million.
   static constexpr std::int64_t kTurns = 8'000'000;
 
+  // A thread's count: the turns left, whether a search was refused, and
+  // the layers' turns whose far rules it has made. Outside a design the
+  // turns are not limited.
+  struct Count {
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    bool spent = false;
+    std::set<std::int32_t> rules;
+  };
+
   // A fresh budget for the design about to run on this thread, for as long
-  // as this lives.
+  // as this lives; or, given `turns`, one of that many for a part of a
+  // design (a share, below). The count it replaces comes back when it ends.
   class Open {
    public:
     Open();
+    explicit Open(std::int64_t turns);
     ~Open();
     Open(const Open&) = delete;
     Open& operator=(const Open&) = delete;
+
+    // What was spent under this budget so far (spent() tells whether a
+    // search was refused).
+    std::int64_t used() const;
+
+   private:
+    std::int64_t turns_;
+    Count saved_;
   };
+
+  // Searches that run side by side (on threads, or one after another where
+  // the build has none) each take an equal share of what is left, `ways`
+  // of them, so that they spend no more than the design had, and each
+  // search's count, and so its answer, is the same however they are run.
+  // A share opens with no layers' rules made: a thread has its own.
+  static std::int64_t share(std::int64_t ways);
+  // The work a share spent, and whether it refused a search, charged to
+  // this thread's budget once the share has ended.
+  static void charge(std::int64_t used, bool refused);
   // Whether another search may run: not once the turns are spent (a
   // search sums at most four times kMaxTurns, so the budget is passed by
   // at most that). A search refused marks the budget spent.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "design/least_wire.h"
+#include "design/search_budget.h"
+#include "design/side_by_side.h"
 #include "formula/milli.h"
 #include "wire/copper.h"
 
@@ -21,6 +24,21 @@ CoilDesign lightest_for(float L, const DesignWire& wire, const BobbinChoice& bob
     return none;
   }
   return least_wire_design(L, wire, bobbin, cap);
+}
+
+// The lightest coils of the wires `which`, each searched whole (no cap),
+// as the table around the chosen wire shows them: independent searches,
+// and the longest part of a design, run side by side, on threads where
+// `on_threads`.
+std::vector<CoilDesign> lightest_each(float L, std::span<const DesignWire> family,
+                                      const BobbinChoice& bobbin,
+                                      const std::vector<std::size_t>& which, bool on_threads) {
+  std::vector<CoilDesign> found(which.size());
+  side_by_side(
+      which.size(),
+      [&](std::size_t j) { found[j] = lightest_for(L, family[which[j]], bobbin, kNoWire); },
+      on_threads);
+  return found;
 }
 
 // A floor under the resistance of any design for the wire. Of all coils of
@@ -64,6 +82,7 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
   // Brooks coil's wire, as least_resistance has it), are not searched.
   constexpr double kHair = 1 + 1e-9;
   bool skipped = false;
+  std::int64_t chosen_work = 0;  // of the chosen wire's search
   for (std::size_t i = 0; i < family.size(); ++i) {
     const DesignWire& wire = family[i];
     const double least = least_resistance(L, wire);
@@ -77,13 +96,16 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
     const double per_metre_kg = wire_mass(1, wire.copper);
     if (least / per_metre_ohm * per_metre_kg > lightest_mass) continue;
     const double cap = std::min(max_ohm / per_metre_ohm, lightest_mass / per_metre_kg) * kHair;
+    const std::int64_t before = SearchBudget::share(1);
     CoilDesign design = lightest_for(L, wire, bobbin, cap);
+    const std::int64_t work = before - SearchBudget::share(1);
     if (!meets(design, max_ohm)) continue;
     const double mass = coil_mass(design, wire);
     if (mass < lightest_mass) {
       lightest_mass = mass;
       lightest = std::move(design);
       choice.chosen = i;
+      chosen_work = work;
     }
   }
   if (!choice.chosen) {
@@ -96,9 +118,18 @@ WireChoice choose_wire(float L, std::span<const DesignWire> family, const Bobbin
     return choice;
   }
   const std::size_t chosen = *choice.chosen;
+  std::vector<std::size_t> others;
   for (std::size_t i = chosen >= 2 ? chosen - 2 : 0; i <= chosen + 1 && i < family.size(); ++i) {
-    WireCandidate c{i, i == chosen ? *lightest : lightest_for(L, family[i], bobbin, kNoWire),
-                    false};
+    if (i != chosen) others.push_back(i);
+  }
+  // The table's searches are each about as long as the chosen wire's: a
+  // walk over some twenty kinds of length, worth threads where its kinds
+  // are (side_by_side.h).
+  std::vector<CoilDesign> theirs =
+      lightest_each(L, family, bobbin, others, chosen_work >= 20 * kWorthAThread);
+  for (std::size_t i = chosen >= 2 ? chosen - 2 : 0, j = 0; i <= chosen + 1 && i < family.size();
+       ++i) {
+    WireCandidate c{i, i == chosen ? *lightest : std::move(theirs[j++]), false};
     c.meets = meets(c.design, max_ohm);
     choice.candidates.push_back(std::move(c));
   }

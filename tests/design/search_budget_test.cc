@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "design/wound_coil.h"
 #include "formula/milli.h"
 
@@ -33,6 +35,38 @@ TEST(SearchBudget, PastTheBudgetABobbinIsNotWeighedAndTheDesignKnowsIt) {
   const SearchBudget::Open budget;
   EXPECT_EQ(small_coil().stop, WindingStop::reached);
   EXPECT_FALSE(SearchBudget::spent());
+}
+
+// A share opened inside a design spends apart and gives the design's count
+// back when it ends; charged, its work counts against the design, and a
+// search it refused refuses the design.
+TEST(SearchBudget, ASharesWorkIsChargedToTheDesign) {
+  const SearchBudget::Open budget;
+  const std::int64_t share = SearchBudget::share(3);
+  EXPECT_EQ(share, SearchBudget::kTurns / 3);
+  std::int64_t used = 0;
+  {
+    const SearchBudget::Open part(share);
+    EXPECT_EQ(small_coil().stop, WindingStop::reached);
+    used = part.used();
+    EXPECT_GT(used, 0);
+    EXPECT_FALSE(SearchBudget::spent());
+  }
+  EXPECT_EQ(SearchBudget::share(1), SearchBudget::kTurns);
+  SearchBudget::charge(used, false);
+  EXPECT_EQ(SearchBudget::share(1), SearchBudget::kTurns - used);
+  EXPECT_FALSE(SearchBudget::spent());
+  bool refused = false;
+  {
+    const SearchBudget::Open part(1);
+    SearchBudget::spend(1, 1);
+    EXPECT_EQ(small_coil().stop, WindingStop::turn_limit);
+    refused = SearchBudget::spent();
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(SearchBudget::spent());
+  SearchBudget::charge(1, refused);
+  EXPECT_TRUE(SearchBudget::spent());
 }
 
 }  // namespace
