@@ -218,8 +218,15 @@ const std::vector<int>& ShiftedLayerStack::far_points(std::size_t length) const 
 }
 
 // The m-point rule of the pairs' weights on the whole or the half grid,
-// made once for each pattern in a thread.
+// made once for each pattern in a thread. A layer of n_p turns shifted
+// back against one of n_q has the pairs of n_q shifted forward against
+// n_p, the same weights (pairs_at), so the two share one rule: an
+// orthocyclic winding then finds three patterns' rules, not four.
 const GaussRule& ShiftedLayerStack::rule_for(std::int32_t n_p, std::int32_t n_q, int shift, int m) {
+  if (shift < 0) {
+    std::swap(n_p, n_q);
+    shift = 1;
+  }
   thread_local std::map<std::tuple<std::int32_t, std::int32_t, int, int>, GaussRule> rules;
   const auto key = std::make_tuple(n_p, n_q, shift, m);
   auto found = rules.find(key);

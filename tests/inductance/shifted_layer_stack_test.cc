@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "inductance/deep_layers.h"
@@ -27,6 +29,19 @@ struct Coil {
 const Coil kCoils[] = {{0, 0.001, 1, 1}, {0.002, 0.0001, 3, 2}, {0.02, 0.0005, 60, 59}};
 
 std::int32_t count(const Coil& c, std::int32_t q) { return q % 2 == 0 ? c.n_even : c.n_odd; }
+
+// The rules of the far rows are shared between a layer shifted back
+// against another and the other shifted forward against it: their pairs
+// must be the same at every distance, for layers of any two counts.
+TEST(ShiftedLayerStack, PairsShiftedBackAreTheOtherLayersShiftedForward) {
+  for (const auto& [n_p, n_q] : {std::pair{1, 1}, {3, 2}, {2, 3}, {60, 59}, {59, 60}, {7, 20}}) {
+    for (std::int64_t t = 0; t <= std::max(n_p, n_q) + 1; ++t) {
+      EXPECT_EQ(ShiftedLayerStack::pairs_at(n_p, n_q, -1, t),
+                ShiftedLayerStack::pairs_at(n_q, n_p, +1, t))
+          << n_p << " and " << n_q << " turns, " << t << " pitches";
+    }
+  }
+}
 
 // A layer's whole increment with its far layers in blocks of one parity
 // against every pair in full, at depths where blocks of 32 layers of a
