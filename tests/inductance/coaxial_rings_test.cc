@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "extended/bit_cast.h"
+#include "inductance/layer_stack.h"
 
 namespace aircoil {
 namespace {
@@ -124,7 +125,9 @@ TEST(CoaxialMutualRow, AddedAsTheRowAndItsSum) {
     coaxial_mutual_row_added(0.0206, 0.0218, 0.0012, 0, count, added.data(), total.data());
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(added[i], row[i]) << i;
-      EXPECT_EQ(total[i], before[i] + row[i]) << i;
+      // The sum as the row's code stores it, in double: i386 would keep
+      // this one in the x87's wider format.
+      EXPECT_EQ(total[i], through_memory(before[i] + row[i])) << i;
     }
   }
 }
