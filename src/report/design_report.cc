@@ -487,24 +487,7 @@ std::variant<Outcome, DesignAnswer> decide(const DesignAsk& a, Language language
   // options that narrow it, the ones not given.
   const SearchBudget::Open budget;
   const auto too_long = [&] {
-    std::string text(words(language).too_long);
-    std::vector<std::string_view> narrow;
-    if (!a.wire) narrow.emplace_back("--wire");
-    if (!a.inner) narrow.emplace_back("--inner");
-    if (!a.length) narrow.emplace_back("--length");
-    for (std::size_t i = 0; i < narrow.size(); ++i) {
-      if (i == 0) {
-        text += ' ';
-      } else if (i + 1 == narrow.size()) {
-        text += ' ';
-        text += words(language).or_word;
-        text += ' ';
-      } else {
-        text += ", ";
-      }
-      text += narrow[i];
-    }
-    return DesignAnswer{kExitTurnLimit, "", text, std::nullopt};
+    return DesignAnswer{kExitTurnLimit, "", too_long_text(a, language), std::nullopt};
   };
   // The chosen coil's report, as its --report line gives it.
   const auto finish = [&](const Wire& wire, const CoilDesign& design,
@@ -679,6 +662,31 @@ std::string design_text(const Outcome& o, const DesignAsk& a, Language language,
 }
 
 }  // namespace
+
+std::string too_long_text(const DesignAsk& a, Language language) {
+  std::string text(words(language).too_long);
+  std::vector<std::string_view> narrow;
+  if (!a.wire) narrow.emplace_back("--wire");
+  if (!a.inner) narrow.emplace_back("--inner");
+  if (!a.length) narrow.emplace_back("--length");
+  // The coil of highest Q searches every length of several layers where
+  // one layer's coils are a single pass over the diameters: an RF coil is
+  // designed in one layer.
+  if (a.frequency.at && !a.one_layer) narrow.emplace_back("--layers 1");
+  for (std::size_t i = 0; i < narrow.size(); ++i) {
+    if (i == 0) {
+      text += ' ';
+    } else if (i + 1 == narrow.size()) {
+      text += ' ';
+      text += words(language).or_word;
+      text += ' ';
+    } else {
+      text += ", ";
+    }
+    text += narrow[i];
+  }
+  return text;
+}
 
 DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
                            const AnswerOptions& options) {

@@ -53,6 +53,11 @@ struct DesignAnswer {
 DesignAnswer design_answer(const DesignAsk& a, bool json, Language language, Charset charset,
                            const AnswerOptions& options = {});
 
+// The refusal of a design whose search would pass its budget
+// (design/search_budget.h): the options that narrow it, those not given,
+// for a coil of highest Q `--layers 1` among them.
+std::string too_long_text(const DesignAsk& a, Language language);
+
 // The coil the design chose, as the --report line its answer names takes
 // it: that line's values and report. `meets`: whether it keeps to the
 // resistance allowed, where one was given. Or the problem that ends the
