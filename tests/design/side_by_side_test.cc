@@ -56,11 +56,15 @@ TEST(SideBySide, ATaskPastItsShareRefusesTheDesign) {
 }
 
 // The tasks round as the design's own thread does (where the machine has
-// another rounding to set: armel's software floating point has none).
+// another rounding to set: armel's software floating point has none, and
+// qemu-mips64el 7.2 says it set one but goes on rounding to nearest).
 TEST(SideBySide, TasksTakeTheDesignsRounding) {
 #if defined(FE_UPWARD)
   const int before = std::fegetround();
-  if (std::fesetround(FE_UPWARD) != 0) GTEST_SKIP() << "no upward rounding";
+  if (std::fesetround(FE_UPWARD) != 0 || std::fegetround() != FE_UPWARD) {
+    std::fesetround(before);
+    GTEST_SKIP() << "no upward rounding";
+  }
   std::vector<int> rounding(3);
   side_by_side(3, [&](std::size_t j) { rounding[j] = std::fegetround(); });
   std::fesetround(before);
