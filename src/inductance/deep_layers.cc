@@ -58,65 +58,29 @@ class Interpolant {
   double weights_[kIncrementNodes] = {};
 };
 
-// Layer q's own whole increment, over the q layers below it.
-double own_increment(LayerStack& stack, std::int32_t q, std::int32_t n) {
-  stack.wind_to(q, n);
-  stack.offer(n, LayerSum::whole);
-  return stack.whole_increment();
-}
-
-void block(LayerStack& stack, std::int32_t lo, std::int32_t hi, std::int32_t n, double guard,
-           std::int32_t first, std::vector<double>& whole) {
-  if (hi - lo + 1 < kLeastInterpolatedBlock) {
-    for (std::int32_t q = lo; q <= hi; ++q) {
-      whole[static_cast<std::size_t>(q - first)] = std::numeric_limits<double>::quiet_NaN();
-    }
-    return;
-  }
-  const std::int64_t span = hi - lo;
-  std::int32_t nodes[kIncrementNodes];
-  double values[kIncrementNodes];
-  for (int i = 0; i < kIncrementNodes; ++i) {
-    nodes[i] = lo + static_cast<std::int32_t>((span * kNodeFractions[i] + (1 << 19)) >> 20);
-    values[i] = own_increment(stack, nodes[i], n);
-  }
-  const Interpolant interpolant(nodes, values, static_cast<std::int32_t>(span));
-  // The checks between nodes, one where they lie close and one in the
-  // middle, where they lie furthest apart.
-  bool agree = true;
-  for (const std::int32_t check : {(nodes[2] + nodes[3]) / 2, (nodes[7] + nodes[8]) / 2}) {
-    const double own = own_increment(stack, check, n);
-    if (!(std::abs(interpolant.at(check) - own) <= guard * std::abs(own))) {
-      agree = false;
-    }
-  }
-  if (!agree) {
-    const std::int32_t middle = lo + (hi - lo + 1) / 2;
-    block(stack, lo, middle - 1, n, guard, first, whole);
-    block(stack, middle, hi, n, guard, first, whole);
-    return;
-  }
-  for (std::int32_t q = lo; q <= hi; ++q) {
-    whole[static_cast<std::size_t>(q - first)] = interpolant.at(q);
-  }
-}
-
 }  // namespace
 
 void interpolate_increments(LayerStack& stack, std::int32_t first, std::int32_t last,
                             std::int32_t n, std::vector<double>& whole, double guard) {
-  whole.assign(static_cast<std::size_t>(last - first) + 1, 0.0);
-  block(stack, first, last, n, guard, first, whole);
+  // Layer q's own whole increment, over the q layers below it.
+  const auto own = [&](std::int32_t q) {
+    stack.wind_to(q, n);
+    stack.offer(n, LayerSum::whole);
+    return stack.whole_increment();
+  };
+  interpolate_every(first, last, 1, own, whole, guard);
 }
 
 namespace {
 
-// block, over the indices lo .. hi of the layers first + stride i.
+// The block of the indices lo .. hi of the layers first + stride i: one
+// interpolant through its nodes where two checks between them agree with
+// their own increments, else its two halves, each as a block; a block too
+// short for the nodes is left out, its layers summed by themselves.
 void every_block(const std::function<double(std::int32_t)>& own, std::int32_t first,
                  std::int32_t stride, std::int32_t lo, std::int32_t hi, double guard,
                  std::vector<double>& whole) {
-  // As many layers of the sequence as a block's: fewer would put two
-  // nodes on one layer.
+  // Fewer layers than kLeastInterpolatedBlock would put two nodes on one.
   if (hi - lo + 1 < kLeastInterpolatedBlock) {
     for (std::int32_t i = lo; i <= hi; ++i) {
       whole[static_cast<std::size_t>(i)] = std::numeric_limits<double>::quiet_NaN();
@@ -131,6 +95,8 @@ void every_block(const std::function<double(std::int32_t)>& own, std::int32_t fi
     values[i] = own(first + stride * nodes[i]);
   }
   const Interpolant interpolant(nodes, values, static_cast<std::int32_t>(span));
+  // The checks, one where the nodes lie close and one in the middle,
+  // where they lie furthest apart.
   bool agree = true;
   for (const std::int32_t check : {(nodes[2] + nodes[3]) / 2, (nodes[7] + nodes[8]) / 2}) {
     const double value = own(first + stride * check);
